@@ -1,0 +1,41 @@
+#pragma once
+// One game: the data folder, log and preferences set up, an engine with the scene built on it, and
+// the services (clock, random) it runs with. The window, the headless mode and the tests all run
+// the game through this class.
+#include <memory>
+#include <string>
+
+#include "app/Scene.h"
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+
+namespace app {
+
+struct GameConfig {
+    std::string dataDir;
+    SceneOptions scene;
+    // Null: the system clock. A frame clock advances with game time.
+    std::shared_ptr<platform::FrameClock> frameClock;
+    // Null: an unseeded generator.
+    std::shared_ptr<platform::RandomSource> random;
+};
+
+class Game {
+public:
+    explicit Game(const GameConfig& config);
+    ~Game();
+
+    platform::Engine& engine() { return *engine_; }
+    Scene& scene() { return scene_; }
+
+    void StartUp() { engine_->StartUp(); }
+    void Frame(float dt) { engine_->Frame(dt); }
+
+private:
+    GameConfig config_;
+    std::unique_ptr<platform::Engine> engine_;
+    Scene scene_;
+};
+
+}  // namespace app

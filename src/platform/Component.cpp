@@ -1,0 +1,76 @@
+#include "platform/Component.h"
+
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/ScreenObject.h"
+
+namespace platform {
+
+namespace {
+Scheduler* SchedulerOrNull() { return Engine::HasCurrent() ? &Engine::Current().scheduler() : nullptr; }
+}  // namespace
+
+Component::~Component() = default;
+
+void Component::SetEnabled(bool on) {
+    if (on == enabled_) return;
+    bool wasActive = IsActiveAndEnabled();
+    enabled_ = on;
+    if (!started_) return;
+    bool isActive = IsActiveAndEnabled();
+    if (isActive && !wasActive) OnEnable();
+    if (!isActive && wasActive) OnDisable();
+}
+
+bool Component::IsActiveAndEnabled() const {
+    return enabled_ && (!gameObject || gameObject->ActiveInHierarchy());
+}
+
+void Component::RegisterRoutine(const std::string& name, std::function<Routine()> body) {
+    routineTable_[name] = std::move(body);
+}
+
+RoutineHandle Component::StartRoutine(const std::string& name) {
+    auto it = routineTable_.find(name);
+    if (it == routineTable_.end()) {
+        Log::Warning("Routine " + name + " could not be started: no routine of that name");
+        return {};
+    }
+    return StartRoutine(name, it->second());
+}
+
+RoutineHandle Component::StartRoutine(const std::string& name, Routine body) {
+    Scheduler* s = SchedulerOrNull();
+    return s ? s->Start(this, name, std::move(body)) : RoutineHandle{};
+}
+
+RoutineHandle Component::StartRoutine(Routine body) { return StartRoutine(std::string(), std::move(body)); }
+
+bool Component::StartRoutineOnce(const std::string& name) {
+    if (IsRoutineRunning(name)) return false;
+    return static_cast<bool>(StartRoutine(name));
+}
+
+void Component::StopRoutine(const std::string& name) {
+    if (Scheduler* s = SchedulerOrNull()) s->StopByName(this, name);
+}
+
+void Component::StopRoutine(RoutineHandle handle) {
+    if (Scheduler* s = SchedulerOrNull()) s->Stop(handle);
+}
+
+void Component::StopAllRoutines() {
+    if (Scheduler* s = SchedulerOrNull()) s->StopAll(this);
+}
+
+bool Component::IsRoutineRunning(const std::string& name) const {
+    Scheduler* s = SchedulerOrNull();
+    return s && s->IsRunning(this, name);
+}
+
+bool Component::IsRoutineRunning(RoutineHandle handle) const {
+    Scheduler* s = SchedulerOrNull();
+    return s && s->IsRunning(handle);
+}
+
+}  // namespace platform

@@ -1,0 +1,65 @@
+#pragma once
+// The base of every game component. The scene calls, in scene order: every Awake, then every
+// OnEnable, then one OnApplicationPause(false) (the resume notice), then every Start; then frames
+// (Update of enabled components whose object is active). Pause, resume and quit reach every
+// component. Components own their timed routines: started by name through the name table that
+// the component fills with RegisterRoutine, or given directly; stopped by name, by handle or all.
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "platform/Routine.h"
+
+namespace platform {
+
+class ScreenObject;
+
+class Component {
+public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationQuit() {}
+
+    // The screen object that carries this component (scene data; may be null).
+    ScreenObject* gameObject = nullptr;
+
+    bool enabled() const { return enabled_; }
+    // Switching a started component on or off runs OnEnable / OnDisable.
+    void SetEnabled(bool on);
+    // Enabled, and its object (if any) active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    // Timed routines.
+    RoutineHandle StartRoutine(const std::string& name);              // by the name table
+    RoutineHandle StartRoutine(const std::string& name, Routine body);  // a body given by name
+    RoutineHandle StartRoutine(Routine body);                          // unnamed; stop by handle
+    // The guard for loops that run at most once: starts `name` only when it is not running.
+    bool StartRoutineOnce(const std::string& name);
+    void StopRoutine(const std::string& name);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    bool IsRoutineRunning(const std::string& name) const;
+    bool IsRoutineRunning(RoutineHandle handle) const;
+
+    bool started() const { return started_; }
+
+protected:
+    void RegisterRoutine(const std::string& name, std::function<Routine()> body);
+
+private:
+    friend class Engine;
+    bool enabled_ = true;
+    bool started_ = false;
+    std::unordered_map<std::string, std::function<Routine()>> routineTable_;
+};
+
+}  // namespace platform

@@ -1,0 +1,77 @@
+#include "platform/Engine.h"
+
+#include <stdexcept>
+
+#include "platform/Clock.h"
+#include "platform/Tweens.h"
+
+namespace platform {
+
+namespace {
+Engine* g_current = nullptr;
+}
+
+Engine::Engine() : root_(std::make_unique<ScreenObject>("Canvas")) {
+    root_->size = {1080.0f, 1920.0f};
+    previous_ = g_current;
+    g_current = this;
+}
+
+Engine::~Engine() {
+    // Routines go first (their frames may point into components), then components, then the tree.
+    for (auto& c : components_) scheduler_.StopAll(c.get());
+    components_.clear();
+    root_.reset();
+    if (g_current == this) g_current = previous_;
+}
+
+Engine& Engine::Current() {
+    if (!g_current) throw std::logic_error("no engine is running");
+    return *g_current;
+}
+
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::StartUp() {
+    scheduler_.SetClock(time_, frame_);
+    // Components may be added while earlier ones run their steps; index loops see them too.
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->Awake();
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->OnEnable();
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->OnApplicationPause(false);
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        components_[i]->started_ = true;
+        components_[i]->Start();
+    }
+    startedUp_ = true;
+}
+
+void Engine::Frame(float dt) {
+    ++frame_;
+    deltaTime_ = dt;
+    time_ += dt;
+    if (frameClock_) frameClock_->SetGameTime(time_);
+    scheduler_.SetClock(time_, frame_);
+
+    backend_->PollInput();
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i].get();
+        if (c->IsActiveAndEnabled()) c->Update();
+    }
+    scheduler_.RunDue(time_, frame_);
+    Tweens::Tick(dt);
+    backend_->Render(*root_);
+}
+
+void Engine::Pause() {
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->OnApplicationPause(true);
+}
+
+void Engine::Resume() {
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->OnApplicationPause(false);
+}
+
+void Engine::Quit() {
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->OnApplicationQuit();
+}
+
+}  // namespace platform

@@ -1,0 +1,79 @@
+#pragma once
+// One running scene: its screen-object tree, its components in scene order, the routine scheduler
+// and game time. Frame order: input, Update of enabled components in scene order, routines that
+// became due (in the order they became due, ties by start order), animators and fades, render.
+#include <cstdint>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/Component.h"
+#include "platform/Scheduler.h"
+#include "platform/ScreenObject.h"
+
+namespace platform {
+
+class FrameClock;
+
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // The engine whose scene is running (the last one constructed and not yet destroyed).
+    static Engine& Current();
+    static bool HasCurrent();
+
+    ScreenObject& root() { return *root_; }
+    Scheduler& scheduler() { return scheduler_; }
+
+    // Creates a component of type T in scene order, carried by `object` (may be null).
+    template <class T, class... Args>
+    T* Add(ScreenObject* object, Args&&... args) {
+        static_assert(std::is_base_of_v<Component, T>);
+        auto owned = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = owned.get();
+        raw->gameObject = object;
+        if (object) object->Attach(raw);
+        components_.push_back(std::move(owned));
+        return raw;
+    }
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    // Start-up: every Awake, then every OnEnable, in scene order; one resume notice; every Start.
+    void StartUp();
+    bool startedUp() const { return startedUp_; }
+
+    // One frame of dt seconds of game time.
+    void Frame(float dt);
+
+    void Pause();   // OnApplicationPause(true) to every component
+    void Resume();  // OnApplicationPause(false)
+    void Quit();    // OnApplicationQuit
+
+    void SetBackend(Backend* backend) { backend_ = backend ? backend : &nullBackend_; }
+    // A frame clock follows game time (the headless mode and tests).
+    void SetFrameClock(std::shared_ptr<FrameClock> clock) { frameClock_ = std::move(clock); }
+
+    double time() const { return time_; }
+    float deltaTime() const { return deltaTime_; }
+    std::uint64_t frameCount() const { return frame_; }
+
+private:
+    std::unique_ptr<ScreenObject> root_;
+    std::vector<std::unique_ptr<Component>> components_;
+    Scheduler scheduler_;
+    NullBackend nullBackend_;
+    Backend* backend_ = &nullBackend_;
+    std::shared_ptr<FrameClock> frameClock_;
+    Engine* previous_ = nullptr;
+    bool startedUp_ = false;
+    double time_ = 0.0;
+    float deltaTime_ = 0.0f;
+    std::uint64_t frame_ = 0;
+};
+
+}  // namespace platform

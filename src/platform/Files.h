@@ -1,0 +1,36 @@
+#pragma once
+// The persistent data folder. Every write goes to a temporary file in the same folder, is flushed
+// to disk and renamed over the target, so a crash or a full disk mid-write never leaves a
+// half-written file in place of the old one.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+class Files {
+public:
+    // The folder (created when missing). "/playerInfo.dat" style names are joined to it.
+    static void SetDataFolder(const std::string& folder);
+    static const std::string& DataFolder();
+    static std::string PathOf(const std::string& name);  // folder + name ("/x" or "x")
+
+    static bool Exists(const std::string& path);
+    static std::optional<std::vector<std::uint8_t>> Read(const std::string& path);
+    static std::optional<std::string> ReadText(const std::string& path);
+    // Atomic replace; false (and the old file untouched) on any failure.
+    static bool WriteAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes);
+    static bool WriteAtomic(const std::string& path, const std::string& text);
+    static bool Delete(const std::string& path);
+    static bool Rename(const std::string& from, const std::string& to);
+    static bool AppendLine(const std::string& path, const std::string& line);
+
+    // Test seam: the next atomic write stops after writing its temporary file, as a crash before
+    // the rename would, and reports failure.
+    static inline bool failNextWriteBeforeRename = false;
+};
+
+std::string DefaultDataFolder();  // $XDG_DATA_HOME/pellbrook, else ~/.local/share/pellbrook
+
+}  // namespace platform

@@ -1,0 +1,23 @@
+#pragma once
+// The preference store: string keys and values in one file of the data folder ("prefs.txt"), loaded
+// on Load and written atomically on every Save.
+#include <map>
+#include <string>
+
+namespace platform {
+
+class Prefs {
+public:
+    static void Load();  // from Files::PathOf("prefs.txt"); a missing or unreadable file is empty
+    static bool Save();
+    static void SetString(const std::string& key, const std::string& value);
+    static std::string GetString(const std::string& key, const std::string& fallback = "");
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void Clear();  // memory only
+
+private:
+    static std::map<std::string, std::string>& Values();
+};
+
+}  // namespace platform

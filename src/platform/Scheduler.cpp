@@ -1,0 +1,163 @@
+#include "platform/Scheduler.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <exception>
+
+#include "platform/Log.h"
+
+namespace platform {
+
+namespace {
+// Summed frame deltas are not exact (6 frames of 1/60 s fall a hair short of 0.1f); a wait counts
+// as over once it is within a microsecond of its length.
+constexpr double kWaitTolerance = 1e-6;
+}  // namespace
+
+RoutineEntry* Scheduler::currentEntry = nullptr;
+
+void Wait::await_suspend(std::coroutine_handle<>) const noexcept {
+    RoutineEntry* e = Scheduler::currentEntry;
+    if (e) e->scheduler->BeginWait(e, seconds, false);
+}
+
+void NextFrame::await_suspend(std::coroutine_handle<>) const noexcept {
+    RoutineEntry* e = Scheduler::currentEntry;
+    if (e) e->scheduler->BeginWait(e, 0.0, true);
+}
+
+void Routine::promise_type::unhandled_exception() noexcept {
+    try {
+        throw;
+    } catch (const std::exception& ex) {
+        Log::Warning(std::string("Routine ended by an exception: ") + ex.what());
+    } catch (...) {
+        Log::Warning("Routine ended by an exception");
+    }
+}
+
+Scheduler::~Scheduler() {
+    for (auto& e : entries_) {
+        if (e->handle) e->handle.destroy();
+    }
+}
+
+RoutineHandle Scheduler::Start(Component* owner, const std::string& name, Routine routine) {
+    if (!routine) return {};
+    auto entry = std::make_unique<RoutineEntry>();
+    entry->id = nextId_++;
+    entry->startSeq = nextSeq_++;
+    entry->owner = owner;
+    entry->name = name;
+    entry->handle = routine.Release();
+    entry->scheduler = this;
+    entry->handle.promise().entry = entry.get();
+    RoutineEntry* raw = entry.get();
+    entries_.push_back(std::move(entry));
+    RoutineHandle h{raw->id};
+    Resume(raw);
+    return h;
+}
+
+void Scheduler::BeginWait(RoutineEntry* entry, double seconds, bool nextFrame) {
+    entry->nextFrame = nextFrame;
+    entry->waitStart = now_;
+    entry->waitSeconds = seconds;
+    entry->waitFrame = frame_;
+}
+
+void Scheduler::Resume(RoutineEntry* entry) {
+    RoutineEntry* outer = currentEntry;
+    currentEntry = entry;
+    entry->running = true;
+    ++depth_;
+    entry->handle.resume();
+    --depth_;
+    entry->running = false;
+    currentEntry = outer;
+    if (entry->handle.done()) entry->stopped = true;
+    if (depth_ == 0) Collect();
+}
+
+void Scheduler::Collect() {
+    auto dead = [](const std::unique_ptr<RoutineEntry>& e) { return e->stopped && !e->running; };
+    for (auto& e : entries_) {
+        if (dead(e) && e->handle) {
+            e->handle.destroy();
+            e->handle = {};
+        }
+    }
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), dead), entries_.end());
+}
+
+void Scheduler::Stop(RoutineHandle handle) {
+    for (auto& e : entries_) {
+        if (e->id == handle.id) e->stopped = true;
+    }
+    if (depth_ == 0) Collect();
+}
+
+void Scheduler::StopByName(const Component* owner, const std::string& name) {
+    for (auto& e : entries_) {
+        if (e->owner == owner && e->name == name) e->stopped = true;
+    }
+    if (depth_ == 0) Collect();
+}
+
+void Scheduler::StopAll(const Component* owner) {
+    for (auto& e : entries_) {
+        if (e->owner == owner) e->stopped = true;
+    }
+    if (depth_ == 0) Collect();
+}
+
+bool Scheduler::IsRunning(const Component* owner, const std::string& name) const {
+    for (const auto& e : entries_) {
+        if (e->owner == owner && e->name == name && Live(*e)) return true;
+    }
+    return false;
+}
+
+bool Scheduler::IsRunning(RoutineHandle handle) const {
+    for (const auto& e : entries_) {
+        if (e->id == handle.id && Live(*e)) return true;
+    }
+    return false;
+}
+
+std::size_t Scheduler::RunningCount() const {
+    std::size_t n = 0;
+    for (const auto& e : entries_) n += Live(*e) ? 1 : 0;
+    return n;
+}
+
+void Scheduler::RunDue(double now, std::uint64_t frame) {
+    now_ = now;
+    frame_ = frame;
+    struct Due {
+        double at;
+        std::uint64_t seq;
+        RoutineEntry* entry;   // stays valid: nothing is collected while depth_ > 0
+    };
+    std::vector<Due> due;
+    for (const auto& e : entries_) {
+        if (!Live(*e) || e->running || e->waitFrame >= frame) continue;
+        double at = e->nextFrame ? e->waitStart : e->waitStart + e->waitSeconds;
+        if (e->nextFrame || now - e->waitStart + kWaitTolerance >= e->waitSeconds) {
+            due.push_back({at, e->startSeq, e.get()});
+        }
+    }
+    std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
+        return a.at != b.at ? a.at < b.at : a.seq < b.seq;
+    });
+    ++depth_;
+    for (const Due& d : due) {
+        // An earlier routine of this frame may have stopped this one.
+        if (d.entry->stopped || d.entry->waitFrame >= frame) continue;
+        Resume(d.entry);
+    }
+    --depth_;
+    Collect();
+}
+
+}  // namespace platform

@@ -1,0 +1,114 @@
+#include "platform/Tweens.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/Animator.h"
+#include "platform/Image.h"
+
+namespace platform {
+
+namespace {
+std::vector<Animator*>& Animators() {
+    static std::vector<Animator*> v;
+    return v;
+}
+std::vector<Image*>& Fades() {
+    static std::vector<Image*> v;
+    return v;
+}
+template <class T>
+void Erase(std::vector<T*>& v, T* p) {
+    v.erase(std::remove(v.begin(), v.end(), p), v.end());
+}
+}  // namespace
+
+void Tweens::AddAnimator(Animator* a) { Animators().push_back(a); }
+void Tweens::RemoveAnimator(Animator* a) { Erase(Animators(), a); }
+void Tweens::AddFade(Image* i) {
+    if (std::find(Fades().begin(), Fades().end(), i) == Fades().end()) Fades().push_back(i);
+}
+void Tweens::RemoveFade(Image* i) { Erase(Fades(), i); }
+
+void Tweens::Tick(float dt) {
+    for (std::size_t k = 0; k < Animators().size(); ++k) Animators()[k]->Tick(dt);
+    // A finished fade removes itself: walk a copy.
+    std::vector<Image*> fades = Fades();
+    for (Image* i : fades) i->Tick(dt);
+}
+
+std::size_t Tweens::Count() { return Animators().size() + Fades().size(); }
+
+Image::~Image() { Tweens::RemoveFade(this); }
+
+void Image::CancelFade() {
+    if (fading_) Tweens::RemoveFade(this);
+    fading_ = false;
+}
+
+void Image::SetColor(Color c) {
+    CancelFade();
+    color_ = c;
+}
+
+void Image::SetAlpha(float a) {
+    CancelFade();
+    color_.a = a;
+}
+
+void Image::CrossFadeAlpha(float target, float duration) {
+    if (duration <= 0.0f) {
+        SetAlpha(target);
+        return;
+    }
+    fadeFrom_ = color_.a;
+    fadeTo_ = target;
+    fadeDuration_ = duration;
+    fadeElapsed_ = 0.0f;
+    fading_ = true;
+    Tweens::AddFade(this);
+}
+
+void Image::Tick(float dt) {
+    if (!fading_) return;
+    fadeElapsed_ += dt;
+    if (fadeElapsed_ >= fadeDuration_) {
+        color_.a = fadeTo_;
+        CancelFade();
+        return;
+    }
+    color_.a = fadeFrom_ + (fadeTo_ - fadeFrom_) * (fadeElapsed_ / fadeDuration_);
+}
+
+Animator::Animator(ScreenObject* owner) : owner_(owner) { Tweens::AddAnimator(this); }
+Animator::~Animator() { Tweens::RemoveAnimator(this); }
+
+void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
+    controller_ = std::move(controller);
+    Settle();
+}
+
+void Animator::SetBool(const std::string& parameter, bool value) { params_[parameter] = value; }
+
+bool Animator::GetBool(const std::string& parameter) const {
+    auto it = params_.find(parameter);
+    return it != params_.end() && it->second;
+}
+
+float Animator::Target() const {
+    if (!controller_) return 0.0f;
+    return GetBool(controller_->parameter) ? 1.0f : 0.0f;
+}
+
+void Animator::Settle() { progress_ = Target(); }
+
+void Animator::Tick(float dt) {
+    if (!enabled || !controller_) return;
+    float target = Target();
+    if (progress_ == target) return;
+    float step = controller_->duration > 0.0f ? dt / controller_->duration : 1.0f;
+    progress_ = progress_ < target ? std::min(target, progress_ + step) : std::max(target, progress_ - step);
+    if (std::abs(target - progress_) < 1e-4f) progress_ = target;  // summed float steps fall a hair short
+}
+
+}  // namespace platform

@@ -1,0 +1,74 @@
+#include "support/GameFixture.h"
+
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdlib>
+
+#include "platform/Input.h"
+#include "platform/Log.h"
+#include "platform/System.h"
+
+namespace testing_support {
+
+namespace fs = std::filesystem;
+
+TempFolder::TempFolder() {
+    std::string tmpl = (fs::temp_directory_path() / "pellbrook-test-XXXXXX").string();
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    char* made = ::mkdtemp(buf.data());
+    path_ = made ? made : tmpl;
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+}
+
+platform::DateTime GameFixture::StartLocal() {
+    return platform::DateTime(2026, 3, 2, 10, 0, 0, platform::DateTimeKind::Local);
+}
+
+GameFixture::GameFixture(FixtureOptions options) {
+    platform::Log::SetEcho(false);
+    platform::Log::ClearRecent();
+    platform::Input::Reset();
+    platform::System::quitRequested = false;
+    platform::System::openedUrls.clear();
+    if (options.dataDir.empty()) {
+        temp_ = std::make_unique<TempFolder>();
+        dataDir_ = temp_->path();
+    } else {
+        dataDir_ = options.dataDir;
+    }
+    clock_ = std::make_shared<platform::FrameClock>(StartLocal().ToUniversalTime());
+    random_ = std::make_shared<platform::ScriptedRandom>();
+    app::GameConfig config;
+    config.dataDir = dataDir_;
+    config.scene.developer = options.developer;
+    config.frameClock = clock_;
+    config.random = random_;
+    game_ = std::make_unique<app::Game>(config);
+    if (options.startUp) StartUp();
+}
+
+GameFixture::~GameFixture() {
+    game_.reset();
+    platform::Clock::Set(nullptr);
+    platform::Random::SetSource(nullptr);
+}
+
+void GameFixture::Frames(int n) {
+    for (int i = 0; i < n; ++i) game_->Frame(kFrame);
+}
+
+void GameFixture::Advance(double seconds) {
+    const double target = engine().time() + seconds - 1e-9;
+    while (engine().time() < target) game_->Frame(kFrame);
+}
+
+bool GameFixture::Press(platform::Button* button) { return button && button->Press(); }
+bool GameFixture::Press(platform::Toggle* toggle) { return toggle && toggle->Press(); }
+
+}  // namespace testing_support

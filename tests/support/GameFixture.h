@@ -1,0 +1,70 @@
+#pragma once
+// The headless game for tests: the whole scene on the null backend, a frame clock that starts at a
+// fixed local date and follows game time (and can be moved by hand), a scripted random source and
+// a temporary data folder, removed afterwards.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/Game.h"
+#include "platform/Button.h"
+#include "platform/Clock.h"
+#include "platform/Random.h"
+#include "platform/Toggle.h"
+
+namespace testing_support {
+
+// A fresh temporary folder, deleted with the object.
+class TempFolder {
+public:
+    TempFolder();
+    ~TempFolder();
+    const std::string& path() const { return path_; }
+
+private:
+    std::string path_;
+};
+
+struct FixtureOptions {
+    bool startUp = true;          // run the start-up steps in the constructor
+    bool developer = false;
+    std::string dataDir;          // empty: a fresh temporary folder
+};
+
+class GameFixture {
+public:
+    static constexpr float kFrame = 1.0f / 60.0f;
+
+    explicit GameFixture(FixtureOptions options = {});
+    ~GameFixture();
+
+    app::Game& game() { return *game_; }
+    app::Scene& scene() { return game_->scene(); }
+    platform::Engine& engine() { return game_->engine(); }
+    platform::ScriptedRandom& random() { return *random_; }
+    platform::FrameClock& clock() { return *clock_; }
+    const std::string& dataDir() const { return dataDir_; }
+
+    void StartUp() { game_->StartUp(); }
+    void Frames(int n);
+    // Runs whole 1/60 s frames until at least `seconds` of game time have passed.
+    void Advance(double seconds);
+    // Presses as a player would: false when the button is not interactable or hidden.
+    bool Press(platform::Button* button);
+    bool Press(platform::Toggle* toggle);
+    void Pause() { engine().Pause(); }
+    void Resume() { engine().Resume(); }
+    void Quit() { engine().Quit(); }
+
+    // 2026-03-02 10:00:00 local time: the clock every fixture starts at.
+    static platform::DateTime StartLocal();
+
+private:
+    std::unique_ptr<TempFolder> temp_;
+    std::string dataDir_;
+    std::shared_ptr<platform::FrameClock> clock_;
+    std::shared_ptr<platform::ScriptedRandom> random_;
+    std::unique_ptr<app::Game> game_;
+};
+
+}  // namespace testing_support
