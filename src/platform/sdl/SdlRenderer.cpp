@@ -1,0 +1,409 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/Animator.h"
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/Log.h"
+#include "platform/ScreenObject.h"
+#include "platform/ScrollRect.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+#include "platform/Toggle.h"
+
+namespace platform::sdl {
+
+namespace {
+
+const char* const kTextFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf";
+// The colour emoji font only carries a bitmap strike at this size; we scale its pictures.
+constexpr int kEmojiStrike = 109;
+constexpr float kDisabledDim = 0.55f;
+constexpr float kDisabledAlpha = 0.7f;
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    if (!SDL_IntersectRect(&a, &b, &out)) out = SDL_Rect{a.x, a.y, 0, 0};
+    return out;
+}
+
+SDL_Rect ToPixels(const SDL_FRect& r) {
+    int x0 = static_cast<int>(std::floor(r.x));
+    int y0 = static_cast<int>(std::floor(r.y));
+    int x1 = static_cast<int>(std::ceil(r.x + r.w));
+    int y1 = static_cast<int>(std::ceil(r.y + r.h));
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// One stretch of a laid-out line in a single colour.
+struct Piece {
+    std::string text;
+    Color color;
+};
+struct Line {
+    std::vector<Piece> pieces;
+    int width = 0;
+};
+
+int Measure(TTF_Font* font, const std::string& s) {
+    int w = 0, h = 0;
+    if (s.empty() || TTF_SizeUTF8(font, s.c_str(), &w, &h) != 0) return 0;
+    return w;
+}
+
+void Append(Line& line, const std::string& s, Color c) {
+    if (s.empty()) return;
+    if (!line.pieces.empty() && line.pieces.back().color == c) {
+        line.pieces.back().text += s;
+    } else {
+        line.pieces.push_back({s, c});
+    }
+}
+
+int LineWidth(TTF_Font* font, const Line& line) {
+    int w = 0;
+    for (const Piece& p : line.pieces) w += Measure(font, p.text);
+    return w;
+}
+
+// Colour runs -> lines: '\n' breaks a line; words wrap at wrapWidth pixels (0: no wrapping).
+std::vector<Line> Layout(TTF_Font* font, const std::vector<Text::Run>& runs, int wrapWidth) {
+    std::vector<Line> lines(1);
+    std::string pendingSpace;
+    Color pendingColor;
+    auto addWord = [&](const std::string& word, Color c) {
+        Line& line = lines.back();
+        if (wrapWidth > 0 && !line.pieces.empty()) {
+            int now = LineWidth(font, line);
+            int more = Measure(font, pendingSpace) + Measure(font, word);
+            if (now + more > wrapWidth) {
+                lines.emplace_back();
+                pendingSpace.clear();
+            }
+        }
+        Append(lines.back(), pendingSpace, pendingColor);
+        pendingSpace.clear();
+        Append(lines.back(), word, c);
+    };
+    for (const Text::Run& run : runs) {
+        std::size_t i = 0;
+        const std::string& s = run.text;
+        while (i < s.size()) {
+            if (s[i] == '\n') {
+                lines.emplace_back();
+                pendingSpace.clear();
+                ++i;
+            } else if (s[i] == ' ') {
+                std::size_t j = s.find_first_not_of(' ', i);
+                if (j == std::string::npos) j = s.size();
+                // Leading spaces of a line are kept as written.
+                pendingSpace += s.substr(i, j - i);
+                pendingColor = run.color;
+                i = j;
+            } else {
+                std::size_t j = s.find_first_of(" \n", i);
+                if (j == std::string::npos) j = s.size();
+                addWord(s.substr(i, j - i), run.color);
+                i = j;
+            }
+        }
+    }
+    for (Line& line : lines) line.width = LineWidth(font, line);
+    return lines;
+}
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string assetDir)
+    : renderer_(renderer), assetDir_(std::move(assetDir)) {}
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [key, t] : sprites_) {
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    }
+    for (auto& [key, t] : texts_) {
+        if (t.texture) SDL_DestroyTexture(t.texture);
+    }
+    for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    if (emojiFont_) TTF_CloseFont(emojiFont_);
+}
+
+bool SdlRenderer::Init() {
+    if (!TTF_WasInit() && TTF_Init() != 0) {
+        Log::Warning(std::string("text rendering unavailable: ") + TTF_GetError());
+        fontMissing_ = true;
+        return false;
+    }
+    if (!FontOfSize(40)) return false;
+    emojiFont_ = TTF_OpenFont(kEmojiFont, kEmojiStrike);
+    if (!emojiFont_) Log::Warning(std::string("emoji pictures unavailable: ") + TTF_GetError());
+    return true;
+}
+
+TTF_Font* SdlRenderer::FontOfSize(int pixels) {
+    if (fontMissing_) return nullptr;
+    pixels = std::clamp(pixels, 4, 512);
+    auto it = fonts_.find(pixels);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(kTextFont, pixels);
+    if (!font) {
+        Log::Warning(std::string("cannot open the text font ") + kTextFont + ": " + TTF_GetError());
+        fontMissing_ = true;
+        return nullptr;
+    }
+    fonts_[pixels] = font;
+    return font;
+}
+
+Vec2 SdlRenderer::ToDesign(float px, float py) const {
+    return {(px - originX_) / scale_ - kDesignWidth / 2.0f, kDesignHeight / 2.0f - (py - originY_) / scale_};
+}
+
+void SdlRenderer::Draw(const ScreenObject& root) {
+    ++frame_;
+    SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
+    scale_ = std::min(outW_ / kDesignWidth, outH_ / kDesignHeight);
+    if (scale_ <= 0.0f) scale_ = 0.01f;
+    originX_ = (outW_ - kDesignWidth * scale_) / 2.0f;
+    originY_ = (outH_ - kDesignHeight * scale_) / 2.0f;
+
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+
+    drawn_.clear();
+    scrolling_.clear();
+    State top;
+    // Nothing shows in the letterbox bars (panels parked off screen stay hidden).
+    top.clip = ToPixels(SDL_FRect{originX_, originY_, kDesignWidth * scale_, kDesignHeight * scale_});
+    if (root.activeSelf()) DrawObject(root, top);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    if (frame_ % 60 == 0) EvictUnused();
+}
+
+void SdlRenderer::DrawObject(const ScreenObject& o, State parent) {
+    if (!o.activeSelf()) return;
+    Vec3 local = o.localPosition;
+    State s = parent;
+    if (const Animator* anim = o.animator(); anim && anim->controller()) {
+        const AnimatorController& c = *anim->controller();
+        if (c.kind == AnimatorController::Kind::Slide) {
+            local.x += c.hiddenOffset.x * anim->progress();
+            local.y += c.hiddenOffset.y * anim->progress();
+        } else {
+            s.alpha *= 1.0f - anim->progress();
+        }
+    }
+    for (const auto& [content, offset] : scrolling_) {
+        if (content == &o) local.y += offset;
+    }
+    s.x = parent.x + parent.sx * local.x;
+    s.y = parent.y + parent.sy * local.y;
+    s.sx = parent.sx * o.localScale.x;
+    s.sy = parent.sy * o.localScale.y;
+
+    bool disabled = (o.button() && !o.button()->interactable) || (o.toggle() && !o.toggle()->interactable) ||
+                    (o.slider() && !o.slider()->interactable);
+    if (disabled) {
+        s.dim *= kDisabledDim;
+        s.alpha *= kDisabledAlpha;
+    }
+
+    float w = o.size.x * std::fabs(s.sx) * scale_;
+    float h = o.size.y * std::fabs(s.sy) * scale_;
+    SDL_FRect r{originX_ + (s.x + kDesignWidth / 2.0f) * scale_ - w / 2.0f,
+                originY_ + (kDesignHeight / 2.0f - s.y) * scale_ - h / 2.0f, w, h};
+    drawn_.push_back({&o, r, s.clip});
+
+    SDL_RenderSetClipRect(renderer_, &s.clip);
+    if (s.alpha > 0.0f) {
+        if (o.image() && o.image()->enabled) DrawImage(*o.image(), r, s);
+        if (o.toggle()) DrawToggleMark(o.toggle()->isOn(), r, s);
+        if (const Slider* sl = o.slider()) {
+            float range = sl->maxValue - sl->minValue;
+            DrawSliderBar(range > 0.0f ? (sl->value() - sl->minValue) / range : 0.0f, r, s);
+        }
+        if (o.text()) DrawText(*o.text(), r, s);
+    }
+
+    bool pushed = false;
+    if (const ScrollRect* scroll = o.scrollRect()) {
+        s.clip = Intersect(s.clip, ToPixels(r));
+        if (scroll->content) {
+            scrolling_.emplace_back(scroll->content, scroll->offset());
+            pushed = true;
+        }
+    }
+    for (const auto& child : o.children()) DrawObject(*child, s);
+    if (pushed) scrolling_.pop_back();
+}
+
+void SdlRenderer::FillRect(const SDL_FRect& r, Color c, const State& s) {
+    float a = c.a * s.alpha;
+    if (a <= 0.0f) return;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, ToByte(c.r * s.dim), ToByte(c.g * s.dim), ToByte(c.b * s.dim), ToByte(a));
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderer::DrawImage(const Image& image, const SDL_FRect& r, const State& s) {
+    const Color& c = image.color();
+    CachedTexture* t = image.sprite.empty() ? nullptr : SpriteTexture(image.sprite);
+    if (!t || !t->texture) {
+        FillRect(r, c, s);
+        return;
+    }
+    t->lastUsed = frame_;
+    SDL_FRect dst = r;
+    if (image.sprite.rfind("emoji:", 0) == 0 && t->w > 0 && t->h > 0) {
+        // An emoji keeps its shape: the largest fit inside the rectangle, centred.
+        float k = std::min(r.w / t->w, r.h / t->h);
+        dst = SDL_FRect{r.x + (r.w - t->w * k) / 2.0f, r.y + (r.h - t->h * k) / 2.0f, t->w * k, t->h * k};
+    }
+    SDL_SetTextureColorMod(t->texture, ToByte(c.r * s.dim), ToByte(c.g * s.dim), ToByte(c.b * s.dim));
+    SDL_SetTextureAlphaMod(t->texture, ToByte(c.a * s.alpha));
+    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+}
+
+SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& sprite) {
+    auto it = sprites_.find(sprite);
+    if (it != sprites_.end()) return &it->second;
+    CachedTexture entry;
+    SDL_Surface* surface = nullptr;
+    if (sprite.rfind("emoji:", 0) == 0) {
+        std::string glyph = sprite.substr(6);
+        if (emojiFont_ && !glyph.empty()) {
+            surface = TTF_RenderUTF8_Blended(emojiFont_, glyph.c_str(), SDL_Color{255, 255, 255, 255});
+        }
+    } else {
+        std::string path = assetDir_ + "/" + sprite + ".png";
+        SDL_RWops* probe = SDL_RWFromFile(path.c_str(), "rb");
+        if (probe) {
+            SDL_RWclose(probe);
+            surface = IMG_Load(path.c_str());
+            if (!surface) Log::Warning("cannot read the picture " + path + ": " + IMG_GetError());
+        }
+    }
+    if (surface) {
+        entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+        entry.w = surface->w;
+        entry.h = surface->h;
+        if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        SDL_FreeSurface(surface);
+    }
+    return &sprites_.emplace(sprite, entry).first->second;
+}
+
+SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const Text& text, int pixels, int wrapWidth) {
+    char tail[96];
+    std::snprintf(tail, sizeof tail, "\x1f%d\x1f%d\x1f%d\x1f%02x%02x%02x", pixels, wrapWidth,
+                  static_cast<int>(text.align), ToByte(text.color.r), ToByte(text.color.g), ToByte(text.color.b));
+    std::string key = text.text + tail;
+    auto it = texts_.find(key);
+    if (it != texts_.end()) return &it->second;
+
+    TTF_Font* font = FontOfSize(pixels);
+    if (!font) return nullptr;
+    Color base = text.color;
+    base.a = 1.0f;  // the label's own alpha is applied when drawing
+    std::vector<Line> lines = Layout(font, Text::ParseRichText(text.text, base), wrapWidth);
+    int skip = TTF_FontLineSkip(font);
+    int width = 0;
+    for (const Line& l : lines) width = std::max(width, l.width);
+    int height = skip * static_cast<int>(lines.size());
+
+    CachedTexture entry;
+    if (width > 0 && height > 0) {
+        SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (canvas) {
+            SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 0, 0, 0, 0));
+            int y = 0;
+            for (const Line& line : lines) {
+                int x = 0;
+                if (text.align == Text::Align::Center) x = (width - line.width) / 2;
+                if (text.align == Text::Align::Right) x = width - line.width;
+                for (const Piece& p : line.pieces) {
+                    SDL_Color fg{ToByte(p.color.r), ToByte(p.color.g), ToByte(p.color.b), ToByte(p.color.a)};
+                    SDL_Surface* glyphs = TTF_RenderUTF8_Blended(font, p.text.c_str(), fg);
+                    if (!glyphs) continue;
+                    // Pieces never overlap: copy them as they are onto the clear canvas.
+                    SDL_SetSurfaceBlendMode(glyphs, SDL_BLENDMODE_NONE);
+                    SDL_Rect at{x, y, glyphs->w, glyphs->h};
+                    SDL_BlitSurface(glyphs, nullptr, canvas, &at);
+                    x += glyphs->w;
+                    SDL_FreeSurface(glyphs);
+                }
+                y += skip;
+            }
+            entry.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
+            if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+            entry.w = width;
+            entry.h = height;
+            SDL_FreeSurface(canvas);
+        }
+    }
+    return &texts_.emplace(std::move(key), entry).first->second;
+}
+
+void SdlRenderer::DrawText(const Text& text, const SDL_FRect& r, const State& s) {
+    if (text.text.empty()) return;
+    int pixels = static_cast<int>(std::lround(text.fontSize * std::fabs(s.sy) * scale_));
+    if (pixels < 1) return;
+    int wrap = r.w >= 1.0f ? static_cast<int>(r.w) : 0;
+    CachedTexture* t = TextTexture(text, pixels, wrap);
+    if (!t || !t->texture) return;
+    t->lastUsed = frame_;
+    float x = r.x + (r.w - t->w) / 2.0f;
+    if (text.align == Text::Align::Left) x = r.x;
+    if (text.align == Text::Align::Right) x = r.x + r.w - t->w;
+    SDL_FRect dst{std::round(x), std::round(r.y + (r.h - t->h) / 2.0f), static_cast<float>(t->w),
+                  static_cast<float>(t->h)};
+    SDL_SetTextureColorMod(t->texture, ToByte(s.dim), ToByte(s.dim), ToByte(s.dim));
+    SDL_SetTextureAlphaMod(t->texture, ToByte(text.color.a * s.alpha));
+    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+}
+
+void SdlRenderer::DrawToggleMark(bool on, const SDL_FRect& r, const State& s) {
+    // A check box at the left edge: an outline, filled when the toggle is on.
+    float side = std::min(r.w, r.h) * 0.6f;
+    if (side < 4.0f) return;
+    SDL_FRect box{r.x + side * 0.25f, r.y + (r.h - side) / 2.0f, side, side};
+    FillRect(box, {0.15f, 0.15f, 0.15f, 0.9f}, s);
+    float inset = std::max(2.0f, side * 0.12f);
+    SDL_FRect inner{box.x + inset, box.y + inset, side - 2 * inset, side - 2 * inset};
+    FillRect(inner, on ? Color{0.35f, 0.8f, 0.4f, 1.0f} : Color{0.95f, 0.95f, 0.95f, 1.0f}, s);
+}
+
+void SdlRenderer::DrawSliderBar(float fraction, const SDL_FRect& r, const State& s) {
+    fraction = std::clamp(fraction, 0.0f, 1.0f);
+    float barH = std::max(4.0f, r.h * 0.25f);
+    SDL_FRect track{r.x, r.y + (r.h - barH) / 2.0f, r.w, barH};
+    FillRect(track, {0.2f, 0.2f, 0.2f, 0.7f}, s);
+    SDL_FRect fill{track.x, track.y, track.w * fraction, barH};
+    FillRect(fill, {0.35f, 0.6f, 0.95f, 1.0f}, s);
+    float knob = std::max(8.0f, r.h * 0.8f);
+    SDL_FRect handle{r.x + r.w * fraction - knob / 2.0f, r.y + (r.h - knob) / 2.0f, knob, knob};
+    FillRect(handle, {0.97f, 0.97f, 0.97f, 1.0f}, s);
+}
+
+void SdlRenderer::EvictUnused() {
+    // Labels that change every frame (counters) would pile up: drop what has not shown lately.
+    for (auto it = texts_.begin(); it != texts_.end();) {
+        if (it->second.lastUsed + 120 < frame_) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace platform::sdl
