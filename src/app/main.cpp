@@ -21,9 +21,9 @@ struct Options {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: pellbrook [--data-dir DIR] [--developer]\n"
-                 "       pellbrook --headless --seconds N [--data-dir DIR]\n"
-                 "       pellbrook --screenshot FILE.png --seconds N [--data-dir DIR]\n");
+                 "usage: pellbrook [--data-dir DIR] [--developer] [--seconds N]\n"
+                 "       pellbrook --headless --seconds N [--data-dir DIR] [--developer]\n"
+                 "       pellbrook --screenshot FILE.png --seconds N [--data-dir DIR] [--developer]\n");
     return 2;
 }
 
@@ -74,6 +74,9 @@ int RunHeadless(const Options& o) {
 
 }  // namespace
 
+// The SDL front end (src/platform/sdl): the game window, or with a screenshot file one picture
+// after N seconds of fixed frames. In the window, --seconds N closes it (the quit path) after N
+// real seconds.
 int RunWindow(const std::string& dataDir, bool developer, const std::string& screenshot, double seconds);
 
 int main(int argc, char** argv) {
