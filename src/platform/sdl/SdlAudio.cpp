@@ -89,8 +89,9 @@ void SdlAudio::Play(AudioSource& source) {
         Mix_HaltChannel(previous);
     }
     source.backendData = nullptr;
+    if (!open_) return;  // silence; the source still counts as playing, as it does headless
     Mix_Chunk* chunk = Clip(source.clip->name);
-    if (!open_ || !chunk) return;  // silence; the source still counts as playing
+    if (!chunk) return;
     int channel = Mix_PlayChannel(-1, chunk, source.loop ? -1 : 0);
     if (channel < 0) return;
     if (auto it = playing_.find(channel); it != playing_.end()) it->second->backendData = nullptr;
