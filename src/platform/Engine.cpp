@@ -36,7 +36,11 @@ void Engine::StartUp() {
     scheduler_.SetClock(time_, frame_);
     // Components may be added while earlier ones run their steps; index loops see them too.
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->Awake();
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->OnEnable();
+    // Only what shows is enabled: a component switched off (or on a hidden object) in the scene
+    // data hears its OnEnable when it is first switched on, so notices always pair up.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        if (components_[i]->IsActiveAndEnabled()) components_[i]->OnEnable();
+    }
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->OnApplicationPause(false);
     for (std::size_t i = 0; i < components_.size(); ++i) {
         components_[i]->started_ = true;
