@@ -346,6 +346,37 @@ TEST(Routine, ARoutineStartedByARoutineRunsAtOnceAndStepsOncePerFrame) {
                                              "inner after first"}));
 }
 
+// Stops routines of its component when the frame holding it is destroyed.
+struct StopOnDestroy {
+    platform::Component* owner;
+    ~StopOnDestroy() { owner->StopRoutine("Loop"); }
+};
+
+Routine Guarded(platform::Component* owner, int* alive) {
+    Alive a(alive);
+    StopOnDestroy guard{owner};
+    for (;;) co_await Wait{0.0f};
+}
+
+TEST(Routine, DestroyingAStoppedRoutineMayStopOthers) {
+    Engine engine;
+    auto* c = engine.Add<Looper>(nullptr);
+    engine.StartUp();
+    c->wait = Wait{0.0f};
+    int alive = 0;
+    RoutineHandle guarded = c->StartRoutine(Guarded(c, &alive));
+    c->StartRoutine("Loop");
+    c->StartRoutine("Loop");
+    engine.Frame(kFrame);
+    c->StopRoutine(guarded);  // its guard stops both loops while it is destroyed
+    EXPECT_EQ(alive, 0);
+    EXPECT_EQ(c->alive, 0);
+    EXPECT_FALSE(c->IsRoutineRunning("Loop"));
+    EXPECT_EQ(engine.scheduler().RunningCount(), 0u);
+    engine.Frame(kFrame);
+    EXPECT_EQ(c->steps.size(), 2u);
+}
+
 Routine Throws(int* alive) {
     Alive a(alive);
     co_await Wait{0.0f};
