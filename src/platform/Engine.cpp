@@ -38,7 +38,10 @@ void Engine::StartUp() {
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->Awake();
     // Only what shows is enabled: a component switched off (or on a hidden object) in the scene
     // data hears its OnEnable when it is first switched on, so notices always pair up.
+    // A switch made by an earlier component's step notifies only components past their own enable
+    // step.
     for (std::size_t i = 0; i < components_.size(); ++i) {
+        components_[i]->enableStepDone_ = true;
         if (components_[i]->IsActiveAndEnabled()) components_[i]->OnEnable();
     }
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->OnApplicationPause(false);

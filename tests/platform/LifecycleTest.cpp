@@ -132,6 +132,9 @@ TEST(Lifecycle, SwitchingAfterStartNotifiesOnEveryChangeOfShownState) {
             }
         }
         EXPECT_EQ(log, c.heard);
+        log.clear();
+        engine.Frame(kFrame);
+        EXPECT_EQ(log, comp->IsActiveAndEnabled() ? Log{"X.Update"} : Log{});
     }
 }
 
@@ -148,6 +151,55 @@ TEST(Lifecycle, SwitchesBeforeStartUpAreQuietAndPairUpAfterIt) {
     comp->SetEnabled(true);
     comp->SetEnabled(false);
     EXPECT_EQ(log, (Log{"X.OnEnable", "X.OnDisable"}));
+}
+
+// Switches another component in one of its own start-up steps.
+struct Switcher : Recorder {
+    Recorder* target = nullptr;
+    bool inEnable = false;
+    Switcher(std::string i, Log* l, bool e) : Recorder(std::move(i), l), inEnable(e) {}
+    void OnEnable() override {
+        Recorder::OnEnable();
+        if (inEnable) target->SetEnabled(false);
+    }
+    void Start() override {
+        Recorder::Start();
+        if (!inEnable) target->SetEnabled(false);
+    }
+};
+
+TEST(Lifecycle, SwitchesDuringStartUpPairUpWithTheEnableStep) {
+    struct Case {
+        const char* why;
+        bool inEnable;
+        bool targetFirst;
+        Log heard;  // what the target hears
+    };
+    const Case cases[] = {
+        {"switched off before its enable step: quiet", true, false, {"T.Awake", "T.Resume", "T.Start"}},
+        {"switched off after its enable step: disabled", true, true,
+         {"T.Awake", "T.OnEnable", "T.OnDisable", "T.Resume", "T.Start"}},
+        {"switched off by an earlier start step", false, false,
+         {"T.Awake", "T.OnEnable", "T.Resume", "T.OnDisable", "T.Start"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Log mine, theirs;
+        Engine engine;
+        Recorder* target = nullptr;
+        Switcher* switcher = nullptr;
+        if (c.targetFirst) target = engine.Add<Recorder>(nullptr, "T", &theirs);
+        switcher = engine.Add<Switcher>(nullptr, "S", &mine, c.inEnable);
+        if (!c.targetFirst) target = engine.Add<Recorder>(nullptr, "T", &theirs);
+        switcher->target = target;
+        engine.StartUp();
+        engine.Frame(kFrame);
+        EXPECT_EQ(theirs, c.heard);
+        theirs.clear();
+        target->SetEnabled(true);
+        engine.Frame(kFrame);
+        EXPECT_EQ(theirs, (Log{"T.OnEnable", "T.Update"}));
+    }
 }
 
 // Records each phase of a frame as it happens.
