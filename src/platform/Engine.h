@@ -70,7 +70,6 @@ private:
     NullBackend nullBackend_;
     Backend* backend_ = &nullBackend_;
     std::shared_ptr<FrameClock> frameClock_;
-    Engine* previous_ = nullptr;
     bool startedUp_ = false;
     double time_ = 0.0;
     float deltaTime_ = 0.0f;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/Files.h"
+#include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/TempDir.h"
 
@@ -53,6 +54,17 @@ TEST(Prefs, ValuesSurviveSaveAndLoadWhateverTheyHold) {
         EXPECT_EQ(Prefs::GetString(c.key, "fallback"), c.value);
     }
     EXPECT_FALSE(Prefs::HasKey("gone"));
+
+    // A save that fails before its rename reports it and leaves the saved values whole.
+    platform::Log::SetEcho(false);
+    platform::Log::ClearRecent();
+    Prefs::SetString("sysString", "changed");
+    platform::Files::failNextWriteBeforeRename = true;
+    EXPECT_FALSE(Prefs::Save());
+    EXPECT_TRUE(platform::Log::Contains("Preferences could not be written"));
+    platform::Log::SetEcho(true);
+    Prefs::Load();
+    EXPECT_EQ(Prefs::GetString("sysString"), "-8585998938436470478");
 
     // Load replaces what is in memory with what is on disk.
     Prefs::SetString("unsaved", "1");
