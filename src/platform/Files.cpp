@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace platform {
 
@@ -79,14 +80,13 @@ bool Files::WriteAtomic(const std::string& path, const std::vector<std::uint8_t>
     std::string tmpl = (dir / ("." + target.filename().string() + ".tmpXXXXXX")).string();
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
+    // The crash seam belongs to this write whatever becomes of it.
+    bool crashBeforeRename = std::exchange(failNextWriteBeforeRename, false);
     int fd = ::mkstemp(name.data());
     if (fd < 0) return false;
     bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok && failNextWriteBeforeRename) {
-        failNextWriteBeforeRename = false;
-        return false;  // the temporary file stays behind, as after a crash
-    }
+    if (ok && crashBeforeRename) return false;  // the temporary file stays behind, as after a crash
     if (ok) ok = ::rename(name.data(), path.c_str()) == 0;
     if (!ok) {
         ::unlink(name.data());

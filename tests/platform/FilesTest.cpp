@@ -2,6 +2,7 @@
 // reading, existence and deletion.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -43,9 +44,13 @@ TEST(Files, AtomicWritesReplaceWholeOrNotAtAll) {
     EXPECT_TRUE(Files::WriteAtomic(path, std::string("text\nlines")));
     EXPECT_EQ(Files::ReadText(path), "text\nlines");
 
-    // Writing into a folder that does not exist fails and creates nothing.
+    // Writing into a folder that does not exist fails and creates nothing; a crash asked for is
+    // used up by that write and does not fall on the next one.
+    Files::failNextWriteBeforeRename = true;
     EXPECT_FALSE(Files::WriteAtomic(dir / "missing/x.dat", first));
     EXPECT_FALSE(Files::Exists(dir / "missing/x.dat"));
+    EXPECT_TRUE(Files::WriteAtomic(path, first));
+    EXPECT_EQ(Files::Read(path), first);
 }
 
 TEST(Files, DeleteRenameAppendAndTheDataFolder) {
