@@ -16,7 +16,7 @@ void Component::SetEnabled(bool on) {
     if (on == enabled_) return;
     bool wasActive = IsActiveAndEnabled();
     enabled_ = on;
-    if (!started_) return;
+    if (!enableStepDone_) return;
     bool isActive = IsActiveAndEnabled();
     if (isActive && !wasActive) OnEnable();
     if (!isActive && wasActive) OnDisable();

@@ -33,7 +33,7 @@ public:
     ScreenObject* gameObject = nullptr;
 
     bool enabled() const { return enabled_; }
-    // Switching a started component on or off runs OnEnable / OnDisable.
+    // Once its enable step has run, switching a component on or off runs OnEnable / OnDisable.
     void SetEnabled(bool on);
     // Enabled, and its object (if any) active in the hierarchy.
     bool IsActiveAndEnabled() const;
@@ -51,6 +51,8 @@ public:
     bool IsRoutineRunning(RoutineHandle handle) const;
 
     bool started() const { return started_; }
+    // The engine has run this component's enable step: from then on, switches notify.
+    bool enableStepDone() const { return enableStepDone_; }
 
 protected:
     void RegisterRoutine(const std::string& name, std::function<Routine()> body);
@@ -59,6 +61,7 @@ private:
     friend class Engine;
     bool enabled_ = true;
     bool started_ = false;
+    bool enableStepDone_ = false;
     std::unordered_map<std::string, std::function<Routine()>> routineTable_;
 };
 

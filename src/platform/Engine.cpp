@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/Clock.h"
@@ -8,13 +9,17 @@
 namespace platform {
 
 namespace {
-Engine* g_current = nullptr;
+// Live engines in construction order; the last one is current. Kept as a list so an engine
+// destroyed out of order never leaves a dangling current one behind.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
 }
+}  // namespace
 
 Engine::Engine() : root_(std::make_unique<ScreenObject>("Canvas")) {
     root_->size = {1080.0f, 1920.0f};
-    previous_ = g_current;
-    g_current = this;
+    LiveEngines().push_back(this);
 }
 
 Engine::~Engine() {
@@ -22,21 +27,29 @@ Engine::~Engine() {
     for (auto& c : components_) scheduler_.StopAll(c.get());
     components_.clear();
     root_.reset();
-    if (g_current == this) g_current = previous_;
+    auto& live = LiveEngines();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
 
 Engine& Engine::Current() {
-    if (!g_current) throw std::logic_error("no engine is running");
-    return *g_current;
+    if (LiveEngines().empty()) throw std::logic_error("no engine is running");
+    return *LiveEngines().back();
 }
 
-bool Engine::HasCurrent() { return g_current != nullptr; }
+bool Engine::HasCurrent() { return !LiveEngines().empty(); }
 
 void Engine::StartUp() {
     scheduler_.SetClock(time_, frame_);
     // Components may be added while earlier ones run their steps; index loops see them too.
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->Awake();
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->OnEnable();
+    // Only what shows is enabled: a component switched off (or on a hidden object) in the scene
+    // data hears its OnEnable when it is first switched on, so notices always pair up.
+    // A switch made by an earlier component's step notifies only components past their own enable
+    // step.
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+        components_[i]->enableStepDone_ = true;
+        if (components_[i]->IsActiveAndEnabled()) components_[i]->OnEnable();
+    }
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->OnApplicationPause(false);
     for (std::size_t i = 0; i < components_.size(); ++i) {
         components_[i]->started_ = true;

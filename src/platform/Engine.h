@@ -43,7 +43,8 @@ public:
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
-    // Start-up: every Awake, then every OnEnable, in scene order; one resume notice; every Start.
+    // Start-up: every Awake, then OnEnable of every enabled component on a shown object, in scene
+    // order; one resume notice; every Start.
     void StartUp();
     bool startedUp() const { return startedUp_; }
 
@@ -69,7 +70,6 @@ private:
     NullBackend nullBackend_;
     Backend* backend_ = &nullBackend_;
     std::shared_ptr<FrameClock> frameClock_;
-    Engine* previous_ = nullptr;
     bool startedUp_ = false;
     double time_ = 0.0;
     float deltaTime_ = 0.0f;

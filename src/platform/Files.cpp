@@ -6,9 +6,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <utility>
 
 namespace platform {
 
@@ -53,11 +55,17 @@ bool Files::Exists(const std::string& path) {
 }
 
 std::optional<std::vector<std::uint8_t>> Files::Read(const std::string& path) {
+    // A folder opens as a stream but throws on reading: only regular files are read.
+    if (!Exists(path)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
-    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
+    try {
+        std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad()) return std::nullopt;
+        return bytes;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<std::string> Files::ReadText(const std::string& path) {
@@ -72,14 +80,13 @@ bool Files::WriteAtomic(const std::string& path, const std::vector<std::uint8_t>
     std::string tmpl = (dir / ("." + target.filename().string() + ".tmpXXXXXX")).string();
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
+    // The crash seam belongs to this write whatever becomes of it.
+    bool crashBeforeRename = std::exchange(failNextWriteBeforeRename, false);
     int fd = ::mkstemp(name.data());
     if (fd < 0) return false;
     bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
-    if (ok && failNextWriteBeforeRename) {
-        failNextWriteBeforeRename = false;
-        return false;  // the temporary file stays behind, as after a crash
-    }
+    if (ok && crashBeforeRename) return false;  // the temporary file stays behind, as after a crash
     if (ok) ok = ::rename(name.data(), path.c_str()) == 0;
     if (!ok) {
         ::unlink(name.data());

@@ -39,7 +39,7 @@ private:
     float fadeFrom_ = 0.0f;
     float fadeTo_ = 0.0f;
     float fadeDuration_ = 0.0f;
-    float fadeElapsed_ = 0.0f;
+    double fadeElapsed_ = 0.0;  // summed in double: float sums of frame deltas fall short
 };
 
 }  // namespace platform

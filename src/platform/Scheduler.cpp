@@ -75,38 +75,48 @@ void Scheduler::Resume(RoutineEntry* entry) {
     --depth_;
     entry->running = false;
     currentEntry = outer;
-    if (entry->handle.done()) entry->stopped = true;
+    if (entry->handle.done() || entry->stopped) MarkStopped(*entry);  // stopped while it ran: collect now
     if (depth_ == 0) Collect();
 }
 
 void Scheduler::Collect() {
-    auto dead = [](const std::unique_ptr<RoutineEntry>& e) { return e->stopped && !e->running; };
-    for (auto& e : entries_) {
-        if (dead(e) && e->handle) {
-            e->handle.destroy();
+    // Dead entries leave the list before their frames are destroyed: a frame's locals may stop or
+    // start routines from their destructors, which must not see half-removed entries.
+    while (pendingCollect_) {
+        pendingCollect_ = false;
+        auto dead = [](const std::unique_ptr<RoutineEntry>& e) { return e->stopped && !e->running; };
+        auto firstDead = std::stable_partition(entries_.begin(), entries_.end(),
+                                               [&](const std::unique_ptr<RoutineEntry>& e) { return !dead(e); });
+        if (firstDead == entries_.end()) return;
+        std::vector<std::unique_ptr<RoutineEntry>> gone(std::make_move_iterator(firstDead),
+                                                        std::make_move_iterator(entries_.end()));
+        entries_.erase(firstDead, entries_.end());
+        ++depth_;
+        for (auto& e : gone) {
+            if (e->handle) e->handle.destroy();
             e->handle = {};
         }
+        --depth_;
     }
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), dead), entries_.end());
 }
 
 void Scheduler::Stop(RoutineHandle handle) {
     for (auto& e : entries_) {
-        if (e->id == handle.id) e->stopped = true;
+        if (e->id == handle.id) MarkStopped(*e);
     }
     if (depth_ == 0) Collect();
 }
 
 void Scheduler::StopByName(const Component* owner, const std::string& name) {
     for (auto& e : entries_) {
-        if (e->owner == owner && e->name == name) e->stopped = true;
+        if (e->owner == owner && e->name == name) MarkStopped(*e);
     }
     if (depth_ == 0) Collect();
 }
 
 void Scheduler::StopAll(const Component* owner) {
     for (auto& e : entries_) {
-        if (e->owner == owner) e->stopped = true;
+        if (e->owner == owner) MarkStopped(*e);
     }
     if (depth_ == 0) Collect();
 }
@@ -134,17 +144,16 @@ std::size_t Scheduler::RunningCount() const {
 void Scheduler::RunDue(double now, std::uint64_t frame) {
     now_ = now;
     frame_ = frame;
-    struct Due {
-        double at;
-        std::uint64_t seq;
-        RoutineEntry* entry;   // stays valid: nothing is collected while depth_ > 0
-    };
+    // The buffer is kept between frames (no allocation per frame); a nested call gets its own.
     std::vector<Due> due;
+    due.swap(dueBuffer_);
+    due.clear();
     for (const auto& e : entries_) {
         if (!Live(*e) || e->running || e->waitFrame >= frame) continue;
-        double at = e->nextFrame ? e->waitStart : e->waitStart + e->waitSeconds;
-        if (e->nextFrame || now - e->waitStart + kWaitTolerance >= e->waitSeconds) {
-            due.push_back({at, e->startSeq, e.get()});
+        if (e->nextFrame) {
+            due.push_back({e->waitStart, e->startSeq, e.get()});
+        } else if (now - e->waitStart + kWaitTolerance >= e->waitSeconds) {
+            due.push_back({e->waitStart + e->waitSeconds, e->startSeq, e.get()});
         }
     }
     std::sort(due.begin(), due.end(), [](const Due& a, const Due& b) {
@@ -152,12 +161,14 @@ void Scheduler::RunDue(double now, std::uint64_t frame) {
     });
     ++depth_;
     for (const Due& d : due) {
-        // An earlier routine of this frame may have stopped this one.
+        // An earlier routine of this frame may have stopped this one (entries stay valid: nothing
+        // is collected while depth_ > 0).
         if (d.entry->stopped || d.entry->waitFrame >= frame) continue;
         Resume(d.entry);
     }
     --depth_;
-    Collect();
+    due.swap(dueBuffer_);
+    if (depth_ == 0) Collect();
 }
 
 }  // namespace platform

@@ -61,6 +61,16 @@ private:
     void Resume(RoutineEntry* entry);
     void Collect();
     bool Live(const RoutineEntry& e) const { return !e.stopped; }
+    void MarkStopped(RoutineEntry& e) {
+        e.stopped = true;
+        pendingCollect_ = true;
+    }
+
+    struct Due {
+        double at;           // game time at which the wait was over
+        std::uint64_t seq;   // start order, for ties
+        RoutineEntry* entry;
+    };
 
     std::vector<std::unique_ptr<RoutineEntry>> entries_;
     std::uint64_t nextId_ = 1;
@@ -68,6 +78,8 @@ private:
     double now_ = 0.0;
     std::uint64_t frame_ = 0;
     int depth_ = 0;   // nesting of Resume calls; collection waits for the outermost
+    bool pendingCollect_ = false;  // some entry was stopped since the last collection
+    std::vector<Due> dueBuffer_;
 };
 
 }  // namespace platform

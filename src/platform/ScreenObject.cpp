@@ -33,11 +33,11 @@ void ScreenObject::SetActive(bool on) {
 void ScreenObject::NotifyActiveChange(bool wasActive) {
     bool now = ActiveInHierarchy();
     if (now == wasActive) return;
-    // Every component below whose shown state changed hears of it (only after it has started).
+    // Every component below whose shown state changed hears of it (once its enable step has run).
     std::vector<Component*> all;
     CollectComponents(all);
     for (Component* c : all) {
-        if (!c->started() || !c->enabled()) continue;
+        if (!c->enableStepDone() || !c->enabled()) continue;
         if (now && c->IsActiveAndEnabled()) c->OnEnable();
         if (!now) c->OnDisable();
     }

@@ -17,6 +17,9 @@ std::vector<Image*>& Fades() {
     static std::vector<Image*> v;
     return v;
 }
+constexpr float kMaxTweenSeconds = 0.15f;
+constexpr double kFadeTolerance = 1e-6;
+
 template <class T>
 void Erase(std::vector<T*>& v, T* p) {
     v.erase(std::remove(v.begin(), v.end(), p), v.end());
@@ -64,7 +67,7 @@ void Image::CrossFadeAlpha(float target, float duration) {
     fadeFrom_ = color_.a;
     fadeTo_ = target;
     fadeDuration_ = duration;
-    fadeElapsed_ = 0.0f;
+    fadeElapsed_ = 0.0;
     fading_ = true;
     Tweens::AddFade(this);
 }
@@ -72,12 +75,14 @@ void Image::CrossFadeAlpha(float target, float duration) {
 void Image::Tick(float dt) {
     if (!fading_) return;
     fadeElapsed_ += dt;
-    if (fadeElapsed_ >= fadeDuration_) {
+    // Over once within a microsecond of its length, as timed waits are, so a fade ends on the
+    // frame at which its duration of game time is reached.
+    if (fadeElapsed_ + kFadeTolerance >= fadeDuration_) {
         color_.a = fadeTo_;
         CancelFade();
         return;
     }
-    color_.a = fadeFrom_ + (fadeTo_ - fadeFrom_) * (fadeElapsed_ / fadeDuration_);
+    color_.a = fadeFrom_ + (fadeTo_ - fadeFrom_) * static_cast<float>(fadeElapsed_ / fadeDuration_);
 }
 
 Animator::Animator(ScreenObject* owner) : owner_(owner) { Tweens::AddAnimator(this); }
@@ -106,7 +111,9 @@ void Animator::Tick(float dt) {
     if (!enabled || !controller_) return;
     float target = Target();
     if (progress_ == target) return;
-    float step = controller_->duration > 0.0f ? dt / controller_->duration : 1.0f;
+    // Every panel allows its tween 0.15 s at most; a longer controller is held to that.
+    float duration = std::min(controller_->duration, kMaxTweenSeconds);
+    float step = duration > 0.0f ? dt / duration : 1.0f;
     progress_ = progress_ < target ? std::min(target, progress_ + step) : std::max(target, progress_ - step);
     if (std::abs(target - progress_) < 1e-4f) progress_ = target;  // summed float steps fall a hair short
 }

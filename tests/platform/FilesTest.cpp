@@ -1,0 +1,85 @@
+// The data folder: atomic replacement (a crash before the rename leaves the old file intact),
+// reading, existence and deletion.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "platform/Files.h"
+#include "platform/TempDir.h"
+
+namespace {
+
+using platform::Files;
+
+std::vector<std::string> FolderEntries(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+TEST(Files, AtomicWritesReplaceWholeOrNotAtAll) {
+    platform_tests::TempDir dir;
+    const std::string path = dir / "playerInfo.dat";
+    const std::vector<std::uint8_t> first{0, 1, 2, 255, '\n', 0};
+    const std::vector<std::uint8_t> second(70000, 0xAB);
+
+    EXPECT_FALSE(Files::Exists(path));
+    EXPECT_FALSE(Files::Read(path).has_value());
+    ASSERT_TRUE(Files::WriteAtomic(path, first));
+    EXPECT_TRUE(Files::Exists(path));
+    EXPECT_EQ(Files::Read(path), first);
+    ASSERT_TRUE(Files::WriteAtomic(path, second));
+    EXPECT_EQ(Files::Read(path), second);
+    EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"playerInfo.dat"}));  // no temporaries left
+
+    // A crash before the rename: the write reports failure and the old file stays whole.
+    Files::failNextWriteBeforeRename = true;
+    EXPECT_FALSE(Files::WriteAtomic(path, std::string("half")));
+    EXPECT_FALSE(Files::failNextWriteBeforeRename);  // one write only
+    EXPECT_EQ(Files::Read(path), second);
+    EXPECT_TRUE(Files::WriteAtomic(path, std::string("text\nlines")));
+    EXPECT_EQ(Files::ReadText(path), "text\nlines");
+
+    // Writing into a folder that does not exist fails and creates nothing; a crash asked for is
+    // used up by that write and does not fall on the next one.
+    Files::failNextWriteBeforeRename = true;
+    EXPECT_FALSE(Files::WriteAtomic(dir / "missing/x.dat", first));
+    EXPECT_FALSE(Files::Exists(dir / "missing/x.dat"));
+    EXPECT_TRUE(Files::WriteAtomic(path, first));
+    EXPECT_EQ(Files::Read(path), first);
+}
+
+TEST(Files, DeleteRenameAppendAndTheDataFolder) {
+    platform_tests::TempDir dir;
+    const std::string folder = dir / "data/nested";
+    const std::string previous = Files::DataFolder();
+    Files::SetDataFolder(folder);
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    EXPECT_EQ(Files::PathOf("/playerInfo.dat"), folder + "/playerInfo.dat");
+    EXPECT_EQ(Files::PathOf("prefs.txt"), folder + "/prefs.txt");
+
+    const std::string a = Files::PathOf("/a.dat");
+    const std::string b = Files::PathOf("/b.dat");
+    ASSERT_TRUE(Files::WriteAtomic(a, std::string("A")));
+    EXPECT_TRUE(Files::Rename(a, b));
+    EXPECT_FALSE(Files::Exists(a));
+    EXPECT_EQ(Files::ReadText(b), "A");
+    EXPECT_FALSE(Files::Rename(a, b));  // nothing to move
+    EXPECT_TRUE(Files::Delete(b));
+    EXPECT_FALSE(Files::Exists(b));
+    EXPECT_FALSE(Files::Delete(b));
+    EXPECT_FALSE(Files::Exists(folder));  // a folder is not a file
+    EXPECT_FALSE(Files::Read(folder).has_value());
+
+    const std::string log = Files::PathOf("events.jsonl");
+    EXPECT_TRUE(Files::AppendLine(log, "one"));
+    EXPECT_TRUE(Files::AppendLine(log, "two"));
+    EXPECT_EQ(Files::ReadText(log), "one\ntwo\n");
+    Files::SetDataFolder(previous);
+}
+
+}  // namespace
