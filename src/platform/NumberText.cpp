@@ -68,8 +68,8 @@ int RoundUp(char* digits, int n, int* scale) {
 }
 
 // |x| rounded to `precision` significant digits, halves away from zero on its exact decimal
-// expansion. A text of precision + 9 digits settles it unless it lands exactly on a half, which
-// may be printf's own rounding; then the exact expansion decides.
+// expansion. A text of precision + 3 digits settles it unless it lands exactly on a half, which
+// may be printf's own rounding (1.0004915f is 1.00049149990...); then the exact expansion decides.
 Decimal SignificantDigits(double x, int precision) {
     Decimal d;
     d.negative = std::signbit(x);
@@ -78,13 +78,13 @@ Decimal SignificantDigits(double x, int precision) {
     char text[1200];
     char digits[1200];
     int n = 0;
-    std::snprintf(text, sizeof text, "%.*e", precision + 8, x);
+    std::snprintf(text, sizeof text, "%.*e", precision + 2, x);
     int exponent = ParseExponentText(text, digits, &n);
     bool tie = digits[precision] == '5';
     for (int i = precision + 1; tie && i < n; ++i) tie = digits[i] == '0';
     if (tie) {
         const int exact = ExactPrecision(x);
-        std::snprintf(text, sizeof text, "%.*e", exact > precision + 8 ? exact : precision + 8, x);
+        std::snprintf(text, sizeof text, "%.*e", exact > precision + 2 ? exact : precision + 2, x);
         exponent = ParseExponentText(text, digits, &n);
     }
     d.scale = exponent + 1;
