@@ -53,10 +53,11 @@ TEST(GameFixture, ClockStartsAtTheFixedDateAndFollowsGameTime) {
 
 TEST(GameFixture, ScriptedRandomIsTheGamesSource) {
     GameFixture game;
+    const int before = game.random().calls;  // start-up's own draws (the first breeding ticks)
     game.random().Push({42, 7});
     EXPECT_EQ(platform::Random::Range(0, 101), 42);
     EXPECT_EQ(platform::Random::Range(0, 5), 4);  // clamped into the asked range
-    EXPECT_EQ(game.random().calls, 2);
+    EXPECT_EQ(game.random().calls, before + 2);
 }
 
 TEST(GameFixture, PressRunsHandlersOnlyForAShownInteractableButton) {
