@@ -69,6 +69,16 @@ Text* Label(ScreenObject* parent, const std::string& name, Vec2 pos, Vec2 size, 
     return t;
 }
 
+// A picture (the text font has no emoji, so icons are sprites).
+platform::Image* Icon(ScreenObject* parent, const std::string& name, Vec2 pos, Vec2 size, const std::string& sprite) {
+    ScreenObject* o = parent->AddChild(name);
+    o->SetAnchoredPosition(pos);
+    o->size = size;
+    platform::Image* image = o->AddImage();
+    image->sprite = sprite;
+    return image;
+}
+
 platform::Button* MakeButton(ScreenObject* parent, const std::string& name, Vec2 pos, Vec2 size,
                              const std::string& caption, Color color, float fontSize = 36.0f) {
     ScreenObject* o = Box(parent, name, pos, size, color);
@@ -127,9 +137,9 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     ScreenObject* topBar = Box(&root, "TopBar", {0.0f, 900.0f}, {1080.0f, 120.0f}, kBar);
     title = Label(topBar, "Title", {-430.0f, 0.0f}, {200.0f, 100.0f}, "Pellbrook", 34.0f, Text::Align::Left, kWhite);
     cashText = Label(topBar, "Cash", {-90.0f, 0.0f}, {420.0f, 100.0f}, "$ 150.00", 46.0f, Text::Align::Left, kWhite);
-    Label(topBar, "GemIcon", {200.0f, 0.0f}, {60.0f, 60.0f}, "💎", 40.0f);
+    Icon(topBar, "GemIcon", {200.0f, 0.0f}, {64.0f, 64.0f}, "emoji:💎");
     gemsText = Label(topBar, "Gems", {290.0f, 0.0f}, {120.0f, 100.0f}, "0", 40.0f, Text::Align::Left, kWhite);
-    Label(topBar, "FossilIcon", {380.0f, 0.0f}, {60.0f, 60.0f}, "🦴", 40.0f);
+    Icon(topBar, "FossilIcon", {380.0f, 0.0f}, {64.0f, 64.0f}, "emoji:🦴");
     fossilsText = Label(topBar, "Fossils", {470.0f, 0.0f}, {120.0f, 100.0f}, "0", 40.0f, Text::Align::Left, kWhite);
 
     money = engine.Add<Money>(topBar);
@@ -159,7 +169,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
         speedButtons[k] = b;
         speedControls[k] = sc;
     }
-    matingRateText = Label(speedBar, "MatingRate", {410.0f, 0.0f}, {260.0f, 80.0f}, "", 30.0f, Text::Align::Right);
+    matingRateText = Label(speedBar, "MatingRate", {400.0f, 0.0f}, {240.0f, 80.0f}, "", 30.0f, Text::Align::Right);
 
     // Buy multiplier.
     ScreenObject* multBar = root.AddChild("BuyMultiplierBar");
