@@ -47,6 +47,11 @@ else
   echo "no benchmarks yet"
 fi
 
+echo "== save reader fuzz run, 60 seconds"
+if ! "$ROOT/scripts/fuzz.sh" 60; then
+  failures+=("fuzz run")
+fi
+
 if ((${#failures[@]} > 0)); then
   echo "test: FAILED: ${failures[*]}" >&2
   exit 1
