@@ -26,6 +26,8 @@ public:
     static DateTime Today();   // Now().Date()
 
     std::int64_t Ticks() const;
+    // Top bits 0b11 are a local time in the daylight-saving half of a repeated hour (set by
+    // ToLocalTime, Now and FromBinary); it reads as Local.
     DateTimeKind Kind() const;
     // The 64-bit value as the save format holds it: ticks in the low 62 bits, kind in the top two.
     std::uint64_t InternalValue() const { return data_; }
@@ -47,6 +49,8 @@ public:
     DateTime Date() const;  // midnight of the same day, same kind
     TimeSpan TimeOfDay() const;
 
+    // Arithmetic keeps the kind bits; a result outside [0, MaxTicks] is clamped to it silently
+    // (the reference platform would throw). The field constructor clamps each field likewise.
     DateTime Add(TimeSpan span) const;
     DateTime AddSeconds(double seconds) const;  // rounded to the millisecond, halves away from zero
     DateTime AddMinutes(double minutes) const;
