@@ -1,0 +1,42 @@
+#include "platform/nrbf/Nrbf.h"
+
+#include <algorithm>
+
+namespace platform::nrbf {
+
+Value DefaultValue(MemberKind kind) {
+    switch (kind) {
+        case MemberKind::Boolean: return false;
+        case MemberKind::Int32: return std::int32_t{0};
+        case MemberKind::Single: return 0.0f;
+        case MemberKind::Double: return 0.0;
+        case MemberKind::DateTime: return platform::DateTime{};
+        case MemberKind::TimeSpan: return platform::TimeSpan{};
+        case MemberKind::String: return String{};
+        case MemberKind::BooleanArray: return Array<bool>{};
+        case MemberKind::Int32Array: return Array<std::int32_t>{};
+        case MemberKind::SingleArray: return Array<float>{};
+        case MemberKind::DateTimeArray: return Array<platform::DateTime>{};
+        case MemberKind::BooleanGrid: return Array2<bool>{};
+    }
+    return false;
+}
+
+ClassShape::ClassShape(std::string className, std::vector<MemberSpec> members)
+    : className_(std::move(className)), members_(std::move(members)) {
+    index_.reserve(members_.size());
+    for (std::size_t i = 0; i < members_.size(); ++i) {
+        const MemberSpec& m = members_[i];
+        index_.emplace(std::string_view(m.name), int(i));
+        std::size_t elements = m.kind == MemberKind::BooleanGrid ? std::size_t(m.length) * std::size_t(m.columns)
+                                                                 : std::size_t(std::max(m.length, 0));
+        maxArrayElements_ = std::max(maxArrayElements_, elements);
+    }
+}
+
+int ClassShape::Find(std::string_view name) const {
+    auto it = index_.find(name);
+    return it == index_.end() ? -1 : it->second;
+}
+
+}  // namespace platform::nrbf

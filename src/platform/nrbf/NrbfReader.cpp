@@ -1,0 +1,479 @@
+#include "platform/nrbf/NrbfReader.h"
+
+#include <bit>
+#include <cstring>
+#include <new>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace platform::nrbf {
+
+namespace {
+
+class Reader {
+public:
+    Reader(std::span<const std::uint8_t> bytes, const ClassShape& shape, const ReadLimits& limits)
+        : bytes_(bytes), shape_(shape), limits_(limits) {}
+
+    bool Run(ReadRecord& out);
+    const std::string& error() const { return error_; }
+
+private:
+    // An array or string record, kept until the member references are resolved.
+    struct Object {
+        Value value;
+        bool isString = false;
+        bool referenced = false;
+    };
+    struct Reference {
+        int member;
+        std::int32_t id;
+        std::size_t offset;
+    };
+
+    bool Fail(std::string message) {
+        error_ = "offset " + std::to_string(recordStart_) + ": " + std::move(message);
+        return false;
+    }
+    std::size_t left() const { return bytes_.size() - pos_; }
+
+    bool U8(std::uint8_t& v) {
+        if (left() < 1) return Fail("stream ends early");
+        v = bytes_[pos_++];
+        return true;
+    }
+    bool U32(std::uint32_t& v) {
+        if (left() < 4) return Fail("stream ends early");
+        v = 0;
+        for (int i = 0; i < 4; ++i) v |= std::uint32_t(bytes_[pos_ + i]) << (8 * i);
+        pos_ += 4;
+        return true;
+    }
+    bool I32(std::int32_t& v) {
+        std::uint32_t u;
+        if (!U32(u)) return false;
+        v = std::int32_t(u);
+        return true;
+    }
+    bool U64(std::uint64_t& v) {
+        if (left() < 8) return Fail("stream ends early");
+        v = 0;
+        for (int i = 0; i < 8; ++i) v |= std::uint64_t(bytes_[pos_ + i]) << (8 * i);
+        pos_ += 8;
+        return true;
+    }
+    // Length-prefixed string: at most five 7-bit groups, the value within 0 .. 2^31-1 and `limit`.
+    bool Text(std::string& s, std::int32_t limit, const char* what) {
+        std::uint32_t n = 0;
+        for (int i = 0;; ++i) {
+            std::uint8_t b;
+            if (!U8(b)) return false;
+            if (i == 4 && b > 0x07) return Fail(std::string("bad length prefix of ") + what);
+            n |= std::uint32_t(b & 0x7f) << (7 * i);
+            if (!(b & 0x80)) break;
+        }
+        if (n > std::uint32_t(limit)) return Fail(std::string(what) + " too long (" + std::to_string(n) + " bytes)");
+        if (n > left()) return Fail("stream ends early");
+        s.assign(reinterpret_cast<const char*>(bytes_.data() + pos_), n);
+        pos_ += n;
+        return true;
+    }
+    bool NewId(std::int32_t id, const char* what) {
+        if (id <= 0) return Fail(std::string("id of ") + what + " not positive: " + std::to_string(id));
+        if (ids_.size() >= maxObjects_) return Fail("too many objects");
+        if (!ids_.insert(id).second) return Fail("duplicate id " + std::to_string(id));
+        return true;
+    }
+
+    bool Header();
+    bool Library();
+    bool ClassRecord();
+    bool MemberValue(int member, BinaryType type);
+    bool Primitive(MemberKind kind, Value& v);
+    bool SinglePrimitiveArray();
+    bool RectangularArray();
+    bool Resolve(ReadRecord& out);
+
+    std::span<const std::uint8_t> bytes_;
+    const ClassShape& shape_;
+    ReadLimits limits_;
+    std::size_t pos_ = 0;
+    std::size_t recordStart_ = 0;
+    std::string error_;
+
+    std::int32_t rootId_ = 0;
+    std::int32_t classId_ = 0;
+    bool haveClass_ = false;
+    std::unordered_map<std::int32_t, std::string> libraries_;
+    std::string libraryName_;
+    std::unordered_set<std::int32_t> ids_;
+    std::size_t maxObjects_ = 0;
+    std::vector<Value> values_;
+    std::vector<bool> present_;
+    std::vector<Reference> references_;
+    std::unordered_map<std::int32_t, Object> objects_;
+};
+
+bool Reader::Run(ReadRecord& out) {
+    if (bytes_.size() > limits_.maxStreamBytes) return Fail("stream too long");
+    // Libraries, the class, and at most one string or array per member.
+    maxObjects_ = 2 * shape_.members().size() + 16;
+    if (!Header()) return false;
+    for (;;) {
+        recordStart_ = pos_;
+        std::uint8_t type;
+        if (!U8(type)) return Fail("no end record");
+        switch (RecordType(type)) {
+            case RecordType::BinaryLibrary:
+                if (!Library()) return false;
+                break;
+            case RecordType::ClassWithMembersAndTypes:
+                if (haveClass_) return Fail("second class record");
+                if (!ClassRecord()) return false;
+                break;
+            case RecordType::ArraySinglePrimitive:
+                if (!haveClass_) return Fail("array before the class record");
+                if (!SinglePrimitiveArray()) return false;
+                break;
+            case RecordType::BinaryArray:
+                if (!haveClass_) return Fail("array before the class record");
+                if (!RectangularArray()) return false;
+                break;
+            case RecordType::MessageEnd:
+                if (!haveClass_) return Fail("no class record");
+                if (pos_ != bytes_.size()) return Fail("data after the end record");
+                return Resolve(out);
+            default:
+                return Fail("unexpected record type " + std::to_string(type));
+        }
+    }
+}
+
+bool Reader::Header() {
+    recordStart_ = pos_;
+    std::uint8_t type;
+    std::int32_t headerId, major, minor;
+    if (!U8(type)) return false;
+    if (type != std::uint8_t(RecordType::SerializedStreamHeader)) return Fail("no serialization header");
+    if (!I32(rootId_) || !I32(headerId) || !I32(major) || !I32(minor)) return false;
+    if (major != 1 || minor != 0) return Fail("unknown format version");
+    if (rootId_ <= 0) return Fail("root id not positive");
+    return true;
+}
+
+bool Reader::Library() {
+    std::int32_t id;
+    std::string name;
+    if (!I32(id) || !Text(name, limits_.maxNameBytes, "library name")) return false;
+    if (libraries_.size() >= 8) return Fail("too many libraries");
+    if (!NewId(id, "library")) return false;
+    libraries_.emplace(id, std::move(name));
+    return true;
+}
+
+// The kind of element a member type names, or false when it names none the shape accepts.
+bool TypeMatches(MemberKind kind, BinaryType type, std::uint8_t primitive, const std::string& systemClass) {
+    auto prim = [&](PrimitiveType p) { return type == BinaryType::Primitive && primitive == std::uint8_t(p); };
+    auto array = [&](PrimitiveType p, const char* name) {
+        return (type == BinaryType::PrimitiveArray && primitive == std::uint8_t(p)) ||
+               (type == BinaryType::SystemClass && systemClass == name);
+    };
+    switch (kind) {
+        case MemberKind::Boolean: return prim(PrimitiveType::Boolean);
+        case MemberKind::Int32: return prim(PrimitiveType::Int32);
+        case MemberKind::Single: return prim(PrimitiveType::Single);
+        case MemberKind::Double: return prim(PrimitiveType::Double);
+        case MemberKind::DateTime: return prim(PrimitiveType::DateTime);
+        case MemberKind::TimeSpan: return prim(PrimitiveType::TimeSpan);
+        case MemberKind::String: return type == BinaryType::String;
+        case MemberKind::BooleanArray: return array(PrimitiveType::Boolean, "System.Boolean[]");
+        case MemberKind::Int32Array: return array(PrimitiveType::Int32, "System.Int32[]");
+        case MemberKind::SingleArray: return array(PrimitiveType::Single, "System.Single[]");
+        case MemberKind::DateTimeArray: return array(PrimitiveType::DateTime, "System.DateTime[]");
+        case MemberKind::BooleanGrid: return type == BinaryType::SystemClass && systemClass == "System.Boolean[,]";
+    }
+    return false;
+}
+
+bool Reader::ClassRecord() {
+    std::string name;
+    std::int32_t count;
+    if (!I32(classId_) || !Text(name, limits_.maxNameBytes, "class name")) return false;
+    if (!NewId(classId_, "class")) return false;
+    if (classId_ != rootId_) return Fail("class record is not the root object");
+    if (name != shape_.className()) return Fail("unexpected class \"" + name + "\"");
+    if (!I32(count)) return false;
+    if (count < 0 || std::size_t(count) > shape_.members().size())
+        return Fail("member count out of range: " + std::to_string(count));
+
+    const std::size_t n = std::size_t(count);
+    std::vector<int> order(n);
+    std::vector<bool> seen(shape_.members().size(), false);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::string member;
+        if (!Text(member, limits_.maxNameBytes, "member name")) return false;
+        int index = shape_.Find(member);
+        if (index < 0) return Fail("unknown member \"" + member + "\"");
+        if (seen[std::size_t(index)]) return Fail("member \"" + member + "\" twice");
+        seen[std::size_t(index)] = true;
+        order[i] = index;
+    }
+    std::vector<BinaryType> types(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint8_t t;
+        if (!U8(t)) return false;
+        types[i] = BinaryType(t);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        std::uint8_t primitive = 0;
+        std::string systemClass;
+        BinaryType t = types[i];
+        if (t == BinaryType::Primitive || t == BinaryType::PrimitiveArray) {
+            if (!U8(primitive)) return false;
+        } else if (t == BinaryType::SystemClass) {
+            if (!Text(systemClass, limits_.maxNameBytes, "system class name")) return false;
+        }
+        const MemberSpec& spec = shape_.members()[std::size_t(order[i])];
+        if (!TypeMatches(spec.kind, t, primitive, systemClass))
+            return Fail("member \"" + spec.name + "\" has an unexpected type");
+    }
+    std::int32_t libraryId;
+    if (!I32(libraryId)) return false;
+    auto lib = libraries_.find(libraryId);
+    if (lib == libraries_.end()) return Fail("class names unknown library " + std::to_string(libraryId));
+    libraryName_ = lib->second;
+    haveClass_ = true;
+
+    values_.clear();
+    values_.reserve(shape_.members().size());
+    for (const MemberSpec& m : shape_.members()) values_.push_back(DefaultValue(m.kind));
+    present_ = std::move(seen);
+    for (std::size_t i = 0; i < n; ++i) {
+        recordStart_ = pos_;
+        if (!MemberValue(order[i], types[i])) return false;
+    }
+    return true;
+}
+
+bool Reader::Primitive(MemberKind kind, Value& v) {
+    switch (kind) {
+        case MemberKind::Boolean: {
+            std::uint8_t b;
+            if (!U8(b)) return false;
+            if (b > 1) return Fail("Boolean value " + std::to_string(b));
+            v = b != 0;
+            return true;
+        }
+        case MemberKind::Int32: {
+            std::int32_t i;
+            if (!I32(i)) return false;
+            v = i;
+            return true;
+        }
+        case MemberKind::Single: {
+            std::uint32_t u;
+            if (!U32(u)) return false;
+            v = std::bit_cast<float>(u);
+            return true;
+        }
+        case MemberKind::Double: {
+            std::uint64_t u;
+            if (!U64(u)) return false;
+            v = std::bit_cast<double>(u);
+            return true;
+        }
+        case MemberKind::DateTime: {
+            std::uint64_t u;
+            if (!U64(u)) return false;
+            if ((u & 0x3fffffffffffffffull) > std::uint64_t(platform::DateTime::MaxTicks))
+                return Fail("date-time ticks out of range");
+            v = platform::DateTime::FromInternalValue(u);
+            return true;
+        }
+        case MemberKind::TimeSpan: {
+            std::uint64_t u;
+            if (!U64(u)) return false;
+            v = platform::TimeSpan(std::int64_t(u));
+            return true;
+        }
+        default: return Fail("not a primitive");
+    }
+}
+
+bool Reader::MemberValue(int member, BinaryType type) {
+    const MemberSpec& spec = shape_.members()[std::size_t(member)];
+    Value& v = values_[std::size_t(member)];
+    if (type == BinaryType::Primitive) return Primitive(spec.kind, v);
+
+    std::uint8_t record;
+    if (!U8(record)) return false;
+    switch (RecordType(record)) {
+        case RecordType::ObjectNull: return true;  // the default already is the null reference
+        case RecordType::MemberReference: {
+            std::int32_t id;
+            if (!I32(id)) return false;
+            if (id <= 0) return Fail("reference id not positive");
+            references_.push_back({member, id, recordStart_});
+            return true;
+        }
+        case RecordType::BinaryObjectString: {
+            if (spec.kind != MemberKind::String) return Fail("string record for array member \"" + spec.name + "\"");
+            std::int32_t id;
+            std::string s;
+            if (!I32(id) || !Text(s, limits_.maxStringBytes, "string")) return false;
+            if (!NewId(id, "string")) return false;
+            v = String(s);
+            // Later members may refer to the same string by its id.
+            objects_.emplace(id, Object{String(std::move(s)), true, true});
+            return true;
+        }
+        default: return Fail("unexpected record type " + std::to_string(record) + " for member \"" + spec.name + "\"");
+    }
+}
+
+bool Reader::SinglePrimitiveArray() {
+    std::int32_t id, length;
+    std::uint8_t element;
+    if (!I32(id) || !I32(length) || !U8(element)) return false;
+    if (!NewId(id, "array")) return false;
+    if (length < 0 || std::size_t(length) > shape_.maxArrayElements())
+        return Fail("array length out of range: " + std::to_string(length));
+    const std::size_t n = std::size_t(length);
+    auto need = [&](std::size_t size) { return n * size <= left() ? true : Fail("stream ends early"); };
+    Object object;
+    switch (PrimitiveType(element)) {
+        case PrimitiveType::Boolean: {
+            if (!need(1)) return false;
+            std::vector<bool> a(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                std::uint8_t b = bytes_[pos_++];
+                if (b > 1) return Fail("Boolean value " + std::to_string(b));
+                a[i] = b != 0;
+            }
+            object.value = Array<bool>(std::move(a));
+            break;
+        }
+        case PrimitiveType::Int32: {
+            if (!need(4)) return false;
+            std::vector<std::int32_t> a(n);
+            for (std::size_t i = 0; i < n; ++i) I32(a[i]);
+            object.value = Array<std::int32_t>(std::move(a));
+            break;
+        }
+        case PrimitiveType::Single: {
+            if (!need(4)) return false;
+            std::vector<float> a(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                std::uint32_t u;
+                U32(u);
+                a[i] = std::bit_cast<float>(u);
+            }
+            object.value = Array<float>(std::move(a));
+            break;
+        }
+        case PrimitiveType::DateTime: {
+            if (!need(8)) return false;
+            std::vector<platform::DateTime> a(n);
+            for (std::size_t i = 0; i < n; ++i) {
+                std::uint64_t u;
+                U64(u);
+                if ((u & 0x3fffffffffffffffull) > std::uint64_t(platform::DateTime::MaxTicks))
+                    return Fail("date-time ticks out of range");
+                a[i] = platform::DateTime::FromInternalValue(u);
+            }
+            object.value = Array<platform::DateTime>(std::move(a));
+            break;
+        }
+        default: return Fail("unexpected array element type " + std::to_string(element));
+    }
+    objects_.emplace(id, std::move(object));
+    return true;
+}
+
+bool Reader::RectangularArray() {
+    std::int32_t id, rank, rows, columns;
+    std::uint8_t arrayType, elementType, primitive;
+    if (!I32(id) || !U8(arrayType) || !I32(rank)) return false;
+    if (!NewId(id, "array")) return false;
+    if (BinaryArrayType(arrayType) != BinaryArrayType::Rectangular || rank != 2)
+        return Fail("only rectangular arrays of rank 2 are read");
+    if (!I32(rows) || !I32(columns) || !U8(elementType) || !U8(primitive)) return false;
+    if (rows < 0 || columns < 0 || std::uint64_t(rows) * std::uint64_t(columns) > shape_.maxArrayElements())
+        return Fail("array lengths out of range");
+    if (BinaryType(elementType) != BinaryType::Primitive || PrimitiveType(primitive) != PrimitiveType::Boolean)
+        return Fail("only Boolean two-dimensional arrays are read");
+    Grid<bool> grid(rows, columns);
+    if (grid.cells.size() > left()) return Fail("stream ends early");
+    for (std::size_t i = 0; i < grid.cells.size(); ++i) {
+        std::uint8_t b = bytes_[pos_++];
+        if (b > 1) return Fail("Boolean value " + std::to_string(b));
+        grid.cells[i] = b != 0;
+    }
+    objects_.emplace(id, Object{Array2<bool>(std::move(grid)), false, false});
+    return true;
+}
+
+std::size_t LengthOf(const Value& v, std::int32_t& columns) {
+    columns = 0;
+    return std::visit(
+        [&](const auto& x) -> std::size_t {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, Array2<bool>>) {
+                columns = x->columns;
+                return std::size_t(x->rows);
+            } else if constexpr (std::is_same_v<T, Array<bool>> || std::is_same_v<T, Array<std::int32_t>> ||
+                                 std::is_same_v<T, Array<float>> || std::is_same_v<T, Array<platform::DateTime>>) {
+                return x->size();
+            } else {
+                return 0;
+            }
+        },
+        v);
+}
+
+bool Reader::Resolve(ReadRecord& out) {
+    for (const Reference& r : references_) {
+        recordStart_ = r.offset;
+        const MemberSpec& spec = shape_.members()[std::size_t(r.member)];
+        auto it = objects_.find(r.id);
+        if (it == objects_.end()) return Fail("reference to unknown object " + std::to_string(r.id));
+        Object& object = it->second;
+        if (object.value.index() != std::size_t(spec.kind))
+            return Fail("member \"" + spec.name + "\" refers to an object of another type");
+        if (!object.isString) {
+            std::int32_t columns;
+            std::size_t length = LengthOf(object.value, columns);
+            if (length != std::size_t(spec.length) || columns != spec.columns)
+                return Fail("array of member \"" + spec.name + "\" has the wrong length");
+        }
+        object.referenced = true;
+        values_[std::size_t(r.member)] = object.value;
+    }
+    for (const auto& [id, object] : objects_) {
+        if (!object.referenced) {
+            recordStart_ = bytes_.size();
+            return Fail("object " + std::to_string(id) + " is never referenced");
+        }
+    }
+    out.libraryName = std::move(libraryName_);
+    out.values = std::move(values_);
+    out.present = std::move(present_);
+    return true;
+}
+
+}  // namespace
+
+Result<ReadRecord> Read(std::span<const std::uint8_t> bytes, const ClassShape& shape, const ReadLimits& limits) {
+    try {
+        Reader reader(bytes, shape, limits);
+        ReadRecord record;
+        if (!reader.Run(record)) return Result<ReadRecord>::Fail(reader.error());
+        return Result<ReadRecord>::Ok(std::move(record));
+    } catch (const std::bad_alloc&) {
+        return Result<ReadRecord>::Fail("out of memory");
+    } catch (...) {
+        return Result<ReadRecord>::Fail("unreadable stream");
+    }
+}
+
+}  // namespace platform::nrbf
