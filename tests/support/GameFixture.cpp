@@ -5,9 +5,12 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "platform/Analytics.h"
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/System.h"
+#include "simulation/ItemManager.h"
+#include "simulation/UIUpdates.h"
 
 namespace testing_support {
 
@@ -70,5 +73,28 @@ void GameFixture::Advance(double seconds) {
 
 bool GameFixture::Press(platform::Button* button) { return button && button->Press(); }
 bool GameFixture::Press(platform::Toggle* toggle) { return toggle && toggle->Press(); }
+
+ItemManager& GameFixture::row(int k) { return *scene().items.at(static_cast<std::size_t>(k)); }
+
+bool GameFixture::PressMultiplier(int value) {
+    for (std::size_t k = 0; k < app::Scene::kMultipliers.size(); ++k)
+        if (app::Scene::kMultipliers[k] == value) return Press(scene().multiplierButtons[k]);
+    return false;
+}
+
+bool GameFixture::PressSpeed(int value) {
+    for (std::size_t k = 0; k < app::Scene::kSpeeds.size(); ++k)
+        if (app::Scene::kSpeeds[k] == value) return Press(scene().speedButtons[k]);
+    return false;
+}
+
+void GameFixture::SetCount(int k, int count) {
+    row(k).count = count;
+    scene().uiUpdates->i = k;
+    scene().uiUpdates->BirthRateUpdateSingleAnimal();
+    scene().uiUpdates->DeathRateUpdateSingleAnimal();
+}
+
+std::vector<std::string> GameFixture::AnalyticsLines() const { return platform::Analytics::ReadLines(); }
 
 }  // namespace testing_support

@@ -12,6 +12,8 @@
 #include "platform/Random.h"
 #include "platform/Toggle.h"
 
+class ItemManager;
+
 namespace testing_support {
 
 // A fresh temporary folder, deleted with the object.
@@ -55,6 +57,20 @@ public:
     void Pause() { engine().Pause(); }
     void Resume() { engine().Resume(); }
     void Quit() { engine().Quit(); }
+
+    // The zoo: species rows and the player's buttons.
+    ItemManager& row(int k);
+    app::SpeciesRowView& rowView(int k) { return scene().rows.at(static_cast<std::size_t>(k)); }
+    bool PressBuy(int k) { return Press(rowView(k).buy); }
+    bool PressSell(int k) { return Press(rowView(k).sell); }
+    bool PressMultiplier(int value);  // the buy-multiplier button of that value
+    bool PressSpeed(int value);       // the game-speed button of that value
+    bool PressUnlock(int k) { return Press(rowView(k).unlock); }  // species k's "Build" button
+    bool PressOpenZoo() { return Press(scene().openZooButton); }
+    // Gives species k a population and recomputes its chances, as buying would (test set-up).
+    void SetCount(int k, int count);
+    // The analytics lines written so far.
+    std::vector<std::string> AnalyticsLines() const;
 
     // 2026-03-02 10:00:00 local time: the clock every fixture starts at.
     static platform::DateTime StartLocal();

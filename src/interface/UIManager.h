@@ -1,0 +1,14 @@
+#pragma once
+// Panel navigation. The panel flags exist already; the close chain and the panel slides come with
+// the panel navigation.
+#include "platform/Component.h"
+
+class UIManager : public platform::Component {
+public:
+    static inline bool improvementsOpen = false;
+    static void ResetStatics() { improvementsOpen = false; }
+
+    void ClickOffFunction() {}     // TODO(pending): close the first open panel of the close chain
+    void panelIsHiddenTrue1() {}   // TODO(pending): slide the open-zoo panel away
+    void panelIsHiddenFalse() {}   // TODO(pending): slide the improvement panel in
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Zoo challenges and their badges. Until challenges run no species has a badge.
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/DateTime.h"
+#include "platform/ScreenObject.h"
+#include "platform/Text.h"
+#include "platform/TimeSpan.h"
+
+class Challenge : public platform::Component {
+public:
+    bool challengeActiveBool = false;
+    bool challengeRewardReady = false;
+    std::vector<int> animalBadges = std::vector<int>(40, 0);
+    std::vector<float> animalBadgeBenefit = std::vector<float>(40, 0.0f);
+    // Per species the badge marker on the animal summary (scene data; null where the scene has none).
+    std::vector<platform::ScreenObject*> animalSummaryBadgeObject = std::vector<platform::ScreenObject*>(40, nullptr);
+    std::vector<platform::Text*> animalSummaryBadgeText = std::vector<platform::Text*>(40, nullptr);
+    int challengesCompleted = 0;
+    int bestChallengeTier = 0;
+    platform::DateTime nextChallengeAvailableTime;
+    platform::TimeSpan timespanUntilNextChallengeAvailable;
+};

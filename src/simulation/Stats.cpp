@@ -1,0 +1,307 @@
+#include "simulation/Stats.h"
+
+#include <algorithm>
+#include <cstdint>
+
+#include "platform/Analytics.h"
+#include "platform/NumberText.h"
+#include "progression/Challenge.h"
+#include "progression/Events.h"
+#include "progression/RareAnimals.h"
+#include "progression/Species.h"
+#include "progression/Trader.h"
+#include "simulation/Build.h"
+#include "simulation/BuyMultiplier.h"
+#include "simulation/Counters.h"
+#include "simulation/ItemManager.h"
+#include "simulation/Money.h"
+#include "simulation/NumberConverter.h"
+#include "simulation/Visitors.h"
+
+using platform::DateTime;
+using platform::NumberText;
+using platform::TimeSpan;
+
+void Stats::ResetStatics() {
+    speciesOwned = 1;
+    totalAnimalValue = 0.0f;
+    totalZooValue = 0.0f;
+    idleTimeConverted = 0;
+    visitorsTotalIncome = 0.0f;
+    tradeCount = 0;
+    tradeGems = 0;
+    tradeCash = 0.0f;
+    improvementMoneySpent = 0.0f;
+    improvementsPurchased = 0;
+    improvementsDifferentPurchased = 0;
+    upgradeMoneySpent = 0.0f;
+    upgradesPurchased = 0;
+    boostCount = 0;
+    animalsBought = 0;
+    animalsSold = 0;
+    animalsBorn = 0;
+    animalsDead = 0;
+    zooSellPrice = 0;
+    zoosSold = 0;
+    currentZooStartDate = {};
+    weight = 0.0f;
+    weightMax = 0.0f;
+    level = 1;
+    sacrificeToggleOn = false;
+    cthulhuZoosSoldRequirement = 0;
+    cthulhuWasLoaded = false;
+    gemsPurchased = 0;
+    adsCompleted = 0;
+    gemPurchaseCount1 = 0;
+    gemPurchaseCount2 = 0;
+    gemPurchaseCount3 = 0;
+    gemPurchaseCount4 = 0;
+}
+
+Stats::Stats() {
+    RegisterRoutine("StatCheck", [this] { return StatCheck(); });
+}
+
+void Stats::Start() { cthulhuUpdateSpeed = 5; }
+
+namespace {
+
+std::string Short(float v) { return NumberConverter::instance->GetNumberIntoString(v, false, false); }
+
+void Write(platform::Text* label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+std::string CounterText(int v) {
+    if (v < 1000000) return NumberText::Format(v, "#,###0");
+    return Short(static_cast<float>(v));
+}
+
+// "HH:mm:ss" of the time left until target, or the fixed text once it is reached.
+std::string Countdown(const DateTime& target, const DateTime& now, TimeSpan& left, const std::string& prefix,
+                      const std::string& reached) {
+    left = target - now;
+    if (left.Ticks() <= 0) return prefix + reached;
+    return prefix + left.ToTimeOfDayString();
+}
+
+}  // namespace
+
+void Stats::TotalZooValueCalc() {
+    const float multiplier = static_cast<float>(BuyMultiplier::buyMultiplier);
+    for (int k = 0; k < speciesOwned && k < static_cast<int>(animal.size()); ++k) {
+        animalCounts[k] = animal[k]->count;
+        animalValue[k] = animal[k]->sellPrice / multiplier * static_cast<float>(animal[k]->count);
+    }
+    std::int64_t total = 0;
+    for (int c : animalCounts) total += c;
+    totalAnimals = SaturateToInt(total);
+    float value = 0.0f;
+    for (float v : animalValue) value += v;
+    totalAnimalValue = value;
+    totalZooValue = totalAnimalValue + Money::cash + improvementMoneySpent + upgradeMoneySpent;
+}
+
+void Stats::TotalAnimalValueReset() {
+    for (int k = 0; k < speciesOwned && k < 40; ++k) {
+        animalCounts[k] = 0;
+        animalValue[k] = 0.0f;
+        popPerSecStat[k] = 0.0f;
+        incomePerSecAnimal[k] = 0.0f;
+    }
+    totalAnimals = 0;
+    totalAnimalValue = 0.0f;
+    incomePerSecAnimalTotal = 0.0f;
+}
+
+void Stats::AnimalsSoldSellZooCalc() {
+    animalsSold = 0;
+    animalsBought = 0;
+    animalsBorn = 0;
+    animalsDead = 0;
+    for (int k = 0; k < speciesOwned && k < static_cast<int>(animal.size()); ++k) {
+        AddSaturating(animalsSold, animal[k]->animalsSold);
+        AddSaturating(animalsBought, animal[k]->animalsBought);
+        AddSaturating(animalsBorn, animal[k]->animalsBorn);
+        AddSaturating(animalsDead, animal[k]->animalsDead);
+    }
+    AddSaturating(accumulatedAnimalsSold, animalsSold);
+    AddSaturating(accumulatedAnimalsBought, animalsBought);
+    AddSaturating(accumulatedAnimalsBorn, animalsBorn);
+    AddSaturating(accumulatedAnimalsDead, animalsDead);
+}
+
+void Stats::CalculateCombinedZoosValues() {
+    double sum = 0.0;
+    const int n = std::min(std::max(zoosSold, 0), 200);
+    for (int k = 0; k < n; ++k) sum += static_cast<double>(pastZooValue[k]);
+    combinedZoosValue = sum + static_cast<double>(totalZooValue);
+}
+
+void Stats::StartStatCheck() { StartRoutineOnce("StatCheck"); }
+
+void Stats::StopStatCheck() { StopRoutine("StatCheck"); }
+
+platform::Routine Stats::StatCheck() {
+    const platform::Wait every{2.0f};
+    for (;;) {
+        StatPanelUpdate();
+        co_await every;
+    }
+}
+
+std::string Stats::AgeText(const std::string& prefix, TimeSpan t) {
+    const std::string days = NumberText::Format(t.Days(), "#,###0");
+    const std::string hours = std::to_string(t.Hours());
+    const std::string minutes = std::to_string(t.Minutes());
+    const std::string seconds = std::to_string(t.Seconds());
+    if (t.Days() >= 1) return prefix + days + " Days, " + hours + " Hrs, " + minutes + " Min";
+    if (t.Hours() >= 1) return prefix + hours + " Hrs, " + minutes + " Min, " + seconds + " Sec";
+    return prefix + minutes + " Min, " + seconds + " Sec";
+}
+
+void Stats::StatPanelUpdate() {
+    // Counters and per-species figures.
+    animalsBorn = 0;
+    animalsDead = 0;
+    animalsBought = 0;
+    animalsSold = 0;
+    incomePerSecAnimalTotal = 0.0f;
+    const float multiplier = static_cast<float>(BuyMultiplier::buyMultiplier);
+    for (int k = 0; k < speciesOwned && k < static_cast<int>(animal.size()); ++k) {
+        const ItemManager& row = *animal[k];
+        popPerSecStat[k] = row.birthRate / 100.0f - row.deathRate / 100.0f;
+        incomePerSecAnimal[k] = popPerSecStat[k] * (row.sellPrice / multiplier);
+        incomePerSecAnimalTotal += incomePerSecAnimal[k];
+        animalCounts[k] = row.count;
+        animalValue[k] = row.sellPrice / multiplier * static_cast<float>(row.count);
+        AddSaturating(animalsBorn, row.animalsBorn);
+        AddSaturating(animalsDead, row.animalsDead);
+        AddSaturating(animalsBought, row.animalsBought);
+        AddSaturating(animalsSold, row.animalsSold);
+    }
+    std::int64_t total = 0;
+    for (int c : animalCounts) total += c;
+    totalAnimals = SaturateToInt(total);
+    float value = 0.0f;
+    for (float v : animalValue) value += v;
+    totalAnimalValue = value;
+    Write(animalsBornDisplay, "Animals Born: " + CounterText(animalsBorn));
+    Write(animalsDeadDisplay, "Animals Dead: " + CounterText(animalsDead));
+    Write(animalsBoughtDisplay, "Animals Bought: " + CounterText(animalsBought));
+    Write(animalsSoldDisplay, "Animals Sold: " + CounterText(animalsSold));
+
+    totalZooValue = totalAnimalValue + Money::cash + improvementMoneySpent + upgradeMoneySpent;
+
+    if (!animal.empty()) {
+        if (animal[0]->matingSpeed == 1.0f)
+            Write(matingRateDisplay, "Mating Rate: Once Per Second");
+        else
+            Write(matingRateDisplay, "Mating Rate: " + NumberText::Format(animal[0]->matingSpeedVisible, "f2") + " / sec");
+    }
+    Write(totalZooValueDisplay, "Total Zoo Value: $ " + Short(totalZooValue));
+    Write(SpeciesOwnedDisplay, "Species Owned: " + std::to_string(speciesOwned));
+    Write(incomePerSecAnimalTotalDisplay, "Theo Animal Income: $ " + Short(incomePerSecAnimalTotal) + " /sec");
+    Write(totalAnimalsDisplay, "Total Animals: " + NumberText::Format(totalAnimals, "#,###0"));
+    Write(totalAnimalValueDisplay, "Animals: $ " + Short(totalAnimalValue));
+    Write(upgradeValueDisplay, "Upgrades: $" + Short(upgradeMoneySpent));
+    Write(improvementValueDisplay, "Zoo Improvements: $" + Short(improvementMoneySpent));
+    idleTimeConverted = Build::maxIdleTime / 60;
+    Write(maxIdleTimeDisplay, "Max Idle Time: " + std::to_string(idleTimeConverted) + " Minutes");
+    Write(totalVisitorsDisplay, "Visitors: " + NumberText::Format(Visitors::visitors, "#,###0"));
+    Write(visitorIncomeDisplay, "Visitor Income: $ " + Short(Visitors::incomePerSec) + " /sec");
+    Write(incomePerVisitorDisplay, "Income Per Visitor: $" + Short(Visitors::visitorIncomeTotal));
+    Write(visitorsTotalIncomeDisplay, "Total Income From Visitors: $" + Short(visitorsTotalIncome));
+    Write(tradeCountDisplay, "Trades Completed: " + NumberText::Format(tradeCount, "#,###0"));
+    Write(tradeGemsDisplay, "Gems Earned from Trades: " + NumberText::Format(tradeGems, "#,###0"));
+    Write(tradeCashDisplay, "Cash Earned from Trades: $ " + Short(tradeCash));
+
+    const DateTime now = DateTime::Now();
+    zooAge = now - zooStart;
+    zooAgeSeconds = zooAge.TotalSeconds();
+    zooAgeMinutes = zooAge.TotalMinutes();
+    zooAgeHours = zooAge.TotalHours();
+    zooAgeDays = zooAge.TotalDays();
+    Write(zooStartDisplay, "First Zoo Founded: " + zooStart.ToString());
+    Write(zooAgeDisplay, AgeText("Total Game Time: ", zooAge));
+
+    Write(nextDailyGiftDisplay, Countdown(Events::eventDailyGiftStartTime.AddHours(24.0), now, dailyGiftTimeLeft,
+                                          "Next Daily Gift In: ", "Gift Available!"));
+    Write(freeGiftDisplay, Countdown(Events::eventFreeGiftStartTime.AddMinutes(25.0), now, freeGiftTimeLeft,
+                                     "Next Free Gift Logic In: ", "Gift Logic Active!"));
+    Write(freeAdGiftDisplay, Countdown(Events::eventFreeAdGiftStartTime.AddMinutes(3.0), now, freeGiftAdTimeLeft,
+                                       "Next Free Gift Logic In: ", "Gift Logic Active!"));
+    {
+        nextEventTimeLeft = Events::eventStartTime.AddMinutes(4.0) - now;
+        Write(nextEventDisplay, nextEventTimeLeft.Ticks() <= 0
+                                    ? std::string("Next Event Logic in: Gift Logic Active!")
+                                    : "Next Event Logic In: " + nextEventTimeLeft.ToTimeOfDayString());
+    }
+    Write(freeGiftCountDisplay, "Free Gifts: " + NumberText::Format(Events::freeGiftCount, "#,###0"));
+    Write(freeGiftTotalValueDisplay, "Free Gift Total Cash: $ " + Short(Events::freeGiftTotalValue));
+    Write(freeGiftTotalValueGemDisplay, "Free Gift Total Gems: " + NumberText::Format(Events::freeGiftTotalValueGem, "#,###0"));
+    Write(zoosSoldDisplay, "Zoos Sold: " + NumberText::Format(zoosSold, "#,###0"));
+    Write(currentZooStartDateDisplay, "Current Zoo Founded On " + currentZooStartDate.ToString());
+    currentZooAge = now - currentZooStartDate;
+    currentZooAgeSeconds = currentZooAge.TotalSeconds();
+    currentZooAgeMinutes = currentZooAge.TotalMinutes();
+    currentZooAgeHours = currentZooAge.TotalHours();
+    currentZooAgeDays = currentZooAge.TotalDays();
+    Write(currentZooAgeDisplay, AgeText("Zoo Age: ", currentZooAge));
+    Write(mostSpeciesOwnedDisplay, "Most Species Owned: " + std::to_string(animalsUnlockedOnce));
+    if (trader) Write(tradesCancelledDisplay, "Trades Cancelled: " + NumberText::Format(trader->cancelledTradeCount, "#,###0"));
+    CalculateCombinedZoosValues();
+    Write(combinedZoosValueText, "Combined Zoos Value: $ " +
+                                     NumberConverter::instance->GetNumberIntoStringDouble(combinedZoosValue, false, true));
+    if (rareAnimals) {
+        Write(rareAnimalsOwned, "Rare Animals Owned: " + std::to_string(rareAnimals->rareAnimalsOwned));
+        Write(totalFossilsEarned, "Total Fossils Earned: " + NumberText::Format(rareAnimals->totalFossilsEarned, "#,###0"));
+        if (rareAnimals->animalUnlockedBool[8]) {
+            float shinigami = 0.0f;
+            const int upTo = std::min(animalsUnlockedOnce, 40);
+            for (int k = 0; k < upTo; ++k) shinigami += rareAnimals->cashEarnedFromShinigami[k];
+            rareAnimals->cashEarnedFromShinigamiTotal = shinigami;
+            Write(ShinigamiTotalCashEarned,
+                  "Cash Earned From Shinigami: $" +
+                      NumberConverter::instance->GetNumberIntoStringDouble(static_cast<double>(shinigami), false, true));
+        }
+    }
+    if (species)
+        Write(speciesUnlockedCountTotal, "Alternate Species Unlocked: " +
+                                             NumberText::Format(species->speciesUnlockedCountTotal, "#,###0"));
+    if (challenge) {
+        Write(zooChallengesCompleteText,
+              "Challenges Complete: " + NumberText::Format(static_cast<float>(challenge->challengesCompleted), "f0"));
+        Write(zooChallengeBestTierText,
+              "Challenge Best Tier: " + NumberText::Format(static_cast<float>(challenge->bestChallengeTier), "f0"));
+        std::string next;
+        if (challenge->challengeActiveBool) {
+            next = "Next Challenge In: Challenge In Progress";
+        } else if (challenge->challengeRewardReady) {
+            next = "Next Challenge In: Claim Your Prize";
+        } else if (zoosSold < 2) {
+            next = "Next Challenge In: Not Available Yet";
+        } else if (challenge->nextChallengeAvailableTime < now) {
+            next = "Next Challenge In: Now!";
+        } else {
+            const TimeSpan t = challenge->timespanUntilNextChallengeAvailable;
+            next = "Next Challenge In: " + std::to_string(t.Days()) + " Days " + std::to_string(t.Hours()) + " Hrs " +
+                   std::to_string(t.Minutes()) + " Min";
+        }
+        Write(zooChallengeTimeUntilNextText, next);
+    }
+}
+
+void Stats::SendOneValueEvent(const std::string& eventName) {
+    platform::Analytics::Dictionary values;
+    values["Animals Unlocked Once"] = animalsUnlockedOnce;
+    platform::Analytics::CustomEvent(eventName, values);
+}
+
+void Stats::RareSpeciesUnlockedAnalytic() { SendOneValueEvent("Rare Species Unlocked"); }
+void Stats::EpicSpeciesUnlockedAnalytic() { SendOneValueEvent("Epic Species Unlocked"); }
+void Stats::LegendarySpeciesUnlockedAnalytic() { SendOneValueEvent("Legendary Species Unlocked"); }
+void Stats::OpenZooAnalytic() { SendOneValueEvent("Zoo Opened"); }
+void Stats::CheaterAnalytic() { SendOneValueEvent("Cheater"); }
+void Stats::NotificationsYesAnalytic() { SendOneValueEvent("Notifications Yes"); }
+void Stats::NotificationsNoAnalytic() { SendOneValueEvent("Notifications No"); }

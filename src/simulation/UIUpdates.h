@@ -1,0 +1,55 @@
+#pragma once
+// The shared refresher: the birth and death chances and the capacity of the species rows (told
+// which species through `i`), their prices, the species name labels and the animal summary's
+// breeding-rate text. The zoo background it also drives comes later.
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Routine.h"
+#include "platform/Text.h"
+
+class ItemManager;
+class RareAnimals;
+class Stats;
+
+class UIUpdates : public platform::Component {
+public:
+    std::vector<ItemManager*> animal;               // the 40 species rows
+    std::vector<platform::Text*> animalName;        // 40 species name labels
+    std::vector<platform::Text*> animalUnlockName;  // 39 unlock-button labels
+    Stats* stats = nullptr;
+    RareAnimals* rareAnimals = nullptr;
+    int i = 0;  // the species the single-species operations work on; callers set it first
+    int j = 0;
+    platform::Text* animalSummaryMatingRateText = nullptr;
+    float birthRateDifficultyAdjuster = 0.0f;
+    platform::Wait timer0{2.0f};
+
+    UIUpdates();
+    void Start() override;
+
+    void BirthRateUpdate();
+    void BirthRateUpdateSingleAnimal();
+    void DeathRateUpdate();
+    void DeathRateUpdateSingleAnimal();
+    void EnclosureUpdateAllAnimals();
+    void EnclosureUpdateSingleAnimal();
+    void AnimalPricesUpdate();
+    void AnimalNameFill();
+    platform::Routine AnimalSummaryMatingRateUpdate();
+
+    void StartImprovementUIUpdate() {}   // TODO(pending): start the improvements' affordability routines
+    void ZooGateOpenClose() {}           // TODO(pending): open or close the zoo gate in the background
+    void AnimalBGButtonsFunction() {}    // TODO(pending): show the background tap targets of the owned species
+    platform::Routine ZooBGMethod() { co_return; }  // TODO(pending): the 2 s zoo background loop
+    void ReplaceBGAnimatorsSpecies() {}  // TODO(pending): swap the background animators to the chosen skins
+
+    // The difficulty term of species index k.
+    static float DifficultyAdjuster(int k);
+
+private:
+    void BirthRateOf(ItemManager& row);
+    void DeathRateOf(ItemManager& row);
+    void EnclosureOf(ItemManager& row);
+    void BoostOverride();
+};
