@@ -6,7 +6,12 @@
 class UIManager : public platform::Component {
 public:
     static inline bool improvementsOpen = false;
-    static void ResetStatics() { improvementsOpen = false; }
+    static inline bool welcomeBackPanelOpen = false;
+    static void ResetStatics() {
+        improvementsOpen = false;
+        welcomeBackPanelOpen = false;
+    }
+    void panelIsHiddenFalse7() {}  // TODO(pending): slide the welcome-back panel in
 
     void ClickOffFunction() {}     // TODO(pending): close the first open panel of the close chain
     void panelIsHiddenTrue1() {}   // TODO(pending): slide the open-zoo panel away
