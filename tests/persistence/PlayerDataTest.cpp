@@ -45,7 +45,7 @@ struct Layout {
 std::size_t PrefixedSize(std::size_t n) {
     std::size_t p = 1;
     while (n >= 0x80) n >>= 7, ++p;
-    return p + 0;
+    return p;
 }
 
 Layout LayoutOf(const PlayerData& d, const std::string& library = "Pellbrook") {

@@ -182,7 +182,8 @@ std::vector<std::uint8_t> Write(const ClassShape& shape, std::span<const Value> 
             v);
     }
 
-    for (const auto& [id, v] : pending) {
+    for (const auto& entry : pending) {
+        const std::int32_t id = entry.first;
         std::visit(
             [&](const auto& x) {
                 using T = std::decay_t<decltype(x)>;
@@ -191,7 +192,7 @@ std::vector<std::uint8_t> Write(const ClassShape& shape, std::span<const Value> 
                                    std::is_same_v<T, Array<float>> || std::is_same_v<T, Array<platform::DateTime>>)
                     SingleArray(out, id, *x);
             },
-            *v);
+            *entry.second);
     }
 
     out.Record(RecordType::MessageEnd);
