@@ -124,8 +124,14 @@ public:
     std::array<BuyMultiplier*, 6> buyMultipliers{};
     std::array<SpeedControl*, 5> speedControls{};
 
+    // The achievements' unlock toast (hidden until an achievement shows).
+    platform::ScreenObject* achievementToast = nullptr;
+
     void OpenStatistics();
     void CloseStatistics();
+
+private:
+    void BuildAchievements(platform::ScreenObject& root);
 };
 
 }  // namespace app

@@ -24,4 +24,5 @@ public:
     void BuyMultiplierClicked() {}        // TODO(pending): the buy-multiplier hint
     void HelpCommentTimerStart() {}       // TODO(pending): start the timed-comment clock
     void OpenZooHelp() {}                 // TODO(pending): the opening hint of the open zoo
+    void ActivateLargeBuyMultiplier() {}  // TODO(pending): swap in the large buy-multiplier bar
 };

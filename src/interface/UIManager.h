@@ -3,8 +3,11 @@
 // the panel navigation.
 #include "platform/Component.h"
 
+class Achievements;
+
 class UIManager : public platform::Component {
 public:
+    Achievements* achievements = nullptr;  // the achievement checks this component calls
     static inline bool improvementsOpen = false;
     static void ResetStatics() { improvementsOpen = false; }
 

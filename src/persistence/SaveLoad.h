@@ -8,17 +8,24 @@
 class ItemManager;
 class Stats;
 class UIUpdates;
+class Achievements;
 
 class SaveLoad : public platform::Component {
 public:
     // Every breeding interval is multiplied by (1 - this); it follows how many different species
     // the player has ever unlocked.
     static inline float matingSpeedBonusAtGameStart = 0.0f;
-    static void ResetStatics() { matingSpeedBonusAtGameStart = 0.0f; }
+    // The large buy-multiplier bar is in use (set once a species passes 20,000 animals).
+    static inline bool bottomPanelLargeActive = false;
+    static void ResetStatics() {
+        matingSpeedBonusAtGameStart = 0.0f;
+        bottomPanelLargeActive = false;
+    }
 
     std::vector<ItemManager*> animal;  // the 40 species rows
     Stats* stats = nullptr;
     UIUpdates* uiUpdates = nullptr;
+    Achievements* achievements = nullptr;
 
     void OnEnable() override;
 
