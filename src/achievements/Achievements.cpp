@@ -3,7 +3,6 @@
 #include <array>
 
 #include "interface/Help.h"
-#include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
 #include "platform/DateTime.h"
 #include "progression/RareAnimals.h"
@@ -15,7 +14,6 @@
 namespace {
 
 using A = Achievements;
-using Record = persistence::PlayerData;
 
 // ---- The catalogue ------------------------------------------------------------------------------
 
@@ -25,15 +23,12 @@ constexpr std::array<const char*, 3> kSpeciesTextHeads = {"Own 100 ", "Own 1,000
 struct SpeciesEntry {
     const char* plural;
     std::array<bool*, 3> flags;
-    std::array<bool Record::*, 3> record;
 };
 
-#define PELLBROOK_SPECIES(plural, base)                                                                  \
-    SpeciesEntry {                                                                                       \
-        plural, {&A::achievement##base##Count100, &A::achievement##base##Count1000,                      \
-                 &A::achievement##base##Count10000},                                                     \
-            {&Record::achievement##base##Count100, &Record::achievement##base##Count1000,                \
-             &Record::achievement##base##Count10000}                                                     \
+#define PELLBROOK_SPECIES(plural, base)                                                                \
+    SpeciesEntry {                                                                                     \
+        plural, {&A::achievement##base##Count100, &A::achievement##base##Count1000,                    \
+                 &A::achievement##base##Count10000}                                                    \
     }
 
 // Species k in species order; the flag names follow an order of their own.
@@ -76,11 +71,9 @@ struct FamilyEntry {
     std::array<float, 7> thresholds;
     std::array<const char*, 7> texts;
     std::array<bool*, 7> flags;
-    std::array<bool Record::*, 7> record;
 };
 
-#define PELLBROOK_FLAGS7(a, b, c, d, e, f, g) {&A::a, &A::b, &A::c, &A::d, &A::e, &A::f, &A::g}, \
-    {&Record::a, &Record::b, &Record::c, &Record::d, &Record::e, &Record::f, &Record::g}
+#define PELLBROOK_FLAGS7(a, b, c, d, e, f, g) {&A::a, &A::b, &A::c, &A::d, &A::e, &A::f, &A::g}
 #define PELLBROOK_FLAGS_N(base) PELLBROOK_FLAGS7(base##1, base##2, base##3, base##4, base##5, base##6, base##7)
 
 // The thirteen families in the order their flags are declared.
@@ -154,23 +147,15 @@ enum FamilyIndex {
 
 struct SpecialEntry {
     bool* flag;
-    bool Record::*record;
     const char* text;
 };
 
 const std::array<SpecialEntry, 4> kSpecials = {{
-    {&A::achievementRoboMonkeyApocalypse, &Record::achievementMonkeyApocalypse, "End the RoboMonkey Apocalypse"},
-    {&A::achievementConquerWorld, &Record::achievementConquerWorld, "Conquer the World"},
-    {&A::achievementDungBeetleParadise, &Record::achievementDungBeetleParadise, "Dung Beetle Paradise"},
-    {&A::achievementNoVisitors, &Record::achievementNoVisitors, "A Zoo All to Myself"},
+    {&A::achievementRoboMonkeyApocalypse, "End the RoboMonkey Apocalypse"},
+    {&A::achievementConquerWorld, "Conquer the World"},
+    {&A::achievementDungBeetleParadise, "Dung Beetle Paradise"},
+    {&A::achievementNoVisitors, "A Zoo All to Myself"},
 }};
-
-// The species groups a load restores: species 0 and 1 always (with the other achievement state),
-// then each group only when the player has unlocked more than its gate species.
-struct SpeciesGroup {
-    int first, last, gate;
-};
-constexpr std::array<SpeciesGroup, 4> kSpeciesGroups = {{{2, 11, 2}, {12, 22, 12}, {23, 31, 23}, {32, 39, 32}}};
 
 template <class F>
 void ForEachFlag(F f) {
@@ -179,11 +164,6 @@ void ForEachFlag(F f) {
     for (const FamilyEntry& fam : kFamilies)
         for (bool* flag : fam.flags) f(*flag);
     for (const SpecialEntry& sp : kSpecials) f(*sp.flag);
-}
-
-void RestoreSpecies(const Record& r, int k) {
-    const SpeciesEntry& s = kSpecies[static_cast<std::size_t>(k)];
-    for (std::size_t t = 0; t < 3; ++t) *s.flags[t] = r.*(s.record[t]);
 }
 
 }  // namespace
@@ -422,33 +402,7 @@ void Achievements::MysteryAchievementSetup() {
     }
 }
 
-// ---- Loading and the new game -------------------------------------------------------------------
-
-void Achievements::LoadSpeciesAchievementGroups(const persistence::PlayerData& r) {
-    const int unlockedOnce = stats->animalsUnlockedOnce;
-    for (const SpeciesGroup& g : kSpeciesGroups) {
-        if (unlockedOnce <= g.gate) return;  // this group and every later one keep their flags
-        for (int k = g.first; k <= g.last; ++k) RestoreSpecies(r, k);
-    }
-}
-
-void Achievements::LoadTradeAchievements(const persistence::PlayerData& r) {
-    const FamilyEntry& f = kFamilies[kTrades];
-    for (std::size_t t = 0; t < f.flags.size(); ++t) *f.flags[t] = r.*(f.record[t]);
-}
-
-void Achievements::LoadAchievements(const persistence::PlayerData& r) {
-    achievementCount = r.achievementCount;
-    rewardsClaimed = r.rewardsClaimed;
-    RestoreSpecies(r, 0);
-    RestoreSpecies(r, 1);
-    for (std::size_t fam = 0; fam < kFamilies.size(); ++fam) {
-        if (fam == kTrades) continue;  // restored with the trading post, before its check
-        const FamilyEntry& f = kFamilies[fam];
-        for (std::size_t t = 0; t < f.flags.size(); ++t) *f.flags[t] = r.*(f.record[t]);
-    }
-    for (const SpecialEntry& s : kSpecials) *s.flag = r.*(s.record);
-}
+// ---- The new game -------------------------------------------------------------------
 
 void Achievements::NewGameReset() {
     ForEachFlag([](bool& f) { f = false; });

@@ -22,10 +22,6 @@ class ItemManager;
 class Build;
 class Money;
 
-namespace persistence {
-struct PlayerData;
-}
-
 class Achievements : public platform::Component {
 public:
     static constexpr int kSpeciesCount = 40;
@@ -60,93 +56,12 @@ public:
     platform::Button* rewardButton = nullptr;
     Object achievementAvailableIcon = nullptr;
 
-    // Species flags, three a species in species order (100, 1,000, 10,000). The names follow an
-    // order of their own: species 3 (the snakes) uses the Meerkat flags; the table binds them.
-    static inline bool achievementDungBeetleCount100 = false, achievementDungBeetleCount1000 = false, achievementDungBeetleCount10000 = false;
-    static inline bool achievementSpiderCount100 = false, achievementSpiderCount1000 = false, achievementSpiderCount10000 = false;
-    static inline bool achievementFrogCount100 = false, achievementFrogCount1000 = false, achievementFrogCount10000 = false;
-    static inline bool achievementMeerkatCount100 = false, achievementMeerkatCount1000 = false, achievementMeerkatCount10000 = false;
-    static inline bool achievementSnakeCount100 = false, achievementSnakeCount1000 = false, achievementSnakeCount10000 = false;
-    static inline bool achievementBeaverCount100 = false, achievementBeaverCount1000 = false, achievementBeaverCount10000 = false;
-    static inline bool achievementFlamingoCount100 = false, achievementFlamingoCount1000 = false, achievementFlamingoCount10000 = false;
-    static inline bool achievementTurtleCount100 = false, achievementTurtleCount1000 = false, achievementTurtleCount10000 = false;
-    static inline bool achievementMonkeyCount100 = false, achievementMonkeyCount1000 = false, achievementMonkeyCount10000 = false;
-    static inline bool achievementFoxCount100 = false, achievementFoxCount1000 = false, achievementFoxCount10000 = false;
-    static inline bool achievementPenguinCount100 = false, achievementPenguinCount1000 = false, achievementPenguinCount10000 = false;
-    static inline bool achievementToucanCount100 = false, achievementToucanCount1000 = false, achievementToucanCount10000 = false;
-    static inline bool achievementCrocodileCount100 = false, achievementCrocodileCount1000 = false, achievementCrocodileCount10000 = false;
-    static inline bool achievementKiwiCount100 = false, achievementKiwiCount1000 = false, achievementKiwiCount10000 = false;
-    static inline bool achievementMountainGoatCount100 = false, achievementMountainGoatCount1000 = false, achievementMountainGoatCount10000 = false;
-    static inline bool achievementEchidnaCount100 = false, achievementEchidnaCount1000 = false, achievementEchidnaCount10000 = false;
-    static inline bool achievementDolphinCount100 = false, achievementDolphinCount1000 = false, achievementDolphinCount10000 = false;
-    static inline bool achievementBearCount100 = false, achievementBearCount1000 = false, achievementBearCount10000 = false;
-    static inline bool achievementPlatypusCount100 = false, achievementPlatypusCount1000 = false, achievementPlatypusCount10000 = false;
-    static inline bool achievementSharkCount100 = false, achievementSharkCount1000 = false, achievementSharkCount10000 = false;
-    static inline bool achievementWombatCount100 = false, achievementWombatCount1000 = false, achievementWombatCount10000 = false;
-    static inline bool achievementZebraCount100 = false, achievementZebraCount1000 = false, achievementZebraCount10000 = false;
-    static inline bool achievementKoalaCount100 = false, achievementKoalaCount1000 = false, achievementKoalaCount10000 = false;
-    static inline bool achievementKangarooCount100 = false, achievementKangarooCount1000 = false, achievementKangarooCount10000 = false;
-    static inline bool achievementHippoCount100 = false, achievementHippoCount1000 = false, achievementHippoCount10000 = false;
-    static inline bool achievementGiraffeCount100 = false, achievementGiraffeCount1000 = false, achievementGiraffeCount10000 = false;
-    static inline bool achievementJaguarCount100 = false, achievementJaguarCount1000 = false, achievementJaguarCount10000 = false;
-    static inline bool achievementRhinoCount100 = false, achievementRhinoCount1000 = false, achievementRhinoCount10000 = false;
-    static inline bool achievementTigerCount100 = false, achievementTigerCount1000 = false, achievementTigerCount10000 = false;
-    static inline bool achievementWhaleCount100 = false, achievementWhaleCount1000 = false, achievementWhaleCount10000 = false;
-    static inline bool achievementElephantCount100 = false, achievementElephantCount1000 = false, achievementElephantCount10000 = false;
-    static inline bool achievementGorillaCount100 = false, achievementGorillaCount1000 = false, achievementGorillaCount10000 = false;
-    static inline bool achievementLionCount100 = false, achievementLionCount1000 = false, achievementLionCount10000 = false;
-    static inline bool achievementOrcaCount100 = false, achievementOrcaCount1000 = false, achievementOrcaCount10000 = false;
-    static inline bool achievementPandaCount100 = false, achievementPandaCount1000 = false, achievementPandaCount10000 = false;
-    static inline bool achievementAnimal35Count100 = false, achievementAnimal35Count1000 = false, achievementAnimal35Count10000 = false;
-    static inline bool achievementAnimal36Count100 = false, achievementAnimal36Count1000 = false, achievementAnimal36Count10000 = false;
-    static inline bool achievementAnimal37Count100 = false, achievementAnimal37Count1000 = false, achievementAnimal37Count10000 = false;
-    static inline bool achievementAnimal38Count100 = false, achievementAnimal38Count1000 = false, achievementAnimal38Count10000 = false;
-    static inline bool achievementAnimal39Count100 = false, achievementAnimal39Count1000 = false, achievementAnimal39Count10000 = false;
-
-    // Family flags, seven a family, tiers 1 to 7.
-    static inline bool achievementZooValueMil = false, achievementZooValueBil = false, achievementZooValueTri = false,
-                       achievementZooValueq = false, achievementZooValueQ = false, achievementZooValues = false,
-                       achievementZooValueS = false;
-    static inline bool achievementTradeCount1 = false, achievementTradeCount2 = false, achievementTradeCount3 = false,
-                       achievementTradeCount4 = false, achievementTradeCount5 = false, achievementTradeCount6 = false,
-                       achievementTradeCount7 = false;
-    static inline bool achievementSpeciesOwned1 = false, achievementSpeciesOwned2 = false, achievementSpeciesOwned3 = false,
-                       achievementSpeciesOwned4 = false, achievementSpeciesOwned5 = false, achievementSpeciesOwned6 = false,
-                       achievementSpeciesOwned7 = false;
-    static inline bool achievementAnimalUpgradeCount1 = false, achievementAnimalUpgradeCount2 = false,
-                       achievementAnimalUpgradeCount3 = false, achievementAnimalUpgradeCount4 = false,
-                       achievementAnimalUpgradeCount5 = false, achievementAnimalUpgradeCount6 = false,
-                       achievementAnimalUpgradeCount7 = false;
-    static inline bool achievementImprovementCount1 = false, achievementImprovementCount2 = false,
-                       achievementImprovementCount3 = false, achievementImprovementCount4 = false,
-                       achievementImprovementCount5 = false, achievementImprovementCount6 = false,
-                       achievementImprovementCount7 = false;
-    static inline bool achievementBoostCount1 = false, achievementBoostCount2 = false, achievementBoostCount3 = false,
-                       achievementBoostCount4 = false, achievementBoostCount5 = false, achievementBoostCount6 = false,
-                       achievementBoostCount7 = false;
-    static inline bool achievementTime1 = false, achievementTime2 = false, achievementTime3 = false,
-                       achievementTime4 = false, achievementTime5 = false, achievementTime6 = false,
-                       achievementTime7 = false;
-    static inline bool achievementAnimalsBorn1 = false, achievementAnimalsBorn2 = false, achievementAnimalsBorn3 = false,
-                       achievementAnimalsBorn4 = false, achievementAnimalsBorn5 = false, achievementAnimalsBorn6 = false,
-                       achievementAnimalsBorn7 = false;
-    static inline bool achievementAnimalsSold1 = false, achievementAnimalsSold2 = false, achievementAnimalsSold3 = false,
-                       achievementAnimalsSold4 = false, achievementAnimalsSold5 = false, achievementAnimalsSold6 = false,
-                       achievementAnimalsSold7 = false;
-    static inline bool achievementZoosSold1 = false, achievementZoosSold2 = false, achievementZoosSold3 = false,
-                       achievementZoosSold4 = false, achievementZoosSold5 = false, achievementZoosSold6 = false,
-                       achievementZoosSold7 = false;
-    static inline bool achievementVisitorIncome1 = false, achievementVisitorIncome2 = false,
-                       achievementVisitorIncome3 = false, achievementVisitorIncome4 = false,
-                       achievementVisitorIncome5 = false, achievementVisitorIncome6 = false,
-                       achievementVisitorIncome7 = false;
-    static inline bool achievementPermImprovementCount1 = false, achievementPermImprovementCount2 = false,
-                       achievementPermImprovementCount3 = false, achievementPermImprovementCount4 = false,
-                       achievementPermImprovementCount5 = false, achievementPermImprovementCount6 = false,
-                       achievementPermImprovementCount7 = false;
-    static inline bool achievementFossilsSpent1 = false, achievementFossilsSpent2 = false, achievementFossilsSpent3 = false,
-                       achievementFossilsSpent4 = false, achievementFossilsSpent5 = false, achievementFossilsSpent6 = false,
-                       achievementFossilsSpent7 = false;
+    // The species flags (three a species in species order: 100, 1,000, 10,000; the names follow an
+    // order of their own, so species 3, the snakes, uses the Meerkat flags) and the family flags
+    // (seven a family, tiers 1 to 7), listed once in stored order; the catalogue table binds them.
+#define X(name) static inline bool name = false;
+#include "achievements/AchievementFlags.inc"
+#undef X
 
     // Special flags 0 to 3 (the save record stores special 0 as achievementMonkeyApocalypse).
     static inline bool achievementRoboMonkeyApocalypse = false;
@@ -221,15 +136,6 @@ public:
     // Reveals the goals-tab entry of every special achievement whose flag is set.
     void MysteryAchievementSetup();
 
-    // Loading. The species triples of species 2 to 39 come back in groups, each only when the player
-    // has unlocked far enough (Stats.animalsUnlockedOnce, restored first); a group left out keeps
-    // the flags it had.
-    void LoadSpeciesAchievementGroups(const persistence::PlayerData& r);
-    // The trade flags (restored before the load's trade check).
-    static void LoadTradeAchievements(const persistence::PlayerData& r);
-    // The count, the rewards claimed, the triples of species 0 and 1, every other family flag and
-    // the four special flags.
-    static void LoadAchievements(const persistence::PlayerData& r);
     // A new game: every flag false, both tabs reset, the count, claims and waiting rewards 0.
     void NewGameReset();
 

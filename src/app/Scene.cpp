@@ -108,7 +108,7 @@ void Scene::ResetStatics() {
     SpeedControl::ResetStatics();
     IntSelect::ResetStatics();
     AnimalUpgradeSelector::ResetStatics();
-    Achievements::ResetStatics();
+    ResetSaveLoadStatics();
 }
 
 void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
@@ -337,6 +337,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     saveLoad->animal = all;
     saveLoad->stats = stats;
     saveLoad->uiUpdates = uiUpdates;
+    BuildSaveLoad(engine, systems);
     for (BuyMultiplier* bm : buyMultipliers) bm->itemManager = all;
 
     animalUnlock->animal = all;
@@ -460,7 +461,8 @@ void Scene::BuildAchievements(ScreenObject& root) {
     a->rareAnimals = rareAnimals;
     a->money = money;
     a->animal = Rows(items);
-    saveLoad->achievements = a;
+    a->drinks = improvements[1];
+    a->monkeyApocalypseEndImprovement = improvements[21];
     boosts->achievements = a;
     challenge->achievements = a;
     events->achievements = a;

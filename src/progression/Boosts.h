@@ -1,6 +1,7 @@
 #pragma once
 // Gem boosts. Until the boosts are built no boost runs and the breeding boost is 0; what is here
 // already is the breeding-interval refresh every owned species follows.
+#include "platform/DateTime.h"
 #include <string>
 #include <vector>
 
@@ -34,4 +35,24 @@ public:
     void MatingSpeedCalc();
     // The 5 s refresh loop; its first computation comes 5 s after it starts.
     platform::Routine ConstantMatingRateUpdate();
+
+    // Saved boost state (the boosts themselves come with their own feature).
+    static inline platform::DateTime matingBoostEventEndTime{};
+    static inline platform::DateTime visitorBoostEventEndTime{};
+    static inline platform::DateTime animalBoostEventEndTime{};
+    static inline bool matingBoostActive = false;
+    static inline bool visitorBoostActive = false;
+    static void ResetSavedStatics() {
+        matingBoostEventEndTime = visitorBoostEventEndTime = animalBoostEventEndTime = {};
+        matingBoostActive = visitorBoostActive = false;
+    }
+    int matingBoostTotalCount = 0, visitorBoostTotalCount = 0, birthRateBoostTotalCount = 0,
+        animalDonationBoostTotalCount = 0, cashWindfallsTotalCount = 0, timeWarpTotalCount = 0;
+    int matingBoostCountThisZoo = 0, visitorBoostCountThisZoo = 0, birthRateBoostCountThisZoo = 0,
+        animalDonationBoostCountThisZoo = 0, cashWindfallsThisZoo = 0, timeWarpCountThisZoo = 0;
+    int gemsSpentBoost1 = 0, gemsSpentBoost2 = 0, gemsSpentBoost3 = 0, gemsSpentBoost4 = 0, gemsSpentBoost5 = 0,
+        gemsSpentBoost6 = 0;
+    void MatingBoostTimerStart() {}   // TODO(pending): the breeding boost's timer, ending it at its end time
+    void VisitorBoostTimerStart() {}  // TODO(pending): the visitor boost's timer
+    void AnimalBoostTimerStart() {}   // TODO(pending): the birth-rate boost's timer
 };

@@ -24,4 +24,12 @@ public:
     int bestChallengeTier = 0;
     platform::DateTime nextChallengeAvailableTime;
     platform::TimeSpan timespanUntilNextChallengeAvailable;
+
+    // Saved challenge state (the challenges come with their own feature).
+    platform::DateTime challengeEndTime, lastChallengeStartedTime, lastChallengeFinishedTime;
+    float endZooValue = 0.0f;
+    void ChallengeFunctionStart() {}    // TODO(pending): the running challenge's loop
+    void ChallengeFunctionStop() {}     // TODO(pending): stop the running challenge's loop
+    void ZooChallengeCheckerStart() {}  // TODO(pending): the challenge availability loop
+    void ZooChallengeCheckerStop() {}   // TODO(pending): stop the challenge availability loop
 };

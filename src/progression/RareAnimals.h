@@ -32,4 +32,14 @@ public:
         b[19] = 1.0f;  // fossils-per-sale factor
         return b;
     }
+
+    // Saved rare-animal state (offers, levels and slots come with the rare animals).
+    std::vector<int> pickRareAnimalInt = std::vector<int>(3, 0);
+    std::vector<int> level = std::vector<int>(kCount, 0);
+    int rareAnimalUpgradesPurchased = 0, rerollCount = 0, maxRareAnimals = 2;
+    bool trexUnlocked = false;
+    void RareAnimalsInitialization() {}   // TODO(pending): the catalogue's texts, level 1 for unowned entries
+    void CalculateRareAnimalBenefits() {} // TODO(pending): each owned rare animal's current benefit
+    void RareAnimalsFirstRoll() {}        // TODO(pending): the first offers Unicorn, Mermaid and Shinigami
+    void StopWerewolfRoutine() {}         // TODO(pending): stop the night-bonus loop
 };

@@ -1,6 +1,8 @@
 #pragma once
 // An improvement or exhibit. The purchases come with the improvements; the offline cap they share
-// is here already, at its base of two hours, and the purchase count the achievements read.
+// is here already, at its base of two hours.
+#include "platform/Text.h"
+#include <string>
 #include "platform/Component.h"
 
 class Build : public platform::Component {
@@ -8,5 +10,15 @@ public:
     static inline int maxIdleTime = 7200;  // seconds
     static void ResetStatics() { maxIdleTime = 7200; }
 
-    int count = 0;  // purchases so far in this zoo
+    // The saved values of one improvement (its purchases come with the improvements).
+    float cost = 0.0f;
+    float baseCost = 0.0f;
+    float benefit = 0.0f;
+    int count = 0;
+    platform::Text* costDisplay = nullptr;
+    platform::Text* levelDisplay = nullptr;
+    platform::Text* benefitDisplay = nullptr;
+    float benefitPretty = 0.0f;
+    std::string upgradeName;
+    void RoboMonkeySetup() {}  // TODO(pending): the robot monkey's improvement icons
 };

@@ -192,6 +192,9 @@ public:
     void NotificationsYesAnalytic();
     void NotificationsNoAnalytic();
 
+    void CthulhuLoad() {}                    // TODO(pending): restore the side-game's panel and gem timer
+    void CthulhuReset() {}                   // TODO(pending): the side-game's new-game state
+    void DisableAdsSetup() {}                // TODO(pending): the ad-free mode and its permanent x1.3 breeding boost
     void WeightUpdateSummary() {}            // TODO(pending): refresh the side-game's weight summary
     void SacrificeBuyMultiplierChange() {}   // TODO(pending): side-game weights and sacrifice labels follow the buy multiplier
     void SacrificeToggleOnAnimalUnlock() {}  // TODO(pending): sacrifice labels of a newly unlocked species

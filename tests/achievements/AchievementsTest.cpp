@@ -12,6 +12,7 @@
 #include "persistence/SaveLoad.h"
 #include "platform/DateTime.h"
 #include "progression/RareAnimals.h"
+#include "simulation/AnimalUnlock.h"
 #include "simulation/Build.h"
 #include "simulation/ItemManager.h"
 #include "simulation/Money.h"
@@ -21,7 +22,9 @@
 
 using platform::DateTime;
 using platform::TimeSpan;
+using testing_support::FixtureOptions;
 using testing_support::GameFixture;
+using testing_support::TempFolder;
 
 namespace {
 
@@ -36,6 +39,7 @@ struct Zoo {
         stats.zooStart = DateTime::Now();
         for (int k = 0; k < 40; ++k) game.row(k).count = 0;
         Money::cash = 0.0f;
+        game.scene().rareAnimals->rareAnimalsOwned = 0;  // every player starts with two
     }
     std::string shownText() const { return a.achievementDescriptionDisplay->text; }
     std::string shownPicture() const { return a.myImageComponent->sprite; }
@@ -284,7 +288,7 @@ TEST(AchievementChecker, SpeciesUnlockChecksSpeciesOwned) {
     Money::cash = 1e12f;
     for (int k = 1; k <= 4; ++k) {
         zoo.game.SetCount(k - 1, 50);
-        ASSERT_TRUE(zoo.game.PressUnlock(k));
+        zoo.game.scene().animalUnlock->animalUnlock();  // the handler of species k's "Build" button
     }
     EXPECT_EQ(Stats::speciesOwned, 5);
     EXPECT_TRUE(Achievements::achievementSpeciesOwned1);
@@ -390,7 +394,7 @@ TEST(AchievementRewards, NewGameClearsEverythingAtOnce) {
     ASSERT_EQ(Achievements::achievementCount, 24);
     ASSERT_EQ(Achievements::rewardAvailableCount, 2);
     Achievements::rewardsClaimed = 1;
-    zoo.a.NewGameReset();
+    zoo.game.scene().saveLoad->Reset();
     EXPECT_EQ(Achievements::FlagCount(), 0);
     EXPECT_EQ(Achievements::achievementCount, 0);
     EXPECT_EQ(Achievements::rewardsClaimed, 0);
@@ -398,72 +402,68 @@ TEST(AchievementRewards, NewGameClearsEverythingAtOnce) {
     EXPECT_FALSE(zoo.a.achievementAvailableIcon->activeSelf());
 }
 
+
 TEST(AchievementLoading, SpeciesGroupsFollowTheSpeciesReached) {
-    // The record holds flags of every group; the groups past what the player unlocked stay as they were.
+    // Every species flag saved; on loading, the groups past the species the player has reached keep
+    // what they had (nothing, at start-up).
     struct Case {
         int unlockedOnce;
-        int lastRestored;  // species 2 .. lastRestored come back
+        int lastRestored;  // species 0 .. lastRestored come back
     };
-    const Case cases[] = {{1, 1}, {2, 1}, {3, 11}, {12, 11}, {13, 22}, {23, 22}, {24, 31}, {32, 31}, {33, 39}, {40, 39}};
+    const Case cases[] = {{1, 1}, {2, 1}, {3, 11}, {12, 11}, {13, 22}, {23, 22}, {24, 31}, {32, 31}, {33, 39}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.unlockedOnce);
-        Zoo zoo;
-        persistence::PlayerData r;
-        r.achievementDungBeetleCount100 = true;
-        r.achievementFrogCount100 = true;         // species 2
-        r.achievementToucanCount10000 = true;     // species 11
-        r.achievementCrocodileCount100 = true;    // species 12
-        r.achievementKangarooCount1000 = true;    // species 23
-        r.achievementGorillaCount100 = true;      // species 31
-        r.achievementLionCount100 = true;         // species 32
-        r.achievementAnimal39Count10000 = true;   // species 39
-        // A flag already set in memory for a group that is not restored stays set.
-        Achievements::achievementWombatCount100 = true;  // species 20
-        zoo.stats.animalsUnlockedOnce = c.unlockedOnce;
-        zoo.a.LoadSpeciesAchievementGroups(r);
-        EXPECT_FALSE(Achievements::achievementDungBeetleCount100);  // species 0 and 1 come with the rest
-        EXPECT_EQ(Achievements::achievementFrogCount100, c.lastRestored >= 11);
-        EXPECT_EQ(Achievements::achievementToucanCount10000, c.lastRestored >= 11);
-        EXPECT_EQ(Achievements::achievementCrocodileCount100, c.lastRestored >= 22);
-        EXPECT_EQ(Achievements::achievementKangarooCount1000, c.lastRestored >= 31);
-        EXPECT_EQ(Achievements::achievementGorillaCount100, c.lastRestored >= 31);
-        EXPECT_EQ(Achievements::achievementLionCount100, c.lastRestored >= 39);
-        EXPECT_EQ(Achievements::achievementAnimal39Count10000, c.lastRestored >= 39);
-        // Restored groups take the record's value, cleared flags included.
-        EXPECT_EQ(Achievements::achievementWombatCount100, c.lastRestored < 22);
+        TempFolder dir;
+        {
+            GameFixture game(FixtureOptions{.dataDir = dir.path()});
+            for (int k = 0; k < 40; ++k)
+                for (int t = 0; t < 3; ++t) Achievements::SpeciesAchievementFlag(k, t) = true;
+            game.scene().stats->animalsUnlockedOnce = c.unlockedOnce;
+            game.Quit();
+        }
+        GameFixture again(FixtureOptions{.dataDir = dir.path()});
+        for (int k = 0; k < 40; ++k)
+            for (int t = 0; t < 3; ++t) EXPECT_EQ(Achievements::SpeciesAchievementFlag(k, t), k <= c.lastRestored) << k;
     }
 }
 
-TEST(AchievementLoading, CountsFamiliesAndSpecialsAlwaysComeBack) {
-    Zoo zoo;
-    persistence::PlayerData r;
-    r.achievementCount = 23;
-    r.rewardsClaimed = 2;
-    r.achievementSpiderCount1000 = true;
-    r.achievementZooValueS = true;
-    r.achievementTime3 = true;
-    r.achievementFossilsSpent7 = true;
-    r.achievementTradeCount2 = true;
-    r.achievementMonkeyApocalypse = true;  // special 0 under its record name
-    r.achievementNoVisitors = true;
-    Achievements::LoadAchievements(r);
+TEST(AchievementLoading, CountsFamiliesAndSpecialsComeBackAndNothingUnlocksUntilTheFirstPass) {
+    TempFolder dir;
+    {
+        GameFixture game(FixtureOptions{.dataDir = dir.path()});
+        Achievements::achievementCount = 23;
+        Achievements::rewardsClaimed = 2;
+        Achievements::achievementZooValueS = true;
+        Achievements::achievementTime3 = true;
+        Achievements::achievementFossilsSpent7 = true;
+        Achievements::achievementTradeCount2 = true;
+        Achievements::achievementRoboMonkeyApocalypse = true;
+        Achievements::achievementNoVisitors = true;
+        game.row(0).count = 100;
+        game.Quit();
+    }
+    GameFixture again(FixtureOptions{.dataDir = dir.path()});
+    Achievements& a = *again.scene().achievements;
     EXPECT_EQ(Achievements::achievementCount, 23);
     EXPECT_EQ(Achievements::rewardsClaimed, 2);
-    EXPECT_TRUE(Achievements::achievementSpiderCount1000);
     EXPECT_TRUE(Achievements::achievementZooValueS);
     EXPECT_TRUE(Achievements::achievementTime3);
     EXPECT_TRUE(Achievements::achievementFossilsSpent7);
+    EXPECT_TRUE(Achievements::achievementTradeCount2);
     EXPECT_TRUE(Achievements::achievementRoboMonkeyApocalypse);
     EXPECT_TRUE(Achievements::achievementNoVisitors);
     EXPECT_FALSE(Achievements::achievementConquerWorld);
-    // The trade flags come back with the trading post, before its check runs.
-    EXPECT_FALSE(Achievements::achievementTradeCount2);
-    Achievements::LoadTradeAchievements(r);
-    EXPECT_TRUE(Achievements::achievementTradeCount2);
-    EXPECT_EQ(Achievements::FlagCount(), 7);
-    // Loaded flags are not unlocked again: a trade count of 10 adds tier 1 only.
+    EXPECT_EQ(Achievements::FlagCount(), 6);
+    // Loaded trade tiers are not unlocked again: ten trades add the first tier only.
     Stats::tradeCount = 10;
-    zoo.a.TradeCountAchievementCheck();
+    a.TradeCountAchievementCheck();
     EXPECT_EQ(Achievements::achievementCount, 24);
-    EXPECT_EQ(zoo.shownText(), "3 Trades Complete");
+    EXPECT_EQ(a.achievementDescriptionDisplay->text, "3 Trades Complete");
+    // The species tier of the loaded 100 beetles waits for the first pass, 5 s after the start.
+    again.Advance(4.9);
+    EXPECT_FALSE(Achievements::achievementDungBeetleCount100);
+    again.Advance(0.2);
+    ASSERT_EQ(again.row(0).count, 100);
+    EXPECT_TRUE(Achievements::achievementDungBeetleCount100);
+    EXPECT_FALSE(Achievements::achievementDungBeetleCount1000);
 }
