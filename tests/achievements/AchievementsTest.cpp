@@ -8,7 +8,6 @@
 #include <string>
 
 #include "achievements/Achievements.h"
-#include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
 #include "platform/DateTime.h"
 #include "progression/RareAnimals.h"
