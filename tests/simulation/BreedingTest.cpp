@@ -83,7 +83,9 @@ TEST(BreedingTick, LoopTicksOnTheDrawsAndCountersSaturate) {
     row.maxCount = 100000;
     game.SetCount(0, 180);  // birth 60 % > 50 > death 16 %: every tick of species 0 is a birth
     row.animalsBorn = INT_MAX - 2;
-    game.Advance(12.0);  // interval 1.2 s: ten ticks
+    // A new player's interval: 1.2 s less the start bonus of 0.7, 0.36 s, ending on the 22nd frame.
+    EXPECT_FLOAT_EQ(row.matingSpeed, (1.0f - 0.7f) * 1.2f);
+    game.Advance(3.7);  // ten ticks
     EXPECT_EQ(row.animalsBorn, INT_MAX);
     EXPECT_NEAR(row.count, 190, 1);
     EXPECT_EQ(game.rowView(0).count->text, std::to_string(row.count) + " / 100,000");
@@ -216,13 +218,15 @@ TEST(BreedingInterval, EarlyGameBonusTable) {
 TEST(BreedingInterval, RefreshEveryFiveSecondsAndSpeedResetsAtStart) {
     GameFixture game;
     EXPECT_EQ(SpeedControl::gameSpeed, 1.0f);
+    // A new game: the start bonus 0.7 of a first species.
+    EXPECT_FLOAT_EQ(SaveLoad::matingSpeedBonusAtGameStart, 0.7f);
     Boosts::matingBoost = 0.3f;
     game.Advance(4.9);
-    EXPECT_FLOAT_EQ(game.row(0).matingSpeed, 1.2f);
+    EXPECT_FLOAT_EQ(game.row(0).matingSpeed, (1.0f - 0.7f) * 1.2f);
     game.Advance(0.2);
-    EXPECT_FLOAT_EQ(game.row(0).matingSpeed, 1.0f / 1.3f * 1.2f);
-    // Only owned species follow the refresh.
-    EXPECT_FLOAT_EQ(game.row(5).matingSpeed, 1.2f);
+    EXPECT_FLOAT_EQ(game.row(0).matingSpeed, (1.0f - 0.7f) / 1.3f * 1.2f);
+    // Only owned species follow the refresh: species 5 keeps the interval of its start step.
+    EXPECT_FLOAT_EQ(game.row(5).matingSpeed, (1.0f - 0.7f) * 1.2f);
 }
 
 TEST(BreedingInterval, SpeedButtonsAndTheirValues) {
@@ -238,7 +242,7 @@ TEST(BreedingInterval, SpeedButtonsAndTheirValues) {
         control->speed = c.buttonValue;
         EXPECT_TRUE(game.Press(game.scene().speedButtons[4]));
         EXPECT_EQ(SpeedControl::gameSpeed, c.gameSpeed);
-        EXPECT_FLOAT_EQ(game.row(0).matingSpeed, 1.2f / c.gameSpeed);
+        EXPECT_FLOAT_EQ(game.row(0).matingSpeed, (1.0f - 0.7f) * 1.2f / c.gameSpeed);
     }
 }
 
@@ -249,11 +253,12 @@ TEST(BreedingInterval, SpeedChangesTheTickRateFromTheNextWait) {
     row.maxCount = 100000;
     game.SetCount(0, 180);  // every tick is a birth
     EXPECT_TRUE(game.PressSpeed(16));
-    game.Advance(1.1);  // the running 1.2 s wait keeps its length
+    game.Advance(0.35);  // the running 0.36 s wait keeps its length
     EXPECT_EQ(row.animalsBorn, 0);
-    game.Advance(1.2);
-    // The tick at 1.2 s, then 0.075 s waits, each ending on the fifth frame (1/12 s): 13 more by 2.3 s.
-    EXPECT_NEAR(row.animalsBorn, 14, 1);
+    game.Advance(0.4);
+    // The tick on the 22nd frame, then 0.0225 s waits, each ending on the second frame (1/30 s):
+    // 11 more by 0.75 s.
+    EXPECT_NEAR(row.animalsBorn, 12, 1);
 }
 
 TEST(BreedingInterval, AnIntervalThatIsNotPositiveNeverFreezesTheLoop) {

@@ -67,6 +67,8 @@ public:
     bool PressSpeed(int value);       // the game-speed button of that value
     bool PressUnlock(int k) { return Press(rowView(k).unlock); }  // species k's "Build" button
     bool PressOpenZoo() { return Press(scene().openZooButton); }
+    // The new game's welcome panel: play (the next species' row and the controls come with it).
+    bool PressPlay() { return Press(scene().welcomePlayButton); }
     // Gives species k a population and recomputes its chances, as buying would (test set-up).
     void SetCount(int k, int count);
     // The analytics lines written so far.
