@@ -1,35 +1,171 @@
 #pragma once
-// Achievement tracking. The checks the zoo calls do nothing until the catalogue exists.
+// The achievements: 215 one-time flags (120 for the species, 91 for the thirteen goal families, four
+// special ones), their count and the gem rewards claimed, and the checks that unlock them: the 5 s
+// checker and the checks the counting actions call right after raising their counter. The catalogue
+// (texts, thresholds, picture slots, which flag is which) is a table in Achievements.cpp.
+#include <string>
+#include <vector>
+
+#include "platform/Animator.h"
+#include "platform/Button.h"
 #include "platform/Component.h"
+#include "platform/Image.h"
+#include "platform/Routine.h"
+#include "platform/ScreenObject.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+
+class Stats;
+class Help;
+class RareAnimals;
+class ItemManager;
+class Build;
+class Money;
 
 class Achievements : public platform::Component {
 public:
-    void SpeciesOwnedAchievementCheck() {}  // TODO(pending): unlock the species-owned achievement tiers reached
+    static constexpr int kSpeciesCount = 40;
+    static constexpr int kFamilyCount = 13;
+    static constexpr int kTiers = 7;
+    static constexpr int kSpecialCount = 4;
+    static constexpr int kSpriteSlots = 212;  // slot 105 is never used
 
-    // The saved achievement state (what each flag means comes with the catalogue).
+    using Label = platform::Text*;
+    using Object = platform::ScreenObject*;
+
+    Label achievementDescriptionDisplay = nullptr;   // the toast's second line
+    Label achievementDescriptionDisplay2 = nullptr;  // not used
+    Label achievementCountDisplay = nullptr;
+    Label achievementNextRewardDisplay = nullptr;
+    Label achievementRewardButtonDisplay = nullptr;
+    Label achievementTitleDisplay = nullptr;         // the toast's first line
+    Label achievementRewardPopupTextDisplay = nullptr;
+    std::vector<Label> animalText = std::vector<Label>(kSpeciesCount, nullptr);
+    std::vector<Label> goalText = std::vector<Label>(kFamilyCount, nullptr);
+    Stats* stats = nullptr;
+    Help* help = nullptr;
+    platform::Animator* achievementDisplay = nullptr;  // the toast's animator ("IsHidden")
+    Object achievementDisplayPanel = nullptr;
+    RareAnimals* rareAnimals = nullptr;
     static inline int achievementCount = 0;
+    int achievementNextTier = 0;
+    std::vector<ItemManager*> animal;  // the 40 species rows
+    static inline int rewardAvailableCount = 0;  // not saved; recomputed by the checker
     static inline int rewardsClaimed = 0;
+    int achievementRewardValue = 0;
+    platform::Button* rewardButton = nullptr;
+    Object achievementAvailableIcon = nullptr;
+
+    // The species flags (three a species in species order: 100, 1,000, 10,000; the names follow an
+    // order of their own, so species 3, the snakes, uses the Meerkat flags) and the family flags
+    // (seven a family, tiers 1 to 7), listed once in stored order; the catalogue table binds them.
 #define X(name) static inline bool name = false;
 #include "achievements/AchievementFlags.inc"
 #undef X
+
+    // Special flags 0 to 3 (the save record stores special 0 as achievementMonkeyApocalypse).
     static inline bool achievementRoboMonkeyApocalypse = false;
     static inline bool achievementConquerWorld = false;
     static inline bool achievementDungBeetleParadise = false;
     static inline bool achievementNoVisitors = false;
-    static void ResetStatics() {
-        achievementCount = 0;
-        rewardsClaimed = 0;
-#define X(name) name = false;
-#include "achievements/AchievementFlags.inc"
-#undef X
-        achievementRoboMonkeyApocalypse = achievementConquerWorld = false;
-        achievementDungBeetleParadise = achievementNoVisitors = false;
-    }
 
-    void ResetAchievementPanels() {}          // TODO(pending): show every achievement panel as locked
-    void ResetGoalAchievements() {}           // TODO(pending): reset the goal texts of the achievements panel
-    void TradeCountAchievementCheck() {}      // TODO(pending): unlock the trade-count achievement tiers reached
-    void GetImages() {}                       // TODO(pending): the unlocked achievements' pictures
-    void MysteryAchievementSetup() {}         // TODO(pending): the mystery achievements' texts
-    void RoboMonkeyApocalypseAchievement() {} // TODO(pending): unlock the robot-monkey achievement
+    Build* drinks = nullptr;  // the drinks improvement; "A Zoo All to Myself" needs it never bought
+    Object achievementImage = nullptr;  // holds the toast's picture
+    Object eventImage = nullptr;
+    platform::Image* myImageComponent = nullptr;
+    std::string unknownAchievementSprite;
+    std::vector<std::string> achievementSprite = std::vector<std::string>(kSpriteSlots);
+    std::vector<std::string> eventSprite;  // not used
+    std::vector<platform::Image*> mysteryAchievementImage = std::vector<platform::Image*>(kSpecialCount, nullptr);
+    std::vector<Object> mysteryAchievementTitle = std::vector<Object>(kSpecialCount, nullptr);
+    std::vector<Object> mysteryAchievementDescription = std::vector<Object>(kSpecialCount, nullptr);
+    std::vector<std::string> mysteryAchievementSprite = std::vector<std::string>(kSpecialCount);
+    Money* money = nullptr;
+    std::vector<platform::Image*> animalImage = std::vector<platform::Image*>(kSpeciesCount, nullptr);
+    std::vector<Object> animalPanel = std::vector<Object>(kSpeciesCount, nullptr);
+    int i = 0;
+    int j = 0;  // not used
+    std::vector<platform::Image*> goalImage = std::vector<platform::Image*>(kFamilyCount, nullptr);
+    platform::Slider* progressBarTotalAchievements = nullptr;
+    std::vector<platform::Slider*> progressBarAnimal = std::vector<platform::Slider*>(kSpeciesCount, nullptr);
+    float percentProgress = 0.0f;
+    std::vector<platform::Image*> star = std::vector<platform::Image*>(3 * kSpeciesCount, nullptr);
+    std::vector<platform::Image*> starGoals = std::vector<platform::Image*>(kTiers * kFamilyCount, nullptr);
+    std::string starBright, starDark;
+    std::vector<platform::Slider*> progressBarGoal = std::vector<platform::Slider*>(kFamilyCount, nullptr);
+    double zooAgeMinutes = 0.0;  // minutes since the new game began (across zoo sales)
+    float totalAnimalsBorn = 0.0f;
+    float totalAnimalsSold = 0.0f;
+    Build* monkeyApocalypseEndImprovement = nullptr;
+    platform::Wait achievementRefreshTime{5.0f};
+    platform::Wait achievementRefreshTime2{4.0f};
+    platform::Wait achievementRefreshTime3{1.0f};
+
+    // Every class-wide value back to its declared start (before a scene is built).
+    static void ResetStatics();
+
+    Achievements();
+    void Start() override;
+
+    // The 5 s checker: species, zoo value, improvements, rare animals, visitor income, zoo age,
+    // animals born and sold, two special achievements, the large buy-multiplier bar and the count
+    // of waiting gem rewards.
+    platform::Routine AchievementsMethod();
+    // One pass of the checker (its body between two waits).
+    void AchievementsPass();
+
+    // The checks the counting actions call right after raising their counter.
+    void UpgradeCountAchievementCheck();
+    void BoostCountAchievementCheck();
+    void TradeCountAchievementCheck();
+    void SpeciesOwnedAchievementCheck();
+    void SellZooAchievementCheck();
+    void FossilsSpentAchievementCheck();
+
+    // The special achievements; none tests its own flag but ConquerWorldAchievement, which counts once.
+    void RoboMonkeyApocalypseAchievement();
+    void ConquerWorldAchievement();
+    void DungBeetleParadiseAchievement();
+    void NoVisitorsAchievement();
+
+    // Waiting rewards: one for every ten achievements, minus those claimed; the marker follows.
+    void RewardCountUpdate();
+
+    // The toast's picture component, fetched from its object.
+    void GetImages();
+    // Reveals the goals-tab entry of every special achievement whose flag is set.
+    void MysteryAchievementSetup();
+
+    // A new game: every flag false, both tabs reset, the count, claims and waiting rewards 0.
+    void NewGameReset();
+
+    // Catalogue look-ups (the panel, the tests and the save code read them).
+    static std::string SpeciesAchievementText(int species, int tier);   // tier 0..2
+    static int SpeciesAchievementSlot(int species, int tier);
+    static bool& SpeciesAchievementFlag(int species, int tier);
+    static std::string FamilyAchievementText(int family, int tier);     // tier 0..6, family in flag order
+    static int FamilyAchievementSlot(int family, int tier);
+    static bool& FamilyAchievementFlag(int family, int tier);
+    static float FamilyAchievementThreshold(int family, int tier);
+    static int FamilyGoalsRow(int family);
+    static std::string SpecialAchievementText(int k);
+    static bool& SpecialAchievementFlag(int k);
+    static int FlagCount();  // how many of the 215 flags are set
+
+    // Later parts of the achievements: the toast, the game-services reports and the panel.
+    platform::Routine AchievementDisplay() { co_return; }  // TODO(pending): the unlock toast: wait for the mascot lock, slide in for 5 s, slide out
+    platform::Routine GooglePlayAchievementsCheckFunction() { co_return; }  // TODO(pending): report the species, open-zoo and robot-monkey milestones every 60 s while signed in
+    void BoostApprenticeReport() {}  // TODO(pending): report the boost milestone while signed in and a boost was used
+    void TradeApprenticeReport() {}  // TODO(pending): report the trade milestone while signed in and a trade was made
+    void ZooSoldReport() {}          // TODO(pending): report the zoo-sale milestone while signed in and a zoo was sold
+    void ResetAchievementPanels() {}  // TODO(pending): hide the animals tab's rows 1 to 39 and darken its stars
+    void ResetGoalAchievements() {}   // TODO(pending): darken the goal stars, placeholder pictures, hide the special entries
+
+private:
+    // Unlocks every reached tier of one family whose flag is clear, lowest first.
+    void FamilyCheck(int family);
+    // The unlock step: flag set, toast texts and picture, count + 1, one more toast.
+    void Unlock(bool& flag, const std::string& text, const std::string& picture);
+    void UnlockSpecial(int k);
+    const std::string& SlotSprite(int slot) const;
 };

@@ -450,6 +450,55 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     // The death-cash line shows only while its rare animal is owned.
     stats->shinigamiTotalCashEarnedObject = stats->ShinigamiTotalCashEarned->owner();
     statisticsPanel->SetActive(false);
+
+    BuildAchievements(root);
+}
+
+void Scene::BuildAchievements(ScreenObject& root) {
+    Achievements* a = achievements;
+    a->stats = stats;
+    a->help = help;
+    a->rareAnimals = rareAnimals;
+    a->money = money;
+    a->animal = Rows(items);
+    a->drinks = improvements[1];
+    a->monkeyApocalypseEndImprovement = improvements[21];
+    boosts->achievements = a;
+    challenge->achievements = a;
+    events->achievements = a;
+    rareAnimals->achievements = a;
+    trader->achievements = a;
+    uiManager->achievements = a;
+    upgradeManager2->achievements = a;
+
+    // Pictures: a species' achievements show the species, each goal family its own sign.
+    for (int k = 0; k < 40; ++k)
+        for (int t = 0; t < 3; ++t)
+            a->achievementSprite[static_cast<std::size_t>(Achievements::SpeciesAchievementSlot(k, t))] =
+                kSpeciesTable[static_cast<std::size_t>(k)].picture;
+    const char* familySprites[13] = {"emoji:💰", "emoji:🤝", "emoji:🐾", "emoji:⬆️", "emoji:🎡", "emoji:⚡", "emoji:⏳",
+                                     "emoji:🥚", "emoji:🏷️", "emoji:🏛️", "emoji:🎟️", "emoji:🦄", "emoji:🦴"};
+    for (int f = 0; f < 13; ++f)
+        for (int t = 0; t < 7; ++t)
+            a->achievementSprite[static_cast<std::size_t>(Achievements::FamilyAchievementSlot(f, t))] = familySprites[f];
+    a->mysteryAchievementSprite = {"emoji:🤖", "emoji:🌍", "emoji:🪲", "emoji:🏝️"};
+    a->unknownAchievementSprite = "emoji:❓";
+
+    // The unlock toast: a banner over the top of the zoo, hidden until an achievement shows.
+    achievementToast = Box(&root, "AchievementDisplay", {0.0f, 640.0f}, {900.0f, 200.0f}, kPanel);
+    a->achievementDisplayPanel = achievementToast;
+    a->achievementDisplay = achievementToast->AddAnimator();
+    a->achievementImage = Box(achievementToast, "AchievementImage", {-350.0f, 0.0f}, {150.0f, 150.0f}, kWhite);
+    a->achievementTitleDisplay = Label(achievementToast, "Title", {90.0f, 45.0f}, {680.0f, 70.0f}, "", 42.0f);
+    a->achievementDescriptionDisplay = Label(achievementToast, "Description", {90.0f, -35.0f}, {680.0f, 90.0f}, "", 34.0f);
+    achievementToast->SetActive(false);
+    a->eventImage = a->achievementImage;
+    a->GetImages();
+
+    // The marker that a gem reward is waiting, on the top bar.
+    a->achievementAvailableIcon = Icon(root.Find("TopBar"), "AchievementAvailableIcon", {520.0f, 30.0f},
+                                       {44.0f, 44.0f}, "emoji:🎁")->owner();
+    a->achievementAvailableIcon->SetActive(false);
 }
 
 void Scene::OpenStatistics() {

@@ -131,6 +131,8 @@ public:
     std::array<BuyMultiplier*, 6> buyMultipliers{};
     std::array<SpeedControl*, 5> speedControls{};
 
+    // The achievements' unlock toast (hidden until an achievement shows).
+    platform::ScreenObject* achievementToast = nullptr;
     // Saving, loading, time away and notifications (SceneSaveLoad.cpp).
     GameTime* gameTime = nullptr;
     Notifications* notifications = nullptr;
@@ -161,6 +163,9 @@ public:
 
     void OpenStatistics();
     void CloseStatistics();
+
+private:
+    void BuildAchievements(platform::ScreenObject& root);
 };
 
 }  // namespace app

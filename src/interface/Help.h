@@ -25,6 +25,7 @@ public:
     void BuyMultiplierClicked() {}        // TODO(pending): the buy-multiplier hint
     void HelpCommentTimerStart() {}       // TODO(pending): start the timed-comment clock
     void OpenZooHelp() {}                 // TODO(pending): the opening hint of the open zoo
+    void ActivateLargeBuyMultiplier() {}  // TODO(pending): swap in the large buy-multiplier bar
 
     // Saved mascot state: hints and comments shown, player choices, the tutorial, the storylines.
 #define X(name) static inline bool name = false;

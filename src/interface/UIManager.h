@@ -7,8 +7,11 @@
 #include "platform/Component.h"
 #include "platform/ScreenObject.h"
 
+class Achievements;
+
 class UIManager : public platform::Component {
 public:
+    Achievements* achievements = nullptr;  // the achievement checks this component calls
     static inline bool improvementsOpen = false;
     static inline bool welcomeBackPanelOpen = false;
     static void ResetStatics() {

@@ -842,6 +842,9 @@ void SaveLoad::Load() {
             }
             trader->TradeAvailableCheckerStart();
         }
+#define X(name) Achievements::name = R.name;
+        ACH7(X, achievementTradeCount)
+#undef X
         if (achievements) achievements->TradeCountAchievementCheck();
 
         // Achievements, sound, statistics, side-game
@@ -1231,11 +1234,8 @@ void SaveLoad::Reset() {
     std::fill(stats->pastZooValue.begin(), stats->pastZooValue.end(), 0.0f);
     Stats::zoosSold = Stats::gemsPurchased = Stats::adsCompleted = 0;
     Stats::currentZooStartDate = now;
-    Achievements::ResetStatics();
-    if (achievements) {
-        achievements->ResetAchievementPanels();
-        achievements->ResetGoalAchievements();
-    }
+    // Every flag, both tabs, the count, the claims and the waiting rewards.
+    if (achievements) achievements->NewGameReset();
     stats->animalsUnlockedOnce = 1;
     std::fill(stats->animalUnlockedOnce.begin(), stats->animalUnlockedOnce.end(), false);
     BuySell::free250GemsUsed = false;

@@ -10,8 +10,11 @@
 
 class ItemManager;
 
+class Achievements;
+
 class Boosts : public platform::Component {
 public:
+    Achievements* achievements = nullptr;  // the achievement checks this component calls
     static inline float matingBoost = 0.0f;
     static inline bool animalBoostActive = false;
     static inline int animalBoostAnimal = 0;

@@ -8,8 +8,11 @@
 #include "platform/Text.h"
 #include "platform/TimeSpan.h"
 
+class Achievements;
+
 class Challenge : public platform::Component {
 public:
+    Achievements* achievements = nullptr;  // the achievement checks this component calls
     bool challengeActiveBool = false;
     bool challengeRewardReady = false;
     std::vector<int> animalBadges = std::vector<int>(40, 0);

@@ -6,8 +6,11 @@
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 
+class Achievements;
+
 class Events : public platform::Component {
 public:
+    Achievements* achievements = nullptr;  // the achievement checks this component calls
     static inline platform::DateTime eventStartTime{};
     static inline platform::DateTime eventFreeGiftStartTime{};
     static inline platform::DateTime eventFreeAdGiftStartTime{};

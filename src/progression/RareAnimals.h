@@ -5,8 +5,11 @@
 
 #include "platform/Component.h"
 
+class Achievements;
+
 class RareAnimals : public platform::Component {
 public:
+    Achievements* achievements = nullptr;  // the achievement checks this component calls
     static constexpr int kCount = 20;
 
     int rareAnimalsOwned = 0;

@@ -3,8 +3,11 @@
 #include "platform/DateTime.h"
 #include "platform/Component.h"
 
+class Achievements;
+
 class Trader : public platform::Component {
 public:
+    Achievements* achievements = nullptr;  // the achievement checks this component calls
     int cancelledTradeCount = 0;
 
     // Saved trading-post state (the trades come with the trading post).
