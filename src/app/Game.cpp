@@ -3,6 +3,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "platform/Settings.h"
 #include "platform/LocalNotifications.h"
 #include "persistence/SaveLoad.h"
 #include "simulation/GameTime.h"
@@ -11,6 +12,7 @@ namespace app {
 
 Game::Game(const GameConfig& config) : config_(config) {
     platform::Files::SetDataFolder(config_.dataDir);
+    platform::Settings::Load(PELLBROOK_ASSET_DIR, config_.dataDir);
     platform::Log::SetFile(platform::Files::PathOf("pellbrook.log"));
     platform::Prefs::Load();
     platform::Clock::Set(config_.frameClock);

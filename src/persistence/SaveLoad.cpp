@@ -15,6 +15,7 @@
 #include "platform/Attribution.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/Settings.h"
 #include "platform/Log.h"
 #include "platform/NumberText.h"
 #include "platform/Prefs.h"
@@ -138,6 +139,9 @@ void SaveLoad::AnimalInitialization() {
 void SaveLoad::OnEnable() {
     saveload = this;
     ChangeSaveLocationToNormal();
+    // A save cut short by a crash leaves its temporary file; the save itself is intact.
+    platform::Files::RemoveStaleTemporaries(MainPath());
+    platform::Files::RemoveStaleTemporaries(BackupPath());
     if (notifications) notifications->InitializeNotifications();
     if (restoreBackupAtStartUp) {
         // The settings' restore: this fresh scene takes the backup's state.
@@ -170,7 +174,9 @@ void SaveLoad::GDPRAccept() {
 void SaveLoad::StartAttribution() {
     if (attributionStarted_) return;
     attributionStarted_ = true;
-    platform::Attribution::Initialize(kAttributionKey, kAppId);
+    // The developer key and the store identifier are settings (assets/settings.txt).
+    platform::Attribution::Initialize(platform::Settings::Get("attribution.developerKey"),
+                                      platform::Settings::Get("store.applicationId"));
     platform::Attribution::Start();
 }
 

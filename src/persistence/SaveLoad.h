@@ -128,8 +128,6 @@ public:
     platform::ScreenObject* updateNotesPanel = nullptr;
 
     // The install-attribution settings.
-    static constexpr const char* kAttributionKey = "PellbrookDevKey0000001";
-    static constexpr const char* kAppId = "1493827561";
 
     // Set by the scene when the window or the fixture must restore the backup from a fresh scene.
     static inline bool restoreBackupRequested = false;

@@ -116,6 +116,22 @@ bool Files::Rename(const std::string& from, const std::string& to) {
     return !ec;
 }
 
+int Files::RemoveStaleTemporaries(const std::string& path) {
+    fs::path target(path);
+    fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
+    const std::string prefix = "." + target.filename().string() + ".tmp";
+    int removed = 0;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+            entry.is_regular_file(ec) && fs::remove(entry.path(), ec)) {
+            ++removed;
+        }
+    }
+    return removed;
+}
+
 bool Files::AppendLine(const std::string& path, const std::string& line) {
     std::ofstream out(path, std::ios::app | std::ios::binary);
     if (!out) return false;

@@ -24,6 +24,9 @@ public:
     static bool WriteAtomic(const std::string& path, const std::string& text);
     static bool Delete(const std::string& path);
     static bool Rename(const std::string& from, const std::string& to);
+    // Deletes the temporary files that atomic writes of `path` left behind when the game was killed
+    // mid-write (".<name>.tmpXXXXXX" beside it); returns how many were removed.
+    static int RemoveStaleTemporaries(const std::string& path);
     static bool AppendLine(const std::string& path, const std::string& line);
 
     // Test seam: the next atomic write stops after writing its temporary file, as a crash before

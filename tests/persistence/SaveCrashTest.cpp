@@ -52,6 +52,15 @@ TEST(SaveCrash, KillingTheGameMidSaveNeverLosesTheSave) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(90);
     constexpr int kKills = 200;
     int kills = 0;
+    // Kills that landed inside a write leave its temporary file behind (until the next start-up
+    // removes it): count them as they happen.
+    auto temporaries = [&] {
+        int n = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.path().filename().string().rfind(".playerInfo.dat.tmp", 0) == 0) ++n;
+        return n;
+    };
+    int interrupted = 0;
     for (; kills < kKills && std::chrono::steady_clock::now() < deadline; ++kills) {
         int fds[2];
         ASSERT_EQ(::pipe(fds), 0);
@@ -77,12 +86,9 @@ TEST(SaveCrash, KillingTheGameMidSaveNeverLosesTheSave) {
         auto read = persistence::ReadPlayerData(*bytes);
         ASSERT_TRUE(read) << "unreadable save after kill " << kills << ": " << read.error();
         ASSERT_GE(read.value().data.cash, 1000.0f);
+        interrupted += temporaries() > 0 ? 1 : 0;
     }
     EXPECT_EQ(kills, kKills) << "the time bound ran out";
-    // Kills that landed inside a write leave its temporary file behind: some must have.
-    int interrupted = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path()))
-        if (e.path().filename().string().rfind(".playerInfo.dat.tmp", 0) == 0) ++interrupted;
     std::printf("kills inside a write: %d of %d\n", interrupted, kills);
     EXPECT_GT(interrupted, 0);
 
@@ -92,4 +98,5 @@ TEST(SaveCrash, KillingTheGameMidSaveNeverLosesTheSave) {
     EXPECT_FALSE(platform::Log::Contains("Load Exception Error, Attempting to load backup"));
     EXPECT_FALSE(platform::Log::Contains("Error in idle time!"));
     EXPECT_GE(Money::cash, 1000.0f);
+    EXPECT_EQ(temporaries(), 0) << "start-up removes what the killed saves left";
 }

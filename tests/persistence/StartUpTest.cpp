@@ -6,6 +6,7 @@
 #include "interface/UIManager.h"
 #include "persistence/SaveLoad.h"
 #include "platform/Attribution.h"
+#include "platform/Files.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Log.h"
 #include "simulation/GameTime.h"
@@ -106,4 +107,26 @@ TEST(StartUp, OnlyTheBackupLoadsThroughTheBackupPath) {
     EXPECT_FALSE(game.scene().failedToLoadPanel->activeSelf());
     EXPECT_TRUE(game.scene().saveLoad->loadingBackupBool);
     EXPECT_EQ(game.scene().saveLoad->saveLocation, dir.path() + "/playerInfo.dat");
+}
+
+TEST(StartUp, RemovesTemporariesThatAKilledSaveLeftBehind) {
+    TempFolder folder;
+    const std::string stale = folder.path() + "/.playerInfo.dat.tmpAb12Cd";
+    const std::string staleBackup = folder.path() + "/.playerInfoBackup.dat.tmpXyZ789";
+    const std::string unrelated = folder.path() + "/.notes.txt.tmpAb12Cd";
+    for (const std::string& p : {stale, staleBackup, unrelated}) ASSERT_TRUE(platform::Files::WriteAtomic(p, "x"));
+    GameFixture game(FixtureOptions{.dataDir = folder.path()});
+    EXPECT_FALSE(platform::Files::Exists(stale));
+    EXPECT_FALSE(platform::Files::Exists(staleBackup));
+    EXPECT_TRUE(platform::Files::Exists(unrelated));
+}
+
+TEST(StartUp, TheAttributionKeyComesFromTheSettingsAndTheDataFolderOverridesIt) {
+    TempFolder folder;
+    ASSERT_TRUE(platform::Files::WriteAtomic(folder.path() + "/settings.txt",
+                                             "# local keys\nattribution.developerKey=LocalKey00000000000042\n"));
+    GameFixture game(FixtureOptions{.dataDir = folder.path()});
+    EXPECT_TRUE(game.Press(game.scene().consentAcceptButton));
+    EXPECT_EQ(platform::Attribution::calls,
+              (std::vector<std::string>{"initialize LocalKey00000000000042 1493827561", "start"}));
 }
