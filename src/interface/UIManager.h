@@ -2,11 +2,20 @@
 // Panel navigation. The panel flags exist already; the close chain and the panel slides come with
 // the panel navigation.
 #include "platform/Component.h"
+#include "platform/ScreenObject.h"
 
 class UIManager : public platform::Component {
 public:
     static inline bool improvementsOpen = false;
-    static void ResetStatics() { improvementsOpen = false; }
+    static inline bool sellZooPanelOpen = false;
+    static inline bool permanentUpgradesOpen = false;
+    static void ResetStatics() {
+        improvementsOpen = false;
+        sellZooPanelOpen = false;
+        permanentUpgradesOpen = false;
+    }
+
+    platform::ScreenObject* sellZooPanel = nullptr;
 
     void ClickOffFunction() {}     // TODO(pending): close the first open panel of the close chain
     void panelIsHiddenTrue1() {}   // TODO(pending): slide the open-zoo panel away

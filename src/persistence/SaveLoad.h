@@ -25,6 +25,8 @@ public:
     // Writes the species base table into the 40 rows, fills the name labels and marks species 0
     // as unlocked once.
     void AnimalInitialization();
+    // Sells the zoo for the fossils the sell panel last computed and starts the next zoo.
+    void SellZoo();
     // The early-game bonus for a count of different species ever unlocked.
     static float MatingSpeedBonusFor(int animalsUnlockedOnce);
 };

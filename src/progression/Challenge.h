@@ -12,6 +12,7 @@ class Challenge : public platform::Component {
 public:
     bool challengeActiveBool = false;
     bool challengeRewardReady = false;
+    bool doubleFossilsBool = false;  // the zoo was just sold for double fossils
     std::vector<int> animalBadges = std::vector<int>(40, 0);
     std::vector<float> animalBadgeBenefit = std::vector<float>(40, 0.0f);
     // Per species the badge marker on the animal summary (scene data; null where the scene has none).
@@ -21,4 +22,7 @@ public:
     int bestChallengeTier = 0;
     platform::DateTime nextChallengeAvailableTime;
     platform::TimeSpan timespanUntilNextChallengeAvailable;
+
+    void ZooChallengeCheckerStart() {}  // TODO(pending): start the challenge availability loop
+    void ZooChallengeCheckerStop() {}   // TODO(pending): stop the challenge availability loop
 };

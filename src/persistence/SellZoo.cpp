@@ -1,0 +1,3 @@
+#include "persistence/SaveLoad.h"
+
+void SaveLoad::SellZoo() {}
