@@ -3,6 +3,9 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
+#include "platform/LocalNotifications.h"
+#include "persistence/SaveLoad.h"
+#include "simulation/GameTime.h"
 
 namespace app {
 
@@ -13,10 +16,35 @@ Game::Game(const GameConfig& config) : config_(config) {
     platform::Clock::Set(config_.frameClock);
     platform::Random::SetSource(config_.random);
 
+    platform::LocalNotifications::Shutdown();
     Scene::ResetStatics();
+    SaveLoad::restoreBackupRequested = false;
     engine_ = std::make_unique<platform::Engine>();
     engine_->SetFrameClock(config_.frameClock);
     scene_.Build(*engine_, config_.scene);
+}
+
+void Game::Frame(float dt) {
+    engine_->Frame(dt);
+    if (SaveLoad::restoreBackupRequested) RestoreBackupIntoFreshScene();
+}
+
+void Game::RestoreBackupIntoFreshScene() {
+    SaveLoad::restoreBackupRequested = false;
+    // The catch-up runs inside the restore only when no resume was handled since the last pause.
+    const bool idleGameTime = GameTime::idleGameTime;
+    const double elapsed = engine_->time();
+    engine_.reset();
+    // The fresh engine's game time starts at 0 again: the frame clock keeps the time it had.
+    if (config_.frameClock) config_.frameClock->Jump(elapsed);
+    Scene::ResetStatics();
+    GameTime::idleGameTime = idleGameTime;
+    scene_ = Scene();
+    engine_ = std::make_unique<platform::Engine>();
+    engine_->SetFrameClock(config_.frameClock);
+    scene_.Build(*engine_, config_.scene);
+    scene_.saveLoad->restoreBackupAtStartUp = true;
+    engine_->StartUp();
 }
 
 Game::~Game() {

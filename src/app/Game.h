@@ -30,7 +30,10 @@ public:
     Scene& scene() { return scene_; }
 
     void StartUp() { engine_->StartUp(); }
-    void Frame(float dt) { engine_->Frame(dt); }
+    // One frame; a restore of the backup asked for during it builds the scene anew and loads the
+    // backup into the fresh scene.
+    void Frame(float dt);
+    void RestoreBackupIntoFreshScene();
 
 private:
     GameConfig config_;

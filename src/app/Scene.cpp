@@ -108,6 +108,7 @@ void Scene::ResetStatics() {
     SpeedControl::ResetStatics();
     IntSelect::ResetStatics();
     AnimalUpgradeSelector::ResetStatics();
+    ResetSaveLoadStatics();
 }
 
 void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
@@ -346,6 +347,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     saveLoad->animal = all;
     saveLoad->stats = stats;
     saveLoad->uiUpdates = uiUpdates;
+    BuildSaveLoad(engine, systems);
     for (BuyMultiplier* bm : buyMultipliers) bm->itemManager = all;
 
     animalUnlock->animal = all;

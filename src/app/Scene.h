@@ -34,6 +34,11 @@ class BuySell;
 class TextColorChanger;
 class BuyMultiplier;
 class SpeedControl;
+class GameTime;
+class Notifications;
+class AudioUnit;
+class AnimalToolTips;
+class Build;
 
 namespace app {
 
@@ -74,6 +79,8 @@ public:
 
     // Restores every class-wide field of the game to its declared value (before a build).
     static void ResetStatics();
+    static void ResetSaveLoadStatics();
+    void BuildSaveLoad(platform::Engine& engine, platform::ScreenObject* systems);
     void Build(platform::Engine& engine, const SceneOptions& options);
 
     // Screen objects the window and the tests reach.
@@ -144,6 +151,29 @@ public:
     std::array<TextColorChanger*, 40> textColorChangers{};
     std::array<BuyMultiplier*, 6> buyMultipliers{};
     std::array<SpeedControl*, 5> speedControls{};
+
+    // Saving, loading, time away and notifications (SceneSaveLoad.cpp).
+    GameTime* gameTime = nullptr;
+    Notifications* notifications = nullptr;
+    AudioUnit* audioUnit = nullptr;
+    AnimalToolTips* animalToolTips = nullptr;
+    std::array<::Build*, 23> improvements{};
+    platform::ScreenObject* failedToSavePanel = nullptr;
+    platform::ScreenObject* failedToLoadPanel = nullptr;
+    platform::ScreenObject* restoreSavePanel = nullptr;
+    platform::ScreenObject* restoreSaveConfirmPanel = nullptr;
+    platform::ScreenObject* updateNotesPanel = nullptr;
+    platform::ScreenObject* welcomeBackPanel = nullptr;
+    platform::Text* welcomeBackTimeText = nullptr;
+    platform::Text* welcomeBackIncomeText = nullptr;
+    platform::Text* welcomeBackCapText = nullptr;
+    platform::Button* welcomeBackButton = nullptr;
+    platform::ScreenObject* cheatNotice = nullptr;
+    platform::ScreenObject* consentPanel = nullptr;
+    platform::Button* consentAcceptButton = nullptr;
+    platform::Text* backupDateText = nullptr;
+    platform::Button* backupRestoreButton = nullptr;
+    platform::Button* backupLineButton = nullptr;  // refreshes the backup line (until the settings panel lands)
 
     void OpenStatistics();
     void CloseStatistics();

@@ -1,6 +1,7 @@
 #pragma once
 // The mascot. Its messages, hints and comments come with the mascot; until then the operations the
 // zoo calls do nothing yet.
+#include <string>
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 
@@ -24,4 +25,49 @@ public:
     void BuyMultiplierClicked() {}        // TODO(pending): the buy-multiplier hint
     void HelpCommentTimerStart() {}       // TODO(pending): start the timed-comment clock
     void OpenZooHelp() {}                 // TODO(pending): the opening hint of the open zoo
+
+    // Saved mascot state: hints and comments shown, player choices, the tutorial, the storylines.
+#define X(name) static inline bool name = false;
+#include "interface/HelpFlags.inc"
+#undef X
+    static inline std::string costumeChoice;
+    static inline bool llamaPicked = false;
+    static inline std::string commercialChoice1;
+    static inline std::string drinkChoice;
+    static inline bool tutorialEnable = false;
+    static inline bool tutorialDecisionClicked = false;
+    static inline bool monkeyApocalypse = false;
+    static void ResetSavedStatics() {
+#define X(name) name = false;
+#include "interface/HelpFlags.inc"
+#undef X
+        costumeChoice.clear();
+        commercialChoice1.clear();
+        drinkChoice.clear();
+        llamaPicked = tutorialEnable = tutorialDecisionClicked = monkeyApocalypse = false;
+    }
+    bool disableComments = false;
+    bool Tutorial1Complete = false, Tutorial2Complete = false, Tutorial3Complete = false;
+    bool tutorialSkipped = false, TutorialCompleted = false, upgradeClicked = false;
+    bool userRated = false;
+    bool roboMonkeyPart1 = false, roboMonkeyPart2 = false, roboMonkeyPart2Complete = false, roboMonkeyPart3 = false;
+    platform::DateTime roboMonkeyTime1;
+    bool roboMonkeyTimerActive1 = false;
+    bool roboComment1Shown = false, roboComment2Shown = false, roboComment3Shown = false;
+    bool cthulhuPostMonkeyApocalypseStarted = false;
+    platform::ScreenObject* prestigeDisplay = nullptr;
+
+    void HelpCommentTimerStopper() {}              // TODO(pending): stop the timed-comment clock
+    void HelpCheck1Stop() {}                       // TODO(pending): stop the first hint check
+    void ResetPanelsDefault() {}                   // TODO(pending): the help panel's opening look
+    void HelpClose() {}                            // TODO(pending): close the help panel
+    void StartHelp2Start() {}                      // TODO(pending): the tutorial's second step
+    void ActivateNormalFeatures() {}               // TODO(pending): the bottom bar after the tutorial
+    void RobotMonkeyStart() {}                     // TODO(pending): the robot-monkey storyline's first act
+    void RobotMonkeyTimerFunction1Starter() {}     // TODO(pending): the robot-monkey storyline's timer
+    void MonkeyApocalypseCommentsStart() {}        // TODO(pending): the apocalypse comments
+    void MonkeyApocalypseCommentsStop() {}         // TODO(pending): stop the apocalypse comments
+    void MonkeyApocalypseEndStart() {}             // TODO(pending): the apocalypse's end
+    void MonkeyApocalypseImprovementPanelReset() {}  // TODO(pending): the improvement icons' own pictures back
+    void ManualStartCthulhuComments() {}           // TODO(pending): the side-game introduction
 };

@@ -9,13 +9,16 @@ public:
     static inline bool improvementsOpen = false;
     static inline bool sellZooPanelOpen = false;
     static inline bool permanentUpgradesOpen = false;
+    static inline bool welcomeBackPanelOpen = false;
     static void ResetStatics() {
         improvementsOpen = false;
         sellZooPanelOpen = false;
         permanentUpgradesOpen = false;
+        welcomeBackPanelOpen = false;
     }
 
     platform::ScreenObject* sellZooPanel = nullptr;
+    void panelIsHiddenFalse7() {}  // TODO(pending): slide the welcome-back panel in
 
     void ClickOffFunction() {}     // TODO(pending): close the first open panel of the close chain
     void panelIsHiddenTrue1() {}   // TODO(pending): slide the open-zoo panel away

@@ -1,9 +1,111 @@
 #include "persistence/SaveLoad.h"
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <exception>
+
+#include "achievements/Achievements.h"
+#include "interface/AnimalToolTips.h"
+#include "interface/AudioUnit.h"
+#include "interface/Help.h"
+#include "interface/UIManager.h"
+#include "persistence/Notifications.h"
+#include "persistence/PlayerData.h"
+#include "platform/Attribution.h"
+#include "platform/Clock.h"
+#include "platform/Files.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
+#include "platform/System.h"
+#include "progression/Boosts.h"
+#include "progression/Challenge.h"
+#include "progression/Events.h"
+#include "progression/RareAnimals.h"
+#include "progression/Species.h"
+#include "progression/Trader.h"
+#include "simulation/AnimalUnlock.h"
+#include "simulation/Build.h"
+#include "simulation/BuyMultiplier.h"
+#include "simulation/BuySell.h"
+#include "simulation/GameTime.h"
 #include "simulation/ItemManager.h"
+#include "simulation/Money.h"
+#include "simulation/NumberConverter.h"
+#include "simulation/OpenZoo.h"
 #include "simulation/SpeciesTable.h"
 #include "simulation/Stats.h"
 #include "simulation/UIUpdates.h"
+#include "simulation/UpgradeManager2.h"
+#include "simulation/Visitors.h"
+
+using persistence::PlayerData;
+using platform::DateTime;
+
+namespace {
+
+void On(platform::ScreenObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+// A value from the file that must lie in [lo, hi]: out of range takes the nearest valid value.
+int Checked(const char* name, int v, int lo, int hi) {
+    if (v >= lo && v <= hi) return v;
+    const int fixed = v < lo ? lo : hi;
+    platform::Log::Warning(std::string("Save value ") + name + " out of range: " + std::to_string(v) + ", using " +
+                           std::to_string(fixed));
+    return fixed;
+}
+
+template <class T>
+T At(const platform::nrbf::Array<T>& a, std::size_t k) {
+    return a && k < a->size() ? (*a)[k] : T{};
+}
+
+struct LoadFailure : std::exception {
+    std::string what_;
+    explicit LoadFailure(std::string w) : what_(std::move(w)) {}
+    const char* what() const noexcept override { return what_.c_str(); }
+};
+
+// The improvement members, in stored order: cost, benefit and count of improvements 0 to 22.
+#define IMPROVEMENTS(X)                                                                                   \
+    X(0, bathroom) X(1, drinks) X(2, burger) X(3, bugExhibit) X(4, safari) X(5, improvement4)             \
+    X(6, reptileExhibit) X(7, improvement6) X(8, improvement7) X(9, birdExhibit) X(10, improvement9)       \
+    X(11, improvement10) X(12, reptileExhibit2) X(13, improvement12) X(14, improvement13) X(15, aquarium) \
+    X(16, improvement15) X(17, improvement16) X(18, exhibit6) X(19, improvement18) X(20, exhibit7)        \
+    X(21, improvement20) X(22, exhibit8)
+
+// The 40 species achievement triples, in stored order (member name parts).
+#define SPECIES_ACH(X)                                                                                   \
+    X(0, DungBeetle) X(1, Spider) X(2, Frog) X(3, Meerkat) X(4, Snake) X(5, Beaver) X(6, Flamingo)        \
+    X(7, Turtle) X(8, Monkey) X(9, Fox) X(10, Penguin) X(11, Toucan) X(12, Crocodile) X(13, Kiwi)         \
+    X(14, MountainGoat) X(15, Echidna) X(16, Dolphin) X(17, Bear) X(18, Platypus) X(19, Shark)            \
+    X(20, Wombat) X(21, Zebra) X(22, Koala) X(23, Kangaroo) X(24, Hippo) X(25, Giraffe) X(26, Jaguar)     \
+    X(27, Rhino) X(28, Tiger) X(29, Whale) X(30, Elephant) X(31, Gorilla) X(32, Lion) X(33, Orca)         \
+    X(34, Panda) X(35, Animal35) X(36, Animal36) X(37, Animal37) X(38, Animal38) X(39, Animal39)
+
+// The seven-tier achievement families, copied as they stand.
+#define ACH7(X, base) X(base##1) X(base##2) X(base##3) X(base##4) X(base##5) X(base##6) X(base##7)
+#define ACH_FAMILIES(X)                                                                                  \
+    X(achievementZooValueMil) X(achievementZooValueBil) X(achievementZooValueTri) X(achievementZooValueq) \
+    X(achievementZooValueQ) X(achievementZooValues) X(achievementZooValueS)                              \
+    ACH7(X, achievementSpeciesOwned) ACH7(X, achievementAnimalUpgradeCount)                               \
+    ACH7(X, achievementImprovementCount) ACH7(X, achievementBoostCount) ACH7(X, achievementTime)          \
+    ACH7(X, achievementAnimalsBorn) ACH7(X, achievementAnimalsSold) ACH7(X, achievementZoosSold)          \
+    ACH7(X, achievementVisitorIncome) ACH7(X, achievementPermImprovementCount)                            \
+    ACH7(X, achievementFossilsSpent)
+
+}  // namespace
+
+SaveLoad::SaveLoad() {
+    RegisterRoutine("AutoSave", [this] { return AutoSave(); });
+}
+
+std::string SaveLoad::MainPath() { return platform::Files::PathOf(kMainFile); }
+std::string SaveLoad::BackupPath() { return platform::Files::PathOf(kBackupFile); }
+void SaveLoad::ChangeSaveLocationToNormal() { saveLocation = MainPath(); }
+void SaveLoad::SaveLocationChangeToBackup() { saveLocation = BackupPath(); }
 
 float SaveLoad::MatingSpeedBonusFor(int animalsUnlockedOnce) {
     switch (animalsUnlockedOnce) {
@@ -12,12 +114,6 @@ float SaveLoad::MatingSpeedBonusFor(int animalsUnlockedOnce) {
         case 3: return 0.3f;
         default: return 0.0f;
     }
-}
-
-void SaveLoad::OnEnable() {
-    AnimalInitialization();
-    // TODO(pending): set the save path, initialise notifications, load the save (or the backup, or
-    // set up a new game), then the version gate, auto-save, sign-in, consent and attribution.
 }
 
 void SaveLoad::AnimalInitialization() {
@@ -31,6 +127,1132 @@ void SaveLoad::AnimalInitialization() {
         if (k >= 1) row.unlockPrice = base.unlockPrice;
         row.biomeInt = base.biome;
     }
-    uiUpdates->AnimalNameFill();
+    if (uiUpdates) uiUpdates->AnimalNameFill();
+    if (stats) stats->animalUnlockedOnce[0] = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up and quit
+
+void SaveLoad::OnEnable() {
+    saveload = this;
+    ChangeSaveLocationToNormal();
+    if (notifications) notifications->InitializeNotifications();
+    if (restoreBackupAtStartUp) {
+        // The settings' restore: this fresh scene takes the backup's state.
+        saveLocation = BackupPath();
+        Load();
+    } else if (platform::Files::Exists(MainPath())) {
+        Load();
+    } else if (platform::Files::Exists(BackupPath())) {
+        LoadBackupSave();
+    } else {
+        Reset();
+    }
+    if (versionNumber <= kVersionSkins && (Stats::speciesOwned > 3 || Stats::zoosSold > 0)) On(updateNotesPanel, true);
+    versionNumber = kCurrentVersion;
+    StopRoutine("AutoSave");
+    StartRoutine("AutoSave");
+    InitiateGooglePlayServices();
+    if (!GDPRBool) GDPRPopUp();
+    else StartAttribution();
+}
+
+void SaveLoad::GDPRPopUp() { On(GDPRPanel, true); }
+
+void SaveLoad::GDPRAccept() {
+    GDPRBool = true;
+    On(GDPRPanel, false);
+    StartAttribution();
+}
+
+void SaveLoad::StartAttribution() {
+    if (attributionStarted_) return;
+    attributionStarted_ = true;
+    platform::Attribution::Initialize(kAttributionKey, kAppId);
+    platform::Attribution::Start();
+}
+
+void SaveLoad::OnApplicationQuit() {
+    if (Money::cash >= 0.0f) Save();
+    else WriteSaveTime();
+    if (gameTime) gameTime->PushNotifications();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Saving
+
+void SaveLoad::WriteSaveTime() {
+    platform::Prefs::SetString("sysString", std::to_string(DateTime::Now().ToBinary()));
+    if (!platform::Prefs::Save()) platform::Log::Warning("Preferences could not be written");
+}
+
+void SaveLoad::CopyToRecord(PlayerData& d) {
+    d.yesSaveFile = yesSaveFile;
+    yesSaveFile = true;
+    d.welcomeScreenDone = OpenZoo::welcomeScreenDone;
+    d.cash = Money::cash;
+    d.science = Money::science;
+    d.prestigePoints = Money::prestigePoints;
+    d.speciesOwned = Stats::speciesOwned;
+    d.zooIsOpen = OpenZoo::zooIsOpen;
+    d.buyMultiplierUsed = BuyMultiplier::buyMultiplierUsed;
+    d.disableComments = help->disableComments;
+#define X(name) d.name = Help::name;
+#include "interface/HelpFlags.inc"
+#undef X
+    d.costumeChoice = Help::costumeChoice;
+    d.llamaPicked = Help::llamaPicked;
+    d.commercialChoice1 = Help::commercialChoice1;
+    d.nextCommentTime = help->nextCommentTime;
+    d.drinkChoice = Help::drinkChoice;
+    d.tutorialEnable = Help::tutorialEnable;
+    d.tutorialDecisionClicked = Help::tutorialDecisionClicked;
+    d.tutorial1Complete = help->Tutorial1Complete;
+    d.tutorial2Complete = help->Tutorial2Complete;
+    d.tutorial3Complete = help->Tutorial3Complete;
+    d.tutorialSkipped = help->tutorialSkipped;
+    d.tutorialCompleted = help->TutorialCompleted;
+    d.userRated = help->userRated;
+    d.batterySaver = batterySaver;
+    d.visitorIncome = Visitors::visitorIncome;
+    d.visitorsBoost = Visitors::visitorsBoost;
+    d.visitorsBonus = Visitors::visitorsBonus;
+    d.visitorIncomeBonus = Visitors::visitorIncomeBonus;
+    d.visitorsMultiplyBonus = Visitors::visitorsMultiplyBonus;
+    d.visitorIncomeMultiplier = Visitors::visitorIncomeMultiplier;
+    // The time of saving is recorded before the record reaches the file.
+    WriteSaveTime();
+    for (int k = 0; k < Stats::speciesOwned && k < 40 && k < static_cast<int>(animal.size()); ++k) {
+        const ItemManager& a = *animal[k];
+        (*d.animCount)[k] = a.count;
+        (*d.animBR)[k] = a.br;
+        (*d.animDR)[k] = a.dr;
+        (*d.animbrBoostLevel)[k] = a.brBoostLevel;
+        (*d.animdrBoostLevel)[k] = a.drBoostLevel;
+        (*d.animspBoostLevel)[k] = a.spBoostLevel;
+        (*d.animencBoostLevel)[k] = a.encBoostLevel;
+        (*d.animBorn)[k] = a.animalsBorn;
+        (*d.animDead)[k] = a.animalsDead;
+        (*d.animBought)[k] = a.animalsBought;
+        (*d.animSold)[k] = a.animalsSold;
+        (*d.animImprovementSellPriceBonus)[k] = a.improvementSellPriceBonus;
+        (*d.animMaxCount)[k] = a.maxCount;
+    }
+    if (OpenZoo::zooIsOpen) {
+#define X(n, prefix)                              \
+    if (Build* b = improvement[n]) {              \
+        d.prefix##Cost = b->cost;                 \
+        d.prefix##Benefit = b->benefit;           \
+        d.prefix##Count = b->count;               \
+    }
+        IMPROVEMENTS(X)
+#undef X
+        d.improvementsDifferentPurchased = Stats::improvementsDifferentPurchased;
+    }
+    d.matingBoostEventEndTime = Boosts::matingBoostEventEndTime;
+    d.visitorBoostEventEndTime = Boosts::visitorBoostEventEndTime;
+    d.animalBoostEventEndTime = Boosts::animalBoostEventEndTime;
+    d.matingBoostActive = Boosts::matingBoostActive;
+    d.visitorBoostActive = Boosts::visitorBoostActive;
+    d.animalBoostActive = Boosts::animalBoostActive;
+    d.animalBoostAnimal = Boosts::animalBoostAnimal;
+    d.matingBoostTotalCount = boosts->matingBoostTotalCount;
+    d.visitorBoostTotalCount = boosts->visitorBoostTotalCount;
+    d.birthRateBoostTotalCount = boosts->birthRateBoostTotalCount;
+    d.animalDonationBoostTotalCount = boosts->animalDonationBoostTotalCount;
+    d.cashWindfallTotalCount = boosts->cashWindfallsTotalCount;
+    d.timeWarpTotalCount = boosts->timeWarpTotalCount;
+    d.matingBoostCountThisZoo = boosts->matingBoostCountThisZoo;
+    d.visitorBoostCountThisZoo = boosts->visitorBoostCountThisZoo;
+    d.birthRateBoostCountThisZoo = boosts->birthRateBoostCountThisZoo;
+    d.animalDonationBoostCountThisZoo = boosts->animalDonationBoostCountThisZoo;
+    d.cashWindfallCountThisZoo = boosts->cashWindfallsThisZoo;
+    d.timeWarpCountThisZoo = boosts->timeWarpCountThisZoo;
+    d.gemsSpentBoost1 = boosts->gemsSpentBoost1;
+    d.gemsSpentBoost2 = boosts->gemsSpentBoost2;
+    d.gemsSpentBoost3 = boosts->gemsSpentBoost3;
+    d.gemsSpentBoost4 = boosts->gemsSpentBoost4;
+    d.gemsSpentBoost5 = boosts->gemsSpentBoost5;
+    d.gemsSpentBoost6 = boosts->gemsSpentBoost6;
+    d.tradePostOpen = Trader::tradePostOpen;
+    if (Trader::tradePostOpen) {
+        d.tradeActive1 = trader->tradeActive1;
+        d.randomTradeAnimal1 = trader->randomAnimal1;
+        d.tradeCount = trader->tradeCount;
+        d.tradeCount1 = trader->tradeCount1;
+        d.tradeStartTime1 = trader->tradeStartTime1;
+        d.tradeTimerActive1 = trader->tradeTimerActive1;
+        d.randomDif1 = trader->randomDif1;
+        d.cashReward1 = trader->cashReward1;
+        d.gemReward1 = trader->scienceReward1;
+        if (trader->trade2Unlocked) {
+            d.tradeActive2 = trader->tradeActive2;
+            d.randomTradeAnimal2 = trader->randomAnimal2;
+            d.tradeCount2 = trader->tradeCount2;
+            d.tradeStartTime2 = trader->tradeStartTime2;
+            d.tradeTimerActive2 = trader->tradeTimerActive2;
+            d.randomDif2 = trader->randomDif2;
+            d.trade2Unlocked = trader->trade2Unlocked;
+            d.cashReward2 = trader->cashReward2;
+            d.gemReward2 = trader->scienceReward2;
+            if (trader->trade3Unlocked) {
+                d.tradeActive3 = trader->tradeActive3;
+                d.randomTradeAnimal3 = trader->randomAnimal3;
+                d.tradeCount3 = trader->tradeCount3;
+                d.tradeStartTime3 = trader->tradeStartTime3;
+                d.tradeTimerActive3 = trader->tradeTimerActive3;
+                d.randomDif3 = trader->randomDif3;
+                d.trade3Unlocked = trader->trade3Unlocked;
+                d.cashReward3 = trader->cashReward3;
+                d.gemReward3 = trader->scienceReward3;
+            }
+        }
+    }
+    d.cancelledTradeCount = trader->cancelledTradeCount;
+    d.soundEffectMute = audioUnit && audioUnit->audioSource.mute();
+    d.musicMute = audioUnit && audioUnit->musicSource.mute();
+    d.zooStart = stats->zooStart;
+    d.eventFreeAdGiftStartTime = Events::eventFreeAdGiftStartTime;
+    d.eventDailyGiftStartTime = Events::eventDailyGiftStartTime;
+    d.eventFreeGiftStartTime = Events::eventFreeGiftStartTime;
+    d.eventStartTime = Events::eventStartTime;
+    d.freeGiftCount = Events::freeGiftCount;
+    d.freeGiftTotalValue = Events::freeGiftTotalValue;
+    d.freeGiftTotalValueGem = Events::freeGiftTotalValueGem;
+    d.tradeCountStat = Stats::tradeCount;
+    d.tradeCash = Stats::tradeCash;
+    d.tradeGems = Stats::tradeGems;
+    d.improvementMoneySpent = Stats::improvementMoneySpent;
+    d.upgradeMoneySpent = Stats::upgradeMoneySpent;
+    d.visitorsTotalIncome = Stats::visitorsTotalIncome;
+    d.boostCount = Stats::boostCount;
+    d.animalUpgradeCount = Stats::upgradesPurchased;
+    d.improvementCount = Stats::improvementsPurchased;
+    d.animalsBought = Stats::animalsBought;
+    d.animalsSold = Stats::animalsSold;
+    d.gemsPurchased = Stats::gemsPurchased;
+    d.adsCompleted = Stats::adsCompleted;
+    d.achievementCount = Achievements::achievementCount;
+    d.rewardsClaimed = Achievements::rewardsClaimed;
+#define X(name) d.name = Achievements::name;
+#include "achievements/AchievementFlags.inc"
+#undef X
+    d.achievementMonkeyApocalypse = Achievements::achievementRoboMonkeyApocalypse;
+    d.achievementConquerWorld = Achievements::achievementConquerWorld;
+    d.achievementDungBeetleParadise = Achievements::achievementDungBeetleParadise;
+    d.achievementNoVisitors = Achievements::achievementNoVisitors;
+    if (improvement[19] && improvement[19]->count > 0) {
+        d.roboMonkeyPart1 = help->roboMonkeyPart1;
+        d.roboMonkeyPart2 = help->roboMonkeyPart2;
+        d.roboMonkeyPart2Complete = help->roboMonkeyPart2Complete;
+        d.roboMonkeyPart3 = help->roboMonkeyPart3;
+        d.monkeyApocalypse = Help::monkeyApocalypse;
+        d.roboMonkeyTime1 = help->roboMonkeyTime1;
+        d.roboMonkeyTimerActive1 = help->roboMonkeyTimerActive1;
+        d.roboComment1Shown = help->roboComment1Shown;
+        d.roboComment2Shown = help->roboComment2Shown;
+        d.roboComment3Shown = help->roboComment3Shown;
+    }
+    d.zoosSold = Stats::zoosSold;
+    d.currentZooStartDate = Stats::currentZooStartDate;
+    for (std::size_t k = 0; k < 200; ++k) {
+        (*d.pastZooValue)[k] = k < stats->pastZooValue.size() ? stats->pastZooValue[k] : 0.0f;
+        (*d.pastZooSellDate)[k] = k < stats->pastZooSellDate.size() ? stats->pastZooSellDate[k] : DateTime();
+    }
+    d.cthulhuActive = stats->cthulhuActive;
+    d.weight = Stats::weight;
+    d.level = Stats::level;
+    d.sacrificeToggleOn = Stats::sacrificeToggleOn;
+    d.gemTimeStart = stats->gemTimeStart;
+    d.cthulhuGemsAvailable = stats->cthulhuGemsAvailable;
+    d.timeUntilNextGem = stats->timeUntilNextGem;
+    d.cthulhuPostMonkeyApocalypseStarted = help->cthulhuPostMonkeyApocalypseStarted;
+    d.beatGame = stats->beatGame;
+    d.gemProductionRate = stats->gemProductionRate;
+    d.cheater = GameTime::cheater;
+    for (std::size_t k = 0; k < 40; ++k) (*d.animalUnlockedOnce)[k] = stats->animalUnlockedOnce[k];
+    d.animalsUnlockedOnce = stats->animalsUnlockedOnce;
+    d.fpsIs60 = fpsIs60;
+    d.gemPurchaseCount1 = Stats::gemPurchaseCount1;
+    d.gemPurchaseCount2 = Stats::gemPurchaseCount2;
+    d.gemPurchaseCount3 = Stats::gemPurchaseCount3;
+    d.gemPurchaseCount4 = Stats::gemPurchaseCount4;
+    d.free250GemsUsed = BuySell::free250GemsUsed;
+    d.accumulatedAnimalsSold = stats->accumulatedAnimalsSold;
+    d.accumulatedAnimalsBought = stats->accumulatedAnimalsBought;
+    d.accumulatedAnimalsBorn = stats->accumulatedAnimalsBorn;
+    d.accumulatedAnimalsDead = stats->accumulatedAnimalsDead;
+    d.googlePlayNoAutoSignIn = googlePlayNoAutoSignIn;
+    d.lastBackupSaveTime = lastBackUpSaveTime;
+    d.backupSaveExists = backupSaveExists;
+    d.bottomPanelLargeActive = bottomPanelLargeActive;
+    for (std::size_t k = 0; k < 3; ++k) (*d.pickRareAnimalInt)[k] = rareAnimals->pickRareAnimalInt[k];
+    d.rareAnimalsOwned = rareAnimals->rareAnimalsOwned;
+    for (std::size_t k = 0; k < 20; ++k) {
+        (*d.animalUnlockedBool)[k] = rareAnimals->animalUnlockedBool[k];
+        (*d.rareAnimalLevel)[k] = rareAnimals->level[k];
+    }
+    d.rareAnimalUpgradesPurchased = rareAnimals->rareAnimalUpgradesPurchased;
+    for (int k = 0; k < Stats::speciesOwned && k < 40; ++k)
+        (*d.cashEarnedFromShinigami)[k] = rareAnimals->cashEarnedFromShinigami[k];
+    d.cashEarnedFromShinigamiTotal = rareAnimals->cashEarnedFromShinigamiTotal;
+    d.rerollCount = rareAnimals->rerollCount;
+    d.totalFossilsSpent = rareAnimals->totalFossilsSpent;
+    d.totalFossilsEarned = rareAnimals->totalFossilsEarned;
+    d.maxRareAnimals = rareAnimals->maxRareAnimals;
+    d.notificationsBool = help->notificationsBool;
+    d.tradeGemsForFossilsCount = stats->tradeGemsForFossilsCount;
+    d.tradeGemsForFossilsAmount = stats->tradeGemsForFossilsAmount;
+    d.animalToolTipBool = animalToolTips && animalToolTips->animalToolTipBool;
+    d.bundlePurchasedBool1 = true;
+    d.bundlePurchasedBool2 = true;
+    d.versionNumber = versionNumber;
+    d.adsDisablePurchased = true;
+    for (std::size_t k = 0; k < 70; ++k) (*d.cheatUsedBool)[k] = stats->cheatUsedBool[k];
+    for (std::size_t k = 0; k < 40; ++k) (*d.animalBadges)[k] = challenge->animalBadges[k];
+    d.challengesCompleted = challenge->challengesCompleted;
+    d.challengeActiveBool = challenge->challengeActiveBool;
+    d.challengeRewardReady = challenge->challengeRewardReady;
+    d.bestChallengeTier = challenge->bestChallengeTier;
+    d.challengeEndTime = challenge->challengeEndTime;
+    d.lastChallengeStartedTime = challenge->lastChallengeStartedTime;
+    d.lastChallengeFinishedTime = challenge->lastChallengeFinishedTime;
+    d.challengeEndZooValue = challenge->endZooValue;
+    d.escapedAnimalLastTime = events->escapedAnimalLastTime;
+    d.escapedAnimalsFoundCount = events->escapedAnimalsFoundCount;
+    d.escapeAnimalSpeciesRandomInt = events->escapeAnimalSpeciesRandomInt;
+    d.escapeAnimalRandomInt = events->escapeAnimalRandomInt;
+    d.escapeAnimalBool = events->escapeAnimalBool;
+    for (std::size_t k = 0; k < 8; ++k) {
+        (*d.statueLevel)[k] = events->statueLevel[k];
+        (*d.statueProgress)[k] = events->statueProgress[k];
+    }
+    for (int r = 0; r < 40; ++r) {
+        for (int c = 1; c < 4; ++c) d.speciesUnlocked->at(r, c) = species->speciesUnlocked[r][c];
+        (*d.animalSpeciesInt)[r] = species->animalSpeciesInt[r];
+    }
+    d.gemsSpentOnSpecies = species->gemsSpentOnSpecies;
+    d.animalDetailPanelOpenedOnceBool = species->animalDetailPanelOpenedOnceBool;
+    d.skinsTutorialCompleteBool = species->skinsTutorialCompleteBool;
+    d.betaRewardClaimedBool = betaRewardClaimedBool;
+    d.GDPRbool = GDPRBool;
+    d.speciesPackPurchasedBool = true;
+}
+
+void SaveLoad::Save() {
+    try {
+        PlayerData record;
+        CopyToRecord(record);
+        const std::vector<std::uint8_t> bytes = persistence::WritePlayerData(record);
+        // Written to a temporary file and renamed over the old one: a crash or a full disk
+        // mid-save never destroys the previous file.
+        if (!platform::Files::WriteAtomic(saveLocation, bytes)) throw std::runtime_error("write failed");
+    } catch (const std::exception&) {
+        platform::Log::Info("Save Failed");
+        On(failedToSavePanel, true);
+        // A broken backup location never stops the main saves: the next save goes to the main file.
+        if (saveLocation == BackupPath()) ChangeSaveLocationToNormal();
+        return;
+    }
+    ChangeSaveLocationToNormal();
+    saveSuccessfullBool = true;
+}
+
+platform::Routine SaveLoad::AutoSave() {
+    for (;;) {
+        co_await platform::Wait(40.0f);
+        if (Money::cash >= 0.0f) Save();
+        if (saveSuccessfullBool) {
+            const DateTime now = DateTime::Now();
+            if (!backupSaveExists && stats->animalsUnlockedOnce > 3 && Money::cash > 200.0f) {
+                saveLocation = BackupPath();
+                lastBackUpSaveTime = now;
+                backupSaveExists = true;
+                saveSuccessfullBool = false;
+            }
+            if (now > lastBackUpSaveTime.AddMinutes(60.0) && stats->animalsUnlockedOnce > 3 && Money::cash > 200.0f) {
+                saveLocation = BackupPath();
+                lastBackUpSaveTime = now;
+                saveSuccessfullBool = false;
+            }
+        }
+    }
+}
+
+void SaveLoad::DeleteSave() {
+    if (!platform::Files::Exists(saveLocation)) return;
+    platform::Files::Delete(saveLocation);
+    platform::Log::Info("Save Deleted");
+}
+
+void SaveLoad::DeleteBackupSave() {
+    if (platform::Files::Exists(BackupPath())) platform::Files::Delete(BackupPath());
+}
+
+void SaveLoad::LoadBackupSaveDateDisplay() {
+    if (!platform::Files::Exists(BackupPath())) {
+        if (backupSaveButton) backupSaveButton->interactable = false;
+        if (backupSaveDateDisplay) backupSaveDateDisplay->text = "No Backup Save File";
+        return;
+    }
+    if (backupSaveDateDisplay) backupSaveDateDisplay->text = "Backup Save Date: " + lastBackUpSaveTime.ToString();
+    if (backupSaveButton) backupSaveButton->interactable = true;
+}
+
+void SaveLoad::LoadFromPersistantDataPath() {
+    // Loading over the running state would keep whatever the backup does not hold; the game
+    // builds the scene anew and the fresh scene loads the backup (see OnEnable).
+    restoreBackupRequested = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Loading
+
+void SaveLoad::LoadBackupSave() {
+    platform::Log::Info("Backup Save Loading");
+    loadingBackupBool = true;
+    saveLocation = BackupPath();
+    Load();
+}
+
+void SaveLoad::Load() {
+    const std::string path = saveLocation;
+    try {
+        auto bytes = platform::Files::Read(path);
+        if (!bytes) throw LoadFailure("cannot open " + path);
+        auto read = persistence::ReadPlayerData(*bytes);
+        if (!read) throw LoadFailure(read.error());
+        const PlayerData& R = read.value().data;
+        const int version = R.versionNumber;
+
+        // Reading and settings
+        versionNumber = version;
+        fpsIs60 = R.fpsIs60;
+        BuySell::free250GemsUsed = R.free250GemsUsed;
+        lastBackUpSaveTime = R.lastBackupSaveTime;
+        backupSaveExists = R.backupSaveExists;
+        bottomPanelLargeActive = R.bottomPanelLargeActive;
+        batterySaver = R.batterySaver;
+        Visitors::visitorIncome = 0.0f;
+        GameTime::cheater = R.cheater;
+        if (GameTime::cheater && gameTime) gameTime->CheaterTextActivate();
+        platform::System::SetTargetFrameRate(batterySaver ? 30 : 60);
+        On(batterySaverToggle, batterySaver);
+        OpenZoo::zooIsOpen = R.zooIsOpen;
+        OpenZoo::welcomeScreenDone = R.welcomeScreenDone;
+        if (OpenZoo::welcomeScreenDone) On(welcomeScreenPanel, false);
+        Money::cash = R.cash;
+        Money::science = R.science;
+        Money::prestigePoints = R.prestigePoints;
+        if (money) {
+            money->PrestigePointUpdate();
+            money->GemUpdate();
+        }
+        Stats::speciesOwned = Checked("speciesOwned", R.speciesOwned, 1, 40);
+
+        // Mascot, tutorial and storylines
+        help->disableComments = R.disableComments;
+        if (help->disableComments && disableCommentsToggle) disableCommentsToggle->SetIsOnWithoutNotify(true);
+        Help::tutorialEnable = R.tutorialEnable;
+        Help::tutorialDecisionClicked = R.tutorialDecisionClicked;
+        help->Tutorial1Complete = R.tutorial1Complete;
+        help->Tutorial2Complete = R.tutorial2Complete;
+        help->Tutorial3Complete = R.tutorial3Complete;
+        help->tutorialSkipped = R.tutorialSkipped;
+        help->TutorialCompleted = R.tutorialCompleted;
+        if (Help::tutorialEnable || !Help::tutorialDecisionClicked) {
+            if (!help->Tutorial1Complete) {
+                help->ResetPanelsDefault();
+                On(welcomeScreenPanel, true);
+            } else if (!help->Tutorial3Complete) {
+                help->StartHelp2Start();
+                if (animalUnlock && animalUnlock->animalPanel.size() > 1) On(animalUnlock->animalPanel[1], true);
+            } else if (!help->TutorialCompleted) {
+                help->TutorialEndStart();
+            }
+        }
+        if (help->tutorialSkipped || help->Tutorial3Complete) {
+            help->ActivateNormalFeatures();
+            if (animalUnlock && animalUnlock->animalPanel.size() > 1) On(animalUnlock->animalPanel[1], true);
+        }
+        BuyMultiplier::buyMultiplierUsed = R.buyMultiplierUsed;
+#define X(name) Help::name = R.name;
+#include "interface/HelpFlags.inc"
+#undef X
+        Help::drinkChoice = R.drinkChoice.value_or("");
+        Help::costumeChoice = R.costumeChoice.value_or("");
+        Help::llamaPicked = R.llamaPicked;
+        help->nextCommentTime = R.nextCommentTime;
+        Help::commercialChoice1 = R.commercialChoice1.value_or("");
+        help->userRated = R.userRated;
+        help->roboMonkeyPart1 = R.roboMonkeyPart1;
+        help->roboMonkeyPart2 = R.roboMonkeyPart2;
+        help->roboMonkeyPart2Complete = R.roboMonkeyPart2Complete;
+        help->roboMonkeyPart3 = R.roboMonkeyPart3;
+        Help::monkeyApocalypse = R.monkeyApocalypse;
+        help->roboMonkeyTime1 = R.roboMonkeyTime1;
+        help->roboMonkeyTimerActive1 = R.roboMonkeyTimerActive1;
+        help->roboComment1Shown = R.roboComment1Shown;
+        help->roboComment2Shown = R.roboComment2Shown;
+        help->roboComment3Shown = R.roboComment3Shown;
+        if (help->roboMonkeyPart1) {
+            help->RobotMonkeyStart();
+        } else if (help->roboMonkeyPart2 || help->roboMonkeyTimerActive1) {
+            help->RobotMonkeyTimerFunction1Starter();
+        } else if (help->roboMonkeyPart2Complete && Help::monkeyApocalypse && !help->roboMonkeyPart3) {
+            if (improvement[19]) improvement[19]->RoboMonkeySetup();
+            help->MonkeyApocalypseCommentsStart();
+        } else if (help->roboMonkeyPart3) {
+            help->MonkeyApocalypseEndStart();
+        }
+        if (OpenZoo::zooIsOpen && !Help::monkeyApocalypse) help->HelpCommentTimerStart();
+        if (Stats::speciesOwned <= 13) help->HelpCheck1Start();
+
+        // Species
+        for (int k = 0; k < Stats::speciesOwned && k < static_cast<int>(animalObject.size()); ++k) On(animalObject[k], true);
+        stats->animalsUnlockedOnce = Checked("animalsUnlockedOnce", R.animalsUnlockedOnce, 0, 40);
+        for (std::size_t k = 0; k < stats->animalUnlockedOnce.size(); ++k)
+            stats->animalUnlockedOnce[k] = At(R.animalUnlockedOnce, k);
+        if (stats->animalsUnlockedOnce < Stats::speciesOwned) stats->animalsUnlockedOnce = Stats::speciesOwned;
+        {
+            bool* flags[40][3] = {
+#define X(n, part) {&Achievements::achievement##part##Count100, &Achievements::achievement##part##Count1000, \
+                     &Achievements::achievement##part##Count10000},
+                SPECIES_ACH(X)
+#undef X
+            };
+            const bool values[40][3] = {
+#define X(n, part) {R.achievement##part##Count100, R.achievement##part##Count1000, R.achievement##part##Count10000},
+                SPECIES_ACH(X)
+#undef X
+            };
+            const int u = stats->animalsUnlockedOnce;
+            auto copy = [&](int from, int to) {
+                for (int k = from; k <= to; ++k)
+                    for (int t = 0; t < 3; ++t) *flags[k][t] = values[k][t];
+            };
+            if (u > 2) {
+                copy(2, 11);
+                if (u > 12) {
+                    copy(12, 22);
+                    if (u > 23) {
+                        copy(23, 31);
+                        if (u > 32) copy(32, 39);
+                    }
+                }
+            }
+            for (int k = 0; k < 2; ++k)  // species 0 and 1 are read with the other achievements
+                for (int t = 0; t < 3; ++t) *flags[k][t] = values[k][t];
+        }
+        for (int k = 0; k < 40 && k < static_cast<int>(animal.size()); ++k) {
+            if (k >= 2 && k >= Stats::speciesOwned) continue;
+            ItemManager& a = *animal[k];
+            a.count = Checked("animCount", At(R.animCount, k), 0, INT32_MAX);
+            a.br = At(R.animBR, k);
+            a.dr = At(R.animDR, k);
+            a.brBoostLevel = Checked("animbrBoostLevel", At(R.animbrBoostLevel, k), 0, INT32_MAX);
+            a.drBoostLevel = Checked("animdrBoostLevel", At(R.animdrBoostLevel, k), 0, INT32_MAX);
+            a.spBoostLevel = Checked("animspBoostLevel", At(R.animspBoostLevel, k), 0, INT32_MAX);
+            a.encBoostLevel = Checked("animencBoostLevel", At(R.animencBoostLevel, k), 0, INT32_MAX);
+            a.animalsBorn = At(R.animBorn, k);
+            a.animalsDead = At(R.animDead, k);
+            a.animalsBought = At(R.animBought, k);
+            a.animalsSold = At(R.animSold, k);
+            a.improvementSellPriceBonus = At(R.animImprovementSellPriceBonus, k);
+            a.maxCount = Checked("animMaxCount", At(R.animMaxCount, k), 0, INT32_MAX);
+        }
+        AnimalInitialization();
+        if (animalUnlock) {
+            for (int j = 2; j <= Stats::speciesOwned && j < static_cast<int>(animalUnlock->animalPanel.size()); ++j)
+                On(animalUnlock->animalPanel[j], true);
+            for (int j = 1; j < Stats::speciesOwned && j < static_cast<int>(animalUnlock->animalPanelCover.size()); ++j)
+                On(animalUnlock->animalPanelCover[j], false);
+        }
+
+        // Rare animals
+        for (std::size_t k = 0; k < rareAnimals->pickRareAnimalInt.size(); ++k)
+            rareAnimals->pickRareAnimalInt[k] = Checked("pickRareAnimalInt", At(R.pickRareAnimalInt, k), 0, 19);
+        rareAnimals->rareAnimalsOwned = Checked("rareAnimalsOwned", R.rareAnimalsOwned, 0, RareAnimals::kCount);
+        rareAnimals->rareAnimalUpgradesPurchased = R.rareAnimalUpgradesPurchased;
+        rareAnimals->rerollCount = R.rerollCount;
+        rareAnimals->totalFossilsSpent = R.totalFossilsSpent;
+        rareAnimals->totalFossilsEarned = R.totalFossilsEarned;
+        for (std::size_t k = 0; k < rareAnimals->animalUnlockedBool.size(); ++k) {
+            rareAnimals->animalUnlockedBool[k] = At(R.animalUnlockedBool, k);
+            rareAnimals->level[k] = Checked("rareAnimalLevel", At(R.rareAnimalLevel, k), 0, INT32_MAX);
+        }
+        for (int k = 0; k < Stats::speciesOwned; ++k)
+            rareAnimals->cashEarnedFromShinigami[k] = At(R.cashEarnedFromShinigami, static_cast<std::size_t>(k));
+        rareAnimals->cashEarnedFromShinigamiTotal = R.cashEarnedFromShinigamiTotal;
+        rareAnimals->maxRareAnimals = Checked("maxRareAnimals", R.maxRareAnimals, 0, RareAnimals::kCount);
+        rareAnimals->RareAnimalsInitialization();
+        for (int k : {18, 19}) {
+            if (!rareAnimals->animalUnlockedBool[k]) {
+                rareAnimals->animalUnlockedBool[k] = true;
+                rareAnimals->rareAnimalsOwned += 1;
+            }
+        }
+        rareAnimals->CalculateRareAnimalBenefits();
+        uiUpdates->BirthRateUpdate();
+        uiUpdates->DeathRateUpdate();
+        uiUpdates->EnclosureUpdateAllAnimals();
+
+        // Start bonus, idle cap, visitors and improvements
+        matingSpeedBonusAtGameStart = Stats::zoosSold != 0 && stats->animalsUnlockedOnce <= 3
+                                          ? 0.0f
+                                          : MatingSpeedBonusFor(stats->animalsUnlockedOnce);
+        Build::maxIdleTime = static_cast<int>(std::nearbyint(rareAnimals->currentBenefit[7] + 7200.0f));
+        Visitors::visitorsMultiplyBonus = R.visitorsMultiplyBonus;
+        Visitors::visitorIncomeMultiplier = R.visitorIncomeMultiplier == 0.0f ? 1.0f : R.visitorIncomeMultiplier;
+        if (OpenZoo::zooIsOpen) {
+            if (openZoo) {
+                On(openZoo->improvementButton, false);
+                On(openZoo->improvementButton2, true);
+                On(openZoo->visitors, true);
+                On(openZoo->visitorDisplay, true);
+            }
+            Stats::improvementsDifferentPurchased = Checked("improvementsDifferentPurchased",
+                                                            R.improvementsDifferentPurchased, 0, 23);
+#define X(n, prefix)                                                                \
+    if (Build* b = improvement[n]) {                                                \
+        b->cost = R.prefix##Cost;                                                   \
+        b->benefit = R.prefix##Benefit;                                             \
+        b->count = Checked(#prefix "Count", R.prefix##Count, 0, INT32_MAX);         \
+    }
+            IMPROVEMENTS(X)
+#undef X
+            for (int k = 0; k < 22; ++k)
+                if (improvement[k] && improvement[k]->count > 0) On(improvementObject[k], true);
+            if (visitors) visitors->VisitorRestart();
+            Visitors::visitorIncome = R.visitorIncome;
+            Visitors::visitorIncomeBonus = R.visitorIncomeBonus;
+            Visitors::visitorsBonus = R.visitorsBonus;
+            Visitors::visitorsBoost = R.visitorsBoost;
+            Visitors::visitors = std::nearbyint(
+                (std::pow(static_cast<float>(Stats::speciesOwned), 2.53f) + Visitors::visitorsBonus) *
+                Visitors::visitorsBoost * Visitors::visitorsMultiplyBonus);
+            Visitors::visitorIncomeTotal = (Visitors::visitorIncome + Visitors::visitorIncomeBonus) *
+                                           Visitors::visitorIncomeMultiplier * rareAnimals->currentBenefit[12];
+            Visitors::incomePerSec = Visitors::visitors * Visitors::visitorIncomeTotal;
+        } else if (openZoo) {
+            On(openZoo->improvementButton, true);
+            On(openZoo->improvementButton2, false);
+        }
+
+        // Boosts, prices, trading post
+        Boosts::matingBoostActive = R.matingBoostActive;
+        if (Boosts::matingBoostActive) {
+            Boosts::matingBoostEventEndTime = R.matingBoostEventEndTime;
+            Boosts::matingBoost = 0.3f;
+            boosts->MatingBoostTimerStart();
+        } else {
+            Boosts::matingBoost = 0.0f;
+        }
+        Boosts::visitorBoostActive = R.visitorBoostActive;
+        if (Boosts::visitorBoostActive) {
+            Boosts::visitorBoostEventEndTime = R.visitorBoostEventEndTime;
+            Visitors::visitorsBoost = 4.0f;
+            boosts->VisitorBoostTimerStart();
+        } else {
+            Visitors::visitorsBoost = 1.0f;
+        }
+        Boosts::animalBoostActive = R.animalBoostActive;
+        if (Boosts::animalBoostActive) {
+            Boosts::animalBoostAnimal = Checked("animalBoostAnimal", R.animalBoostAnimal, 0, 39);
+            Boosts::animalBoostEventEndTime = R.animalBoostEventEndTime;
+            animal[Boosts::animalBoostAnimal]->birthRate = 100.0f;
+            boosts->AnimalBoostTimerStart();
+        }
+        boosts->matingBoostTotalCount = R.matingBoostTotalCount;
+        boosts->visitorBoostTotalCount = R.visitorBoostTotalCount;
+        boosts->birthRateBoostTotalCount = R.birthRateBoostTotalCount;
+        boosts->animalDonationBoostTotalCount = R.animalDonationBoostTotalCount;
+        boosts->cashWindfallsTotalCount = R.cashWindfallTotalCount;
+        boosts->timeWarpTotalCount = R.timeWarpTotalCount;
+        boosts->matingBoostCountThisZoo = R.matingBoostCountThisZoo;
+        boosts->visitorBoostCountThisZoo = R.visitorBoostCountThisZoo;
+        boosts->birthRateBoostCountThisZoo = R.birthRateBoostCountThisZoo;
+        boosts->animalDonationBoostCountThisZoo = R.animalDonationBoostCountThisZoo;
+        boosts->cashWindfallsThisZoo = R.cashWindfallCountThisZoo;
+        boosts->timeWarpCountThisZoo = R.timeWarpCountThisZoo;
+        boosts->gemsSpentBoost1 = R.gemsSpentBoost1;
+        boosts->gemsSpentBoost2 = R.gemsSpentBoost2;
+        boosts->gemsSpentBoost3 = R.gemsSpentBoost3;
+        boosts->gemsSpentBoost4 = R.gemsSpentBoost4;
+        boosts->gemsSpentBoost5 = R.gemsSpentBoost5;
+        boosts->gemsSpentBoost6 = R.gemsSpentBoost6;
+        if (visitors) visitors->VisitorUIUpdate();
+        BuyMultiplier::buyMultiplier = 1;
+        uiUpdates->BirthRateUpdate();
+        uiUpdates->DeathRateUpdate();
+        for (ItemManager* a : animal) a->AnimalPriceUpdate();
+        if (upgradeManager2) {
+            for (int k = 0; k < 40; ++k) {
+                upgradeManager2->i = k;
+                upgradeManager2->CalculateAnimalUpgradePrices();
+            }
+        }
+        Trader::tradePostOpen = R.tradePostOpen;
+        trader->cancelledTradeCount = R.cancelledTradeCount;
+        if (Trader::tradePostOpen) {
+            trader->tradeActive1 = R.tradeActive1;
+            trader->tradeTimerActive1 = R.tradeTimerActive1;
+            trader->randomAnimal1 = Checked("randomTradeAnimal1", R.randomTradeAnimal1, 0, 39);
+            trader->tradeStartTime1 = R.tradeStartTime1;
+            trader->tradeCount1 = R.tradeCount1;
+            trader->tradeCount = R.tradeCount;
+            if (!trader->tradeTimerActive1) {
+                trader->cashReward1 = R.cashReward1;
+                trader->scienceReward1 = R.gemReward1;
+                trader->TraderUIUpdate();
+            }
+            trader->trade2Unlocked = R.trade2Unlocked;
+            if (trader->trade2Unlocked) {
+                trader->tradeActive2 = R.tradeActive2;
+                trader->tradeTimerActive2 = R.tradeTimerActive2;
+                trader->randomAnimal2 = Checked("randomTradeAnimal2", R.randomTradeAnimal2, 0, 39);
+                trader->tradeStartTime2 = R.tradeStartTime2;
+                trader->tradeCount2 = R.tradeCount2;
+                if (!trader->tradeTimerActive2) {
+                    trader->cashReward2 = R.cashReward2;
+                    trader->scienceReward2 = R.gemReward2;
+                    trader->TraderUIUpdate2();
+                }
+                trader->trade3Unlocked = R.trade3Unlocked;
+                if (trader->trade3Unlocked) {
+                    trader->tradeActive3 = R.tradeActive3;
+                    trader->tradeTimerActive3 = R.tradeTimerActive3;
+                    trader->randomAnimal3 = Checked("randomTradeAnimal3", R.randomTradeAnimal3, 0, 39);
+                    trader->tradeStartTime3 = R.tradeStartTime3;
+                    trader->tradeCount3 = R.tradeCount3;
+                    if (!trader->tradeTimerActive3) {
+                        trader->cashReward3 = R.cashReward3;
+                        trader->scienceReward3 = R.gemReward3;
+                        trader->TraderUIUpdate3();
+                    }
+                }
+            }
+            trader->TradeAvailableCheckerStart();
+        }
+        if (achievements) achievements->TradeCountAchievementCheck();
+
+        // Achievements, sound, statistics, side-game
+        Achievements::achievementCount = R.achievementCount;
+        Achievements::rewardsClaimed = R.rewardsClaimed;
+#define X(name) Achievements::name = R.name;
+        ACH_FAMILIES(X)
+#undef X
+        Stats::upgradesPurchased = R.animalUpgradeCount;
+        Stats::improvementsPurchased = R.improvementCount;
+        Stats::boostCount = R.boostCount;
+        Achievements::achievementRoboMonkeyApocalypse = R.achievementMonkeyApocalypse;
+        Achievements::achievementConquerWorld = R.achievementConquerWorld;
+        Achievements::achievementDungBeetleParadise = R.achievementDungBeetleParadise;
+        Achievements::achievementNoVisitors = R.achievementNoVisitors;
+        if (achievements) {
+            achievements->GetImages();
+            achievements->MysteryAchievementSetup();
+        }
+        if (audioUnit) {
+            if (R.soundEffectMute) {
+                if (soundMuteButton) soundMuteButton->SetIsOnWithoutNotify(false);
+                audioUnit->audioSource.SetMute(true);
+            }
+            if (R.musicMute) {
+                if (musicMuteButton) musicMuteButton->SetIsOnWithoutNotify(false);
+                audioUnit->musicSource.SetMute(true);
+            }
+            audioUnit->MusicStart();
+        }
+        stats->zooStart = R.zooStart;
+        Events::freeGiftCount = R.freeGiftCount;
+        Events::freeGiftTotalValue = R.freeGiftTotalValue;
+        Events::freeGiftTotalValueGem = R.freeGiftTotalValueGem;
+        Stats::tradeCount = R.tradeCountStat;
+        Stats::tradeCash = R.tradeCash;
+        Stats::tradeGems = R.tradeGems;
+        Stats::improvementMoneySpent = R.improvementMoneySpent;
+        Stats::upgradeMoneySpent = R.upgradeMoneySpent;
+        Stats::visitorsTotalIncome = R.visitorsTotalIncome;
+        Stats::animalsBought = R.animalsBought;
+        Stats::animalsSold = R.animalsSold;
+        Stats::gemsPurchased = R.gemsPurchased;
+        Stats::adsCompleted = R.adsCompleted;
+        Stats::gemPurchaseCount1 = R.gemPurchaseCount1;
+        Stats::gemPurchaseCount2 = R.gemPurchaseCount2;
+        Stats::gemPurchaseCount3 = R.gemPurchaseCount3;
+        Stats::gemPurchaseCount4 = R.gemPurchaseCount4;
+        stats->accumulatedAnimalsSold = R.accumulatedAnimalsSold;
+        stats->accumulatedAnimalsBought = R.accumulatedAnimalsBought;
+        stats->accumulatedAnimalsBorn = R.accumulatedAnimalsBorn;
+        stats->accumulatedAnimalsDead = R.accumulatedAnimalsDead;
+        Stats::zoosSold = Checked("zoosSold", R.zoosSold, 0, INT32_MAX);
+        for (std::size_t k = 0; k < stats->pastZooValue.size(); ++k) stats->pastZooValue[k] = At(R.pastZooValue, k);
+        for (std::size_t k = 0; k < stats->pastZooSellDate.size(); ++k)
+            stats->pastZooSellDate[k] = At(R.pastZooSellDate, k);
+        Stats::currentZooStartDate = R.currentZooStartDate;
+        if (Stats::zoosSold > 0) On(help->prestigeDisplay, true);
+        Events::eventFreeAdGiftStartTime = R.eventFreeAdGiftStartTime;
+        Events::eventDailyGiftStartTime = R.eventDailyGiftStartTime;
+        Events::eventFreeGiftStartTime = R.eventFreeGiftStartTime;
+        Events::eventStartTime = R.eventStartTime;
+        stats->cthulhuActive = R.cthulhuActive;
+        stats->beatGame = R.beatGame;
+        if (stats->cthulhuActive) {
+            Stats::weight = R.weight;
+            Stats::level = Checked("level", R.level, 1, INT32_MAX);
+            Stats::sacrificeToggleOn = R.sacrificeToggleOn;
+            stats->gemTimeStart = R.gemTimeStart;
+            stats->cthulhuGemsAvailable = Checked("cthulhuGemsAvailable", R.cthulhuGemsAvailable, 0, INT32_MAX);
+            stats->timeUntilNextGem = R.timeUntilNextGem;
+            stats->gemProductionRate = R.gemProductionRate;
+        }
+        help->cthulhuPostMonkeyApocalypseStarted = R.cthulhuPostMonkeyApocalypseStarted;
+        if (help->cthulhuPostMonkeyApocalypseStarted && !stats->cthulhuActive) help->ManualStartCthulhuComments();
+
+        // Catch-up
+        if (!GameTime::idleGameTime && gameTime) {
+            gameTime->IdleStarterFromSaveLoad();
+            idleLoadFromLoadScript = true;
+        }
+        if (!Stats::cthulhuWasLoaded) {
+            stats->CthulhuLoad();
+            cthulhuLoadFromLoadScript = true;
+        }
+        if (Money::cash < 0.0f) Money::cash = 0.0f;
+        if (Money::science < 0) Money::science = 0;
+        if (stats->cthulhuActive && !Achievements::achievementRoboMonkeyApocalypse && achievements)
+            achievements->RoboMonkeyApocalypseAchievement();
+        googlePlayNoAutoSignIn = R.googlePlayNoAutoSignIn;
+        help->notificationsBool = R.notificationsBool;
+        stats->tradeGemsForFossilsCount = R.tradeGemsForFossilsCount;
+        stats->tradeGemsForFossilsAmount = R.tradeGemsForFossilsAmount;
+        if (animalToolTips) animalToolTips->animalToolTipBool = R.animalToolTipBool;
+        stats->bundlePurchasedBool1 = stats->bundlePurchasedBool2 = stats->adsDisablePurchase = true;
+        uiUpdates->AnimalBGButtonsFunction();
+
+        // Version-gated state
+        if (version > kVersionCheatFlags) {
+            for (std::size_t k = 0; k < stats->cheatUsedBool.size(); ++k) stats->cheatUsedBool[k] = At(R.cheatUsedBool, k);
+            if (version > kVersionChallenges) {
+                for (std::size_t k = 0; k < challenge->animalBadges.size(); ++k)
+                    challenge->animalBadges[k] = Checked("animalBadges", At(R.animalBadges, k), 0, INT32_MAX);
+                challenge->challengesCompleted = R.challengesCompleted;
+                challenge->bestChallengeTier = Checked("bestChallengeTier", R.bestChallengeTier, 0, INT32_MAX);
+                challenge->challengeActiveBool = R.challengeActiveBool;
+                challenge->challengeRewardReady = R.challengeRewardReady;
+                challenge->challengeEndTime = R.challengeEndTime;
+                challenge->lastChallengeStartedTime = R.lastChallengeStartedTime;
+                challenge->lastChallengeFinishedTime = R.lastChallengeFinishedTime;
+                if (version > kVersionChallengeValue) {
+                    challenge->endZooValue = R.challengeEndZooValue;
+                    if (version > kVersionEscapedAnimal) {
+                        events->escapedAnimalLastTime = R.escapedAnimalLastTime;
+                        events->escapedAnimalsFoundCount = R.escapedAnimalsFoundCount;
+                        events->escapeAnimalSpeciesRandomInt =
+                            Checked("escapeAnimalSpeciesRandomInt", R.escapeAnimalSpeciesRandomInt, 0, 39);
+                        events->escapeAnimalRandomInt = Checked("escapeAnimalRandomInt", R.escapeAnimalRandomInt, 0, 39);
+                        events->escapeAnimalBool = R.escapeAnimalBool;
+                        if (version > kVersionStatues) {
+                            for (std::size_t k = 0; k < 8; ++k) {
+                                events->statueLevel[k] = Checked("statueLevel", At(R.statueLevel, k), 0, INT32_MAX);
+                                events->statueProgress[k] = At(R.statueProgress, k);
+                            }
+                        }
+                    }
+                }
+            }
+        }
+        events->CalculateStatueBenefits();
+        if (version > kVersionSkins) {
+            for (int k = 0; k < 40; ++k) {
+                species->animalSpeciesInt[k] = Checked("animalSpeciesInt", At(R.animalSpeciesInt, k), 0, 3);
+                for (int c = 1; c < 4; ++c)
+                    species->speciesUnlocked[k][c] = R.speciesUnlocked && k < R.speciesUnlocked->rows &&
+                                                     c < R.speciesUnlocked->columns && R.speciesUnlocked->at(k, c);
+            }
+            species->gemsSpentOnSpecies = R.gemsSpentOnSpecies;
+            species->animalDetailPanelOpenedOnceBool = R.animalDetailPanelOpenedOnceBool;
+            species->skinsTutorialCompleteBool = R.skinsTutorialCompleteBool;
+        }
+        species->speciesUnlocked[0][2] = true;
+        species->speciesUnlocked[6][3] = true;
+        species->speciesUnlocked[16][2] = true;
+        stats->speciesPackPurchasedBool = true;
+
+        // Finishing
+        uiUpdates->ZooGateOpenClose();
+        stats->DisableAdsSetup();
+        challenge->ZooChallengeCheckerStart();
+        if (challenge->challengeActiveBool) challenge->ChallengeFunctionStart();
+        if (events->escapeAnimalBool) events->EscapeAnimalStart();
+        betaRewardClaimedBool = R.betaRewardClaimedBool;
+        species->SpeciesInitialization();
+        boosts->MatingSpeedCalc();
+        ChangeSaveLocationToNormal();
+        GDPRBool = R.GDPRbool;
+    } catch (const std::exception& e) {
+        platform::Log::Warning("Load Exception Error, Attempting to load backup");
+        // The file that failed is moved aside, never deleted, before anything can save over it.
+        if (path == MainPath() && platform::Files::Exists(path)) {
+            const DateTime now = DateTime::Now();
+            char stamp[32];
+            std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(),
+                          now.Hour(), now.Minute(), now.Second());
+            const std::string aside = path + ".unreadable-" + stamp;
+            if (platform::Files::Rename(path, aside)) platform::Log::Warning("Unreadable save moved to " + aside);
+        }
+        ChangeSaveLocationToNormal();
+        On(failedToLoadPanel, true);
+        if (loadingBackupBool) {
+            // The backup does not load either: a new game, the unreadable files left in place.
+            if (path == BackupPath()) Reset();
+            return;
+        }
+        if (platform::Files::Exists(BackupPath())) {
+            LoadBackupSave();
+            platform::Log::Info("About to Load Backup Save From Error");
+        } else {
+            Reset();
+        }
+        return;
+    }
+    if (loadingBackupBool && path == BackupPath()) {
+        On(restoreSavePanel, false);
+        On(restoreSaveConfirmPanel, true);
+        platform::Log::Info("Backup Save Loaded");
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// New game
+
+void SaveLoad::Reset() {
+    if (platform::Files::Exists(saveLocation)) DeleteSave();
+    Money::cash = 150.0f;
+    Money::science = 0;
+    Money::prestigePoints = 0;
+    if (money) {
+        money->GemUpdate();
+        money->PrestigePointUpdate();
+    }
+    BuyMultiplier::buyMultiplier = 1;
+    OpenZoo::welcomeScreenDone = false;
+    GameTime::cheater = false;
+    if (gameTime) gameTime->CheaterTextDeactivate();
+    On(welcomeScreenPanel, true);
+    On(idlePanel, false);
+    stats->zooStart = DateTime::Now();
+    stats->TotalAnimalValueReset();
+    Build::maxIdleTime = 7200;
+    On(giftIcon, false);
+    On(adGiftIcon, false);
+    On(dailyGiftIcon, false);
+    On(help->prestigeDisplay, false);
+    help->ResetPanelsDefault();
+    Help::tutorialEnable = false;
+    help->Tutorial1Complete = help->Tutorial2Complete = help->Tutorial3Complete = help->TutorialCompleted = false;
+    Help::tutorialDecisionClicked = false;
+    help->tutorialSkipped = help->upgradeClicked = false;
+    help->HelpCheck1Stop();
+    help->HelpCheck1Start();
+    help->HelpClose();
+    if (disableCommentsToggle) disableCommentsToggle->SetIsOnWithoutNotify(false);
+    help->disableComments = false;
+    const bool help7 = Help::help7Shown;  // a new game leaves the seventh hint as it is
+#define X(name) Help::name = false;
+#include "interface/HelpFlags.inc"
+#undef X
+    Help::help7Shown = help7;
+    Help::costumeChoice = "Deer";
+    Help::llamaPicked = false;
+    Help::commercialChoice1 = "Monkey";
+    help->nextCommentTime = DateTime::Now();
+    Help::drinkChoice = "Pink";
+    help->userRated = false;
+    help->MonkeyApocalypseImprovementPanelReset();
+    help->roboMonkeyPart1 = help->roboMonkeyPart2 = help->roboMonkeyPart2Complete = help->roboMonkeyPart3 = false;
+    Help::monkeyApocalypse = false;
+    help->roboComment1Shown = help->roboComment2Shown = help->roboComment3Shown = false;
+    help->roboMonkeyTimerActive1 = false;
+    help->roboMonkeyTime1 = DateTime::Now();
+    help->MonkeyApocalypseCommentsStop();
+    batterySaver = false;
+    platform::System::SetTargetFrameRate(60);
+    On(batterySaverToggle, false);
+    Stats::totalZooValue = Money::cash;
+    stats->CthulhuReset();
+    help->cthulhuPostMonkeyApocalypseStarted = false;
+    stats->beatGame = false;
+    for (int k = 2; k < 40 && k < static_cast<int>(animal.size()); ++k) animal[k]->StopMyMethod();
+    if (animalUnlock) {
+        for (int k = 1; k < 40; ++k) {
+            if (k < static_cast<int>(animalUnlock->animalPanel.size())) On(animalUnlock->animalPanel[k], false);
+            if (k < static_cast<int>(animalUnlock->animalPanelCover.size())) On(animalUnlock->animalPanelCover[k], true);
+        }
+    }
+    Visitors::visitorIncome = 0.2f;
+    Visitors::visitorsBonus = 1.0f;
+    Visitors::visitorsBoost = 1.0f;
+    Visitors::visitorIncomeBonus = 0.0f;
+    Visitors::visitorsMultiplyBonus = 1.0f;
+    Visitors::visitorIncomeMultiplier = 1.0f;
+    if (visitors) visitors->VisitorUIUpdate();
+    BuyMultiplier::buyMultiplier = 1;
+    BuyMultiplier::buyMultiplierUsed = false;
+    AnimalInitialization();
+    rareAnimals->rareAnimalsOwned = rareAnimals->rareAnimalUpgradesPurchased = rareAnimals->rerollCount = 0;
+    rareAnimals->totalFossilsSpent = rareAnimals->totalFossilsEarned = 0;
+    for (int k = 0; k < RareAnimals::kCount; ++k) {
+        rareAnimals->animalUnlockedBool[k] = false;
+        rareAnimals->level[k] = 0;
+    }
+    rareAnimals->cashEarnedFromShinigamiTotal = 0.0f;
+    std::fill(rareAnimals->cashEarnedFromShinigami.begin(), rareAnimals->cashEarnedFromShinigami.end(), 0.0f);
+    rareAnimals->StopWerewolfRoutine();
+    rareAnimals->trexUnlocked = false;
+    rareAnimals->maxRareAnimals = 2;
+    rareAnimals->RareAnimalsInitialization();
+    for (int k : {18, 19}) {
+        rareAnimals->animalUnlockedBool[k] = true;
+        rareAnimals->rareAnimalsOwned += 1;
+        rareAnimals->level[k] = 1;
+    }
+    stats->bundlePurchasedBool1 = stats->bundlePurchasedBool2 = true;
+    rareAnimals->RareAnimalsFirstRoll();
+    rareAnimals->CalculateRareAnimalBenefits();
+    for (ItemManager* a : animal) {
+        a->count = 0;
+        a->birthRate = 0.0f;
+        a->brBoostLevel = a->drBoostLevel = a->spBoostLevel = a->encBoostLevel = 0;
+        a->animalsBorn = a->animalsDead = a->animalsBought = a->animalsSold = 0;
+        a->improvementSellPriceBonus = 1.0f;
+        a->maxCount = 100;
+    }
+    for (int k = 2; k <= Stats::speciesOwned && k < 40 && k < static_cast<int>(animalObject.size()); ++k)
+        On(animalObject[k], false);
+    uiUpdates->BirthRateUpdate();
+    uiUpdates->DeathRateUpdate();
+    uiUpdates->EnclosureUpdateAllAnimals();
+    Stats::speciesOwned = 1;
+    OpenZoo::zooIsOpen = false;
+    if (openZoo) {
+        On(openZoo->improvementPanel, false);
+        On(openZoo->improvementButton, true);
+        On(openZoo->improvementButton2, false);
+        On(openZoo->visitors, false);
+        On(openZoo->visitorDisplay, false);
+    }
+    Stats::improvementsDifferentPurchased = 0;
+    static constexpr float kCosts[23] = {50,     500,    2000,   10000,  50000,  200000, 1e6,    5e6,
+                                         2.5e7f, 1.25e8f, 1e9,   5e9,    2.5e10f, 2e11,  1.5e12f, 1e13,
+                                         5e13,   3e14,   2e15,   5e16,   5e17,   1e20,   1e22};
+    NumberConverter* nc = NumberConverter::Instance();
+    for (int k = 0; k < 23; ++k) {
+        Build* b = improvement[k];
+        if (!b) continue;
+        b->cost = kCosts[k];
+        b->baseCost = k == 20 ? 5e18f : kCosts[k];
+        b->benefit = 0.0f;
+        b->count = 0;
+    }
+    for (platform::ScreenObject* o : improvementObject) On(o, false);
+    for (int k = 0; k < 23; ++k) {
+        Build* b = improvement[k];
+        if (!b) continue;
+        if (b->costDisplay && nc) b->costDisplay->text = "$ " + nc->GetNumberIntoString(b->cost, false, false);
+        if (b->levelDisplay) b->levelDisplay->text = "0";
+    }
+    for (ItemManager* a : animal) a->AnimalPriceUpdate();
+    Boosts::matingBoost = 0.0f;
+    Boosts::matingBoostActive = false;
+    boosts->matingBoostTotalCount = boosts->visitorBoostTotalCount = boosts->birthRateBoostTotalCount = 0;
+    boosts->animalDonationBoostTotalCount = boosts->cashWindfallsTotalCount = boosts->timeWarpTotalCount = 0;
+    boosts->visitorBoostCountThisZoo = boosts->birthRateBoostCountThisZoo = 0;
+    boosts->animalDonationBoostCountThisZoo = boosts->cashWindfallsThisZoo = boosts->timeWarpCountThisZoo = 0;
+    boosts->gemsSpentBoost1 = boosts->gemsSpentBoost2 = boosts->gemsSpentBoost3 = 0;
+    boosts->gemsSpentBoost4 = boosts->gemsSpentBoost5 = boosts->gemsSpentBoost6 = 0;
+    matingSpeedBonusAtGameStart = 0.7f;
+    boosts->MatingSpeedCalc();
+    Visitors::visitorsBoost = 1.0f;
+    Boosts::visitorBoostActive = false;
+    animal[Checked("animalBoostAnimal", Boosts::animalBoostAnimal, 0, 39)]->birthRate = 0.0f;
+    Boosts::animalBoostActive = false;
+    Trader::tradePostOpen = false;
+    trader->cancelledTradeCount = 0;
+    trader->tradeActive1 = trader->tradeTimerActive1 = false;
+    trader->randomAnimal1 = 0;
+    trader->tradeCount = 0;
+    trader->tradeActive2 = trader->tradeTimerActive2 = trader->trade2Unlocked = false;
+    trader->randomAnimal2 = 0;
+    trader->tradeActive3 = trader->tradeTimerActive3 = trader->trade3Unlocked = false;
+    trader->randomAnimal3 = 0;
+    if (soundMuteButton) soundMuteButton->SetIsOnWithoutNotify(true);
+    if (musicMuteButton) musicMuteButton->SetIsOnWithoutNotify(true);
+    if (audioUnit) {
+        audioUnit->audioSource.SetMute(false);
+        audioUnit->musicSource.SetMute(false);
+        audioUnit->StopAllMusic();
+        audioUnit->MusicStart();
+    }
+    const DateTime now = DateTime::Now();
+    Events::eventFreeAdGiftStartTime = Events::eventDailyGiftStartTime = Events::eventFreeGiftStartTime = now;
+    Events::eventStartTime = now;
+    Events::freeGiftCount = 0;
+    Events::freeGiftTotalValue = 0.0f;
+    Events::freeGiftTotalValueGem = 0;
+    Stats::tradeCount = 0;
+    Stats::tradeCash = 0.0f;
+    Stats::tradeGems = 0;
+    Stats::improvementMoneySpent = Stats::upgradeMoneySpent = Stats::visitorsTotalIncome = 0.0f;
+    Stats::boostCount = Stats::upgradesPurchased = Stats::improvementsPurchased = 0;
+    Stats::gemPurchaseCount1 = Stats::gemPurchaseCount2 = Stats::gemPurchaseCount3 = Stats::gemPurchaseCount4 = 0;
+    stats->accumulatedAnimalsSold = stats->accumulatedAnimalsBought = 0;
+    stats->accumulatedAnimalsBorn = stats->accumulatedAnimalsDead = 0;
+    Stats::animalsBought = Stats::animalsSold = 0;
+    std::fill(stats->pastZooValue.begin(), stats->pastZooValue.end(), 0.0f);
+    Stats::zoosSold = Stats::gemsPurchased = Stats::adsCompleted = 0;
+    Stats::currentZooStartDate = now;
+    Achievements::ResetStatics();
+    if (achievements) {
+        achievements->ResetAchievementPanels();
+        achievements->ResetGoalAchievements();
+    }
+    stats->animalsUnlockedOnce = 1;
+    std::fill(stats->animalUnlockedOnce.begin(), stats->animalUnlockedOnce.end(), false);
+    BuySell::free250GemsUsed = false;
+    googlePlayNoAutoSignIn = false;
+    bottomPanelLargeActive = false;
+    if (gameTime) gameTime->secondsSinceClose = 0.0;
+    help->notificationsBool = false;
+    stats->tradeGemsForFossilsCount = stats->tradeGemsForFossilsAmount = 0;
+    if (animalToolTips) animalToolTips->animalToolTipBool = false;
+    stats->adsDisablePurchase = true;
+    uiUpdates->ZooGateOpenClose();
+    std::fill(stats->cheatUsedBool.begin(), stats->cheatUsedBool.end(), false);
     stats->animalUnlockedOnce[0] = true;
+    std::fill(challenge->animalBadges.begin(), challenge->animalBadges.end(), 0);
+    challenge->challengesCompleted = challenge->bestChallengeTier = 0;
+    challenge->challengeActiveBool = challenge->challengeRewardReady = false;
+    challenge->ChallengeFunctionStop();
+    challenge->lastChallengeStartedTime = challenge->lastChallengeFinishedTime = now.AddHours(-100.0);
+    challenge->endZooValue = 0.0f;
+    challenge->ZooChallengeCheckerStop();
+    events->escapeAnimalBool = false;
+    events->escapedAnimalsFoundCount = 0;
+    events->escapedAnimalLastTime = now.AddHours(-24.0);
+    std::fill(events->statueLevel.begin(), events->statueLevel.end(), 0);
+    std::fill(events->statueProgress.begin(), events->statueProgress.end(), 0);
+    std::fill(species->animalSpeciesInt.begin(), species->animalSpeciesInt.end(), 0);
+    for (auto& row : species->speciesUnlocked) row[1] = row[2] = row[3] = false;
+    species->gemsSpentOnSpecies = 0;
+    species->animalDetailPanelOpenedOnceBool = species->skinsTutorialCompleteBool = false;
+    species->speciesUnlocked[0][2] = true;
+    species->speciesUnlocked[6][3] = true;
+    species->speciesUnlocked[16][2] = true;
+    stats->speciesPackPurchasedBool = true;
+    species->SpeciesInitialization();
+    stats->DisableAdsSetup();
+    boosts->MatingSpeedCalc();
 }

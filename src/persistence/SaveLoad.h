@@ -1,26 +1,162 @@
 #pragma once
-// The save-and-load component: the game's entry at start-up. What stands here already is the
-// early-game breeding bonus and the species base table applied to the 40 species rows.
+// The save-and-load component: the game's entry at start-up (set the save path, initialise the
+// notifications, load the save, else the backup, else set up a new game, stamp the version, start
+// auto-saving, then the outside services), saving every 40 s with an hourly backup copy, loading
+// with the version gates of older saves, and the new game.
+#include <array>
+#include <string>
 #include <vector>
 
+#include "platform/Button.h"
 #include "platform/Component.h"
+#include "platform/DateTime.h"
+#include "platform/Routine.h"
+#include "platform/ScreenObject.h"
+#include "platform/Text.h"
+#include "platform/Toggle.h"
+
+namespace persistence {
+struct PlayerData;
+}
 
 class ItemManager;
 class Stats;
 class UIUpdates;
+class OpenZoo;
+class Visitors;
+class Boosts;
+class Trader;
+class Achievements;
+class GameTime;
+class AnimalUnlock;
+class UIManager;
+class RareAnimals;
+class UpgradeManager2;
+class AnimalToolTips;
+class Challenge;
+class Events;
+class Notifications;
+class Species;
+class Build;
+class AudioUnit;
+class Money;
+class Help;
 
 class SaveLoad : public platform::Component {
 public:
+    // Save versions. Records up to these versions lack what later versions added:
+    static constexpr int kVersionCheatFlags = 29;        // above: the cheat flags
+    static constexpr int kVersionChallenges = 31;        // above: challenges and badges
+    static constexpr int kVersionChallengeValue = 34;    // above: the challenge's end zoo value
+    static constexpr int kVersionEscapedAnimal = 39;     // above: the escaped animal
+    static constexpr int kVersionStatues = 45;           // above: the biome statues
+    static constexpr int kVersionSkins = 67;             // above: skins; up to it, the update notes
+    static constexpr int kCurrentVersion = 88;
+
+    static constexpr const char* kMainFile = "/playerInfo.dat";
+    static constexpr const char* kBackupFile = "/playerInfoBackup.dat";
+
+    bool fpsIs60 = false;
+    static inline SaveLoad* saveload = nullptr;
+    UIUpdates* uiUpdates = nullptr;
+    OpenZoo* openZoo = nullptr;
+    Visitors* visitors = nullptr;
+    Boosts* boosts = nullptr;
+    Trader* trader = nullptr;
+    Achievements* achievements = nullptr;
+    GameTime* gameTime = nullptr;
+    AnimalUnlock* animalUnlock = nullptr;
+    UIManager* uiManager = nullptr;
+    RareAnimals* rareAnimals = nullptr;
+    UpgradeManager2* upgradeManager2 = nullptr;
+    AnimalToolTips* animalToolTips = nullptr;
+    Challenge* challenge = nullptr;
+    Events* events = nullptr;
+    Notifications* notifications = nullptr;
+    Species* species = nullptr;
+    static inline bool yesSaveFile = false;
+    std::vector<ItemManager*> animal;  // the 40 species rows
+    std::vector<platform::ScreenObject*> animalObject;  // their screen objects
+    // The 23 improvements in improvement order (bathroom, drinks, ... exhibit8), and the rows of
+    // improvements 1 to 22.
+    std::array<Build*, 23> improvement{};
+    std::array<platform::ScreenObject*, 22> improvementObject{};
+    AudioUnit* audioUnit = nullptr;
+    Stats* stats = nullptr;
+    platform::ScreenObject* welcomeScreenPanel = nullptr;
+    platform::ScreenObject* idlePanel = nullptr;
+    platform::Toggle* musicMuteButton = nullptr;
+    platform::Toggle* soundMuteButton = nullptr;
+    platform::ScreenObject* batterySaverToggle = nullptr;
+    bool batterySaver = false;
+    Money* money = nullptr;
+    Help* help = nullptr;
+    platform::ScreenObject* dailyGiftIcon = nullptr;
+    platform::ScreenObject* adGiftIcon = nullptr;
+    platform::ScreenObject* giftIcon = nullptr;
+    int i = 0;
+    bool cthulhuLoadFromLoadScript = false;
+    bool idleLoadFromLoadScript = false;
+    platform::Toggle* disableCommentsToggle = nullptr;
+    bool googlePlayNoAutoSignIn = false;
+    bool googlePlayServicesInitiated = false;
+    std::string saveLocation;
+    platform::DateTime lastBackUpSaveTime;
+    bool backupSaveExists = false;
+    platform::Text* backupSaveDateDisplay = nullptr;
+    platform::ScreenObject* restoreSavePanel = nullptr;
+    platform::ScreenObject* restoreSaveConfirmPanel = nullptr;
+    platform::Button* backupSaveButton = nullptr;
+    static inline bool bottomPanelLargeActive = false;
     // Every breeding interval is multiplied by (1 - this); it follows how many different species
     // the player has ever unlocked.
     static inline float matingSpeedBonusAtGameStart = 0.0f;
-    static void ResetStatics() { matingSpeedBonusAtGameStart = 0.0f; }
+    static void ResetStatics() {
+        matingSpeedBonusAtGameStart = 0.0f;
+        yesSaveFile = false;
+        bottomPanelLargeActive = false;
+        saveload = nullptr;
+    }
+    int versionNumber = 0;
+    platform::ScreenObject* failedToSavePanel = nullptr;
+    platform::ScreenObject* failedToLoadPanel = nullptr;
+    bool loadingBackupBool = false;
+    bool saveSuccessfullBool = false;
+    bool betaRewardClaimedBool = false;
+    bool GDPRBool = false;
+    platform::ScreenObject* GDPRPanel = nullptr;
+    platform::ScreenObject* updateNotesPanel = nullptr;
 
-    std::vector<ItemManager*> animal;  // the 40 species rows
-    Stats* stats = nullptr;
-    UIUpdates* uiUpdates = nullptr;
+    // The install-attribution settings.
+    static constexpr const char* kAttributionKey = "PellbrookDevKey0000001";
+    static constexpr const char* kAppId = "1493827561";
 
+    // Set by the scene when the window or the fixture must restore the backup from a fresh scene.
+    static inline bool restoreBackupRequested = false;
+    bool restoreBackupAtStartUp = false;  // this scene was built to restore the backup
+
+    SaveLoad();
     void OnEnable() override;
+    void OnApplicationQuit() override;
+
+    void Save();
+    platform::Routine AutoSave();
+    void Load();
+    void LoadBackupSave();
+    void Reset();
+    void DeleteSave();
+    void DeleteBackupSave();
+    void ChangeSaveLocationToNormal();
+    void SaveLocationChangeToBackup();
+    void LoadBackupSaveDateDisplay();
+    // The settings' restore button: asks for a fresh scene that then loads the backup.
+    void LoadFromPersistantDataPath();
+
+    void InitiateGooglePlayServices() {}  // TODO(pending): the game-services client, once, then a sign-in
+    void GDPRPopUp();
+    // The player accepted the consent panel: the attribution service starts now.
+    void GDPRAccept();
+    void StartAttribution();
 
     // Writes the species base table into the 40 rows, fills the name labels and marks species 0
     // as unlocked once.
@@ -29,4 +165,15 @@ public:
     void SellZoo();
     // The early-game bonus for a count of different species ever unlocked.
     static float MatingSpeedBonusFor(int animalsUnlockedOnce);
+
+    // The time of saving, in "sysString".
+    static void WriteSaveTime();
+    static std::string MainPath();
+    static std::string BackupPath();
+
+    // Every persisted value copied from the game into a fresh record (the copying step of a save).
+    void CopyToRecord(persistence::PlayerData& d);
+
+private:
+    bool attributionStarted_ = false;
 };

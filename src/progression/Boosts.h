@@ -4,8 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
 #include "platform/Button.h"
+#include "platform/Component.h"
+#include "platform/DateTime.h"
 #include "platform/Routine.h"
 #include "platform/ScreenObject.h"
 #include "platform/Text.h"
@@ -15,14 +16,10 @@ class ItemManager;
 class Boosts : public platform::Component {
 public:
     static inline float matingBoost = 0.0f;
-    static inline bool matingBoostActive = false;
-    static inline bool visitorBoostActive = false;
     static inline bool animalBoostActive = false;
     static inline int animalBoostAnimal = 0;
     static void ResetStatics() {
         matingBoost = 0.0f;
-        matingBoostActive = false;
-        visitorBoostActive = false;
         animalBoostActive = false;
         animalBoostAnimal = 0;
     }
@@ -38,8 +35,6 @@ public:
     platform::ScreenObject *animalBoostText = nullptr, *animalBoostTime = nullptr, *animalButtonText1 = nullptr,
                           *animalButtonText2 = nullptr;
     platform::Button* animalBoostButton = nullptr;
-    int matingBoostCountThisZoo = 0, visitorBoostCountThisZoo = 0, birthRateBoostCountThisZoo = 0,
-        animalDonationBoostCountThisZoo = 0, cashWindfallsThisZoo = 0, timeWarpCountThisZoo = 0;
 
     std::vector<ItemManager*> animal;         // the 40 species rows
     std::vector<std::string> animalSprite;    // each species' picture, in species order
@@ -54,4 +49,24 @@ public:
     void StopMatingBoostTimer();
     // The 5 s refresh loop; its first computation comes 5 s after it starts.
     platform::Routine ConstantMatingRateUpdate();
+
+    // Saved boost state (the boosts themselves come with their own feature).
+    static inline platform::DateTime matingBoostEventEndTime{};
+    static inline platform::DateTime visitorBoostEventEndTime{};
+    static inline platform::DateTime animalBoostEventEndTime{};
+    static inline bool matingBoostActive = false;
+    static inline bool visitorBoostActive = false;
+    static void ResetSavedStatics() {
+        matingBoostEventEndTime = visitorBoostEventEndTime = animalBoostEventEndTime = {};
+        matingBoostActive = visitorBoostActive = false;
+    }
+    int matingBoostTotalCount = 0, visitorBoostTotalCount = 0, birthRateBoostTotalCount = 0,
+        animalDonationBoostTotalCount = 0, cashWindfallsTotalCount = 0, timeWarpTotalCount = 0;
+    int matingBoostCountThisZoo = 0, visitorBoostCountThisZoo = 0, birthRateBoostCountThisZoo = 0,
+        animalDonationBoostCountThisZoo = 0, cashWindfallsThisZoo = 0, timeWarpCountThisZoo = 0;
+    int gemsSpentBoost1 = 0, gemsSpentBoost2 = 0, gemsSpentBoost3 = 0, gemsSpentBoost4 = 0, gemsSpentBoost5 = 0,
+        gemsSpentBoost6 = 0;
+    void MatingBoostTimerStart() {}   // TODO(pending): the breeding boost's timer, ending it at its end time
+    void VisitorBoostTimerStart() {}  // TODO(pending): the visitor boost's timer
+    void AnimalBoostTimerStart() {}   // TODO(pending): the birth-rate boost's timer
 };

@@ -23,6 +23,11 @@ public:
     platform::DateTime nextChallengeAvailableTime;
     platform::TimeSpan timespanUntilNextChallengeAvailable;
 
-    void ZooChallengeCheckerStart() {}  // TODO(pending): start the challenge availability loop
+    // Saved challenge state (the challenges come with their own feature).
+    platform::DateTime challengeEndTime, lastChallengeStartedTime, lastChallengeFinishedTime;
+    float endZooValue = 0.0f;
+    void ChallengeFunctionStart() {}    // TODO(pending): the running challenge's loop
+    void ChallengeFunctionStop() {}     // TODO(pending): stop the running challenge's loop
+    void ZooChallengeCheckerStart() {}  // TODO(pending): the challenge availability loop
     void ZooChallengeCheckerStop() {}   // TODO(pending): stop the challenge availability loop
 };

@@ -26,4 +26,17 @@ public:
     }
 
     std::vector<float> statueBenefit = std::vector<float>(8, 0.0f);
+
+    // Saved escaped-animal and statue state (they come with their own features).
+    platform::DateTime escapedAnimalLastTime;
+    int escapedAnimalsFoundCount = 0, escapeAnimalSpeciesRandomInt = 0, escapeAnimalRandomInt = 0;
+    bool escapeAnimalBool = false;
+    std::vector<int> statueLevel = std::vector<int>(8, 0);
+    std::vector<int> statueProgress = std::vector<int>(8, 0);
+    void CalculateStatueBenefits() {}  // TODO(pending): each biome's statue benefit from its level
+    void EscapeAnimalStart() {}        // TODO(pending): show the escaped animal again
+    void EventStopper() {}             // TODO(pending): stop the random-event loop
+    void EventStarter() {}             // TODO(pending): start the random-event loop
+    void GiftEventStopper() {}         // TODO(pending): stop the gift loop
+    void GiftEventStarter() {}         // TODO(pending): start the gift loop
 };

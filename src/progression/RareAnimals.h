@@ -117,6 +117,7 @@ public:
 
     void StartWerewolfRoutine() {}  // TODO(pending): restart the 50 s night-bonus loop (day: factor 1, night: its level's value)
     void StopWerewolfRoutine() {}   // TODO(pending): stop the night-bonus loop
+    void RareAnimalsFirstRoll() {}  // TODO(pending): the first offers Unicorn, Mermaid and Shinigami
 
     // Level-up handlers of the list rows.
     void AnimalUpgrade0() {}   // TODO(pending): Unicorn level-up

@@ -1,8 +1,25 @@
 #pragma once
 // The trading post. Until trades exist none has been cancelled.
+#include "platform/DateTime.h"
 #include "platform/Component.h"
 
 class Trader : public platform::Component {
 public:
     int cancelledTradeCount = 0;
+
+    // Saved trading-post state (the trades come with the trading post).
+    static inline bool tradePostOpen = false;
+    static void ResetSavedStatics() { tradePostOpen = false; }
+    bool tradeActive1 = false, tradeTimerActive1 = false, tradeActive2 = false, tradeTimerActive2 = false,
+         tradeActive3 = false, tradeTimerActive3 = false, trade2Unlocked = false, trade3Unlocked = false;
+    int randomAnimal1 = 0, randomAnimal2 = 0, randomAnimal3 = 0;
+    int tradeCount = 0, tradeCount1 = 0, tradeCount2 = 0, tradeCount3 = 0;
+    int randomDif1 = 0, randomDif2 = 0, randomDif3 = 0;
+    platform::DateTime tradeStartTime1, tradeStartTime2, tradeStartTime3;
+    float cashReward1 = 0, cashReward2 = 0, cashReward3 = 0;
+    float scienceReward1 = 0, scienceReward2 = 0, scienceReward3 = 0;
+    void TraderUIUpdate() {}              // TODO(pending): slot 1's texts
+    void TraderUIUpdate2() {}             // TODO(pending): slot 2's texts
+    void TraderUIUpdate3() {}             // TODO(pending): slot 3's texts
+    void TradeAvailableCheckerStart() {}  // TODO(pending): the trade-available icon loop
 };

@@ -32,6 +32,7 @@ ItemManager::ItemManager() {
 void ItemManager::Start() {
     SpeedControl::gameSpeed = 1.0f;
     MatingSpeedCalc();
+    StopRoutine("MyMethod");  // the load may have started it already: restart, never a second copy
     StartRoutine("MyMethod");
     uiUpdates->BirthRateUpdate();
     uiUpdates->DeathRateUpdate();

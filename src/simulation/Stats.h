@@ -207,6 +207,8 @@ public:
     static int BaseFossilValue(float zooValue);
     void cthulhuBottomButtonColorChange() {}  // TODO(pending): the side-game's bottom button colour by zoos sold
 
+    void CthulhuLoad() {}                    // TODO(pending): restore the side-game's panel and gem timer
+    void CthulhuReset() {}                   // TODO(pending): the side-game's new-game state
     void WeightUpdateSummary() {}            // TODO(pending): refresh the side-game's weight summary
     void SacrificeBuyMultiplierChange() {}   // TODO(pending): side-game weights and sacrifice labels follow the buy multiplier
     void SacrificeToggleOnAnimalUnlock() {}  // TODO(pending): sacrifice labels of a newly unlocked species

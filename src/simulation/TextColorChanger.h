@@ -14,4 +14,5 @@ public:
 
     platform::Routine textColorChangerBorn() { co_return; }  // TODO(pending): the born flash, 0.5 s
     platform::Routine textColorChangerDead() { co_return; }  // TODO(pending): the dead (or Shinigami) flash, 0.5 s
+    void TextColorChangerStop() {}  // TODO(pending): end a running flash and restore the label colour
 };

@@ -7,6 +7,8 @@
 
 #include "platform/Analytics.h"
 #include "platform/Input.h"
+#include "platform/Attribution.h"
+#include "platform/LocalNotifications.h"
 #include "platform/Log.h"
 #include "platform/System.h"
 #include "simulation/ItemManager.h"
@@ -39,6 +41,9 @@ GameFixture::GameFixture(FixtureOptions options) {
     platform::Input::Reset();
     platform::System::quitRequested = false;
     platform::System::openedUrls.clear();
+    // Tests never hand notifications to the desktop session.
+    platform::LocalNotifications::allowDesktop = false;
+    platform::Attribution::calls.clear();
     if (options.dataDir.empty()) {
         temp_ = std::make_unique<TempFolder>();
         dataDir_ = temp_->path();

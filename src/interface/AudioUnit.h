@@ -1,0 +1,13 @@
+#pragma once
+// Music and sound effects: the music source and the effects source. The clips and their playing
+// come with the sound feature; the sources and their mute state are here already (saved).
+#include "platform/Audio.h"
+#include "platform/Component.h"
+
+class AudioUnit : public platform::Component {
+public:
+    platform::AudioSource musicSource;
+    platform::AudioSource audioSource;  // the effects
+    void StopAllMusic() {}  // TODO(pending): stop every music clip
+    void MusicStart() {}    // TODO(pending): start the music of the current zoo
+};
