@@ -5,6 +5,7 @@
 class Achievements : public platform::Component {
 public:
     void SpeciesOwnedAchievementCheck() {}  // TODO(pending): unlock the species-owned achievement tiers reached
+    void SellZooAchievementCheck() {}       // TODO(pending): unlock the zoos-sold achievement tiers reached
 
     // The saved achievement state (what each flag means comes with the catalogue).
     static inline int achievementCount = 0;

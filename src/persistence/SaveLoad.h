@@ -10,6 +10,7 @@
 #include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"
+#include "platform/Image.h"
 #include "platform/Routine.h"
 #include "platform/ScreenObject.h"
 #include "platform/Text.h"
@@ -91,6 +92,12 @@ public:
     bool batterySaver = false;
     Money* money = nullptr;
     Help* help = nullptr;
+    // The buy-multiplier bars' selection pictures, small bar and large bar (null where the scene
+    // has none).
+    platform::Image *mult1ximage = nullptr, *mult10ximage = nullptr, *mult100ximage = nullptr,
+                    *mult1000ximage = nullptr;
+    platform::Image *mult1xLargeimage = nullptr, *mult10xLargeimage = nullptr, *mult100xLargeimage = nullptr,
+                    *mult1000xLargeimage = nullptr, *mult10000xLargeimage = nullptr, *mult100000xLargeimage = nullptr;
     platform::ScreenObject* dailyGiftIcon = nullptr;
     platform::ScreenObject* adGiftIcon = nullptr;
     platform::ScreenObject* giftIcon = nullptr;

@@ -53,6 +53,7 @@ TEST(BreedingTick, DrawAgainstBothChances) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         GameFixture game;
+        game.ClearLastingBonuses();
         ItemManager& row = game.row(0);
         row.maxCount = c.maxCount;
         row.deathRateEventBoost = c.deathEvent;
@@ -191,6 +192,7 @@ TEST(BreedingInterval, BonusesFactorsAndGameSpeed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         GameFixture game;
+        game.ClearLastingBonuses();
         Stats::zoosSold = c.zoosSold;
         Stats::speciesOwned = c.speciesOwned;
         SaveLoad::matingSpeedBonusAtGameStart = SaveLoad::MatingSpeedBonusFor(c.unlockedOnce);
@@ -279,10 +281,11 @@ TEST(BreedingInterval, AnIntervalThatIsNotPositiveNeverFreezesTheLoop) {
 
 TEST(MatingRateText, SummaryLineEveryTwoSeconds) {
     GameFixture game;
-    EXPECT_EQ(game.scene().matingRateText->text, "1.00 / sec");
-    Boosts::matingBoost = 0.3f;
+    // Every game breeds x1.15 (Pigasus) and x1.3 (the permanent boost).
+    EXPECT_EQ(game.scene().matingRateText->text, "1.50 / sec");
+    Boosts::matingBoost = 0.0f;
     game.Advance(1.9);
-    EXPECT_EQ(game.scene().matingRateText->text, "1.00 / sec");
+    EXPECT_EQ(game.scene().matingRateText->text, "1.50 / sec");
     game.Advance(0.2);
-    EXPECT_EQ(game.scene().matingRateText->text, "1.30 / sec");
+    EXPECT_EQ(game.scene().matingRateText->text, "1.15 / sec");
 }

@@ -101,6 +101,7 @@ TEST(Visitors, CountAndIncomeForSeveralSpecies) {
 
 TEST(Statistics, ZooValueAndMultiplier) {
     GameFixture game;
+    game.ClearLastingBonuses();
     game.SetCount(0, 100);
     Stats::improvementMoneySpent = 40.0f;
     Stats::upgradeMoneySpent = 10.0f;
