@@ -34,6 +34,7 @@ void Game::RestoreBackupIntoFreshScene() {
     // The catch-up runs inside the restore only when no resume was handled since the last pause.
     const bool idleGameTime = GameTime::idleGameTime;
     const double elapsed = engine_->time();
+    if (onSceneTeardown) onSceneTeardown();
     engine_.reset();
     // The fresh engine's game time starts at 0 again: the frame clock keeps the time it had.
     if (config_.frameClock) config_.frameClock->Jump(elapsed);
@@ -44,6 +45,7 @@ void Game::RestoreBackupIntoFreshScene() {
     engine_->SetFrameClock(config_.frameClock);
     scene_.Build(*engine_, config_.scene);
     scene_.saveLoad->restoreBackupAtStartUp = true;
+    if (onSceneBuilt) onSceneBuilt(*engine_);
     engine_->StartUp();
 }
 

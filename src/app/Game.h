@@ -2,6 +2,7 @@
 // One game: the data folder, log and preferences set up, an engine with the scene built on it, and
 // the services (clock, random) it runs with. The window, the headless mode and the tests all run
 // the game through this class.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -34,6 +35,12 @@ public:
     // backup into the fresh scene.
     void Frame(float dt);
     void RestoreBackupIntoFreshScene();
+
+    // Around the rebuild of a backup restore: the window lets go of what points into the old
+    // scene (playing sounds, touches) before it goes, and gives the fresh engine its backend
+    // before that engine starts up.
+    std::function<void()> onSceneTeardown;
+    std::function<void(platform::Engine&)> onSceneBuilt;
 
 private:
     GameConfig config_;

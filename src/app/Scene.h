@@ -169,6 +169,11 @@ public:
     platform::Text* welcomeBackCapText = nullptr;
     platform::Button* welcomeBackButton = nullptr;
     platform::ScreenObject* cheatNotice = nullptr;
+    // The new game's welcome panel; its play button stands in for the tutorial's answer until the
+    // tutorial lands: it closes the panel and gives the player the next species' row and the
+    // controls the tutorial would.
+    platform::ScreenObject* welcomeScreenPanel = nullptr;
+    platform::Button* welcomePlayButton = nullptr;
     platform::ScreenObject* consentPanel = nullptr;
     platform::Button* consentAcceptButton = nullptr;
     platform::Text* backupDateText = nullptr;

@@ -26,7 +26,7 @@ namespace {
 ScreenObject* Panel(ScreenObject* parent, const std::string& name, const std::string& text) {
     ScreenObject* panel = parent->AddChild(name);
     panel->size = {900.0f, 500.0f};
-    panel->AddImage()->SetColor({0.1f, 0.1f, 0.15f, 0.92f});
+    panel->AddImage()->SetColor({0.1f, 0.1f, 0.15f, 1.0f});
     ScreenObject* label = panel->AddChild("Text");
     label->size = {860.0f, 200.0f};
     label->SetAnchoredPosition({0.0f, 120.0f});
@@ -90,13 +90,25 @@ void Scene::BuildSaveLoad(platform::Engine& engine, ScreenObject* systems) {
     restoreSavePanel = Panel(&root, "RestoreSavePanel", "Restore your backup save?");
     restoreSaveConfirmPanel = Panel(&root, "RestoreSaveConfirmPanel", "Backup save restored");
     updateNotesPanel = Panel(&root, "UpdateNotesPanel", "What's new in Pellbrook");
-    consentPanel = Panel(&root, "ConsentPanel", "Pellbrook uses your data to measure installs. Do you agree?");
-    consentAcceptButton = ButtonOn(consentPanel, "Accept", "I agree", -150.0f);
-    consentAcceptButton->AddListener([this] { saveLoad->GDPRAccept(); });
     for (ScreenObject* p : {failedToSavePanel, failedToLoadPanel, restoreSaveConfirmPanel, updateNotesPanel}) {
         platform::Button* ok = ButtonOn(p, "Close", "OK", -150.0f);
         ok->AddListener([p] { p->SetActive(false); });
     }
+    welcomeScreenPanel = Panel(&root, "WelcomeScreenPanel", "Pellbrook");
+    welcomePlayButton = ButtonOn(welcomeScreenPanel, "Play", "Play", -150.0f);
+    welcomePlayButton->AddListener([this] {
+        welcomeScreenPanel->SetActive(false);
+        if (animalUnlock->animalPanel.size() > 1) animalUnlock->animalPanel[1]->SetActive(true);
+        for (platform::Button* b : uiManager->bottomPanelButton)
+            if (b) b->interactable = true;
+        if (uiManager->achievementButtonObject) uiManager->achievementButtonObject->SetActive(true);
+        if (uiManager->statsButtonObject) uiManager->statsButtonObject->SetActive(true);
+    });
+    uiManager->statsButtonObject = statisticsButton->owner();
+    // The consent panel comes in front of the welcome panel: it is answered first.
+    consentPanel = Panel(&root, "ConsentPanel", "Pellbrook uses your data to measure installs. Do you agree?");
+    consentAcceptButton = ButtonOn(consentPanel, "Accept", "I agree", -150.0f);
+    consentAcceptButton->AddListener([this] { saveLoad->GDPRAccept(); });
     welcomeBackPanel = Panel(&root, "WelcomeBackPanel", "Welcome back!");
     welcomeBackTimeText = Line(welcomeBackPanel, "IdleTime", 40.0f);
     welcomeBackIncomeText = Line(welcomeBackPanel, "Income", -30.0f);
@@ -112,12 +124,15 @@ void Scene::BuildSaveLoad(platform::Engine& engine, ScreenObject* systems) {
     cheatNotice->AddText()->text = "Time traveller";
 
     ScreenObject* backupLine = root.AddChild("BackupLine");
-    backupLine->SetAnchoredPosition({0.0f, -820.0f});
-    backupLine->size = {900.0f, 80.0f};
-    backupDateText = Line(backupLine, "Date", 0.0f);
-    backupRestoreButton = ButtonOn(backupLine, "Restore", "Restore", -70.0f);
+    backupLine->SetAnchoredPosition({0.0f, -800.0f});
+    backupLine->size = {900.0f, 160.0f};
+    backupDateText = Line(backupLine, "Date", 40.0f);
+    backupRestoreButton = ButtonOn(backupLine, "Restore", "Restore", -40.0f);
+    backupRestoreButton->owner()->SetAnchoredPosition({-200.0f, -40.0f});
+    backupRestoreButton->interactable = false;  // until the backup line finds a backup file
     backupRestoreButton->AddListener([this] { saveLoad->LoadFromPersistantDataPath(); });
-    backupLineButton = ButtonOn(backupLine, "Refresh", "Backup", -150.0f);
+    backupLineButton = ButtonOn(backupLine, "Refresh", "Backup", -40.0f);
+    backupLineButton->owner()->SetAnchoredPosition({200.0f, -40.0f});
     backupLineButton->AddListener([this] { saveLoad->LoadBackupSaveDateDisplay(); });
 
     saveLoad->openZoo = openZoo;
@@ -139,6 +154,7 @@ void Scene::BuildSaveLoad(platform::Engine& engine, ScreenObject* systems) {
     saveLoad->money = money;
     saveLoad->help = help;
     saveLoad->idlePanel = welcomeBackPanel;
+    saveLoad->welcomeScreenPanel = welcomeScreenPanel;
     saveLoad->failedToSavePanel = failedToSavePanel;
     saveLoad->failedToLoadPanel = failedToLoadPanel;
     saveLoad->restoreSavePanel = restoreSavePanel;

@@ -1,6 +1,9 @@
 #pragma once
 // Panel navigation. The panel flags exist already; the close chain and the panel slides come with
 // the panel navigation.
+#include <vector>
+
+#include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/ScreenObject.h"
 
@@ -18,6 +21,12 @@ public:
     }
 
     platform::ScreenObject* sellZooPanel = nullptr;
+    // The bottom-bar buttons (index 2 boosts, 3 permanent upgrades, 5 the improvements sign, 6 the
+    // trader sign; null where the scene has none yet) and the achievement and statistics buttons.
+    std::vector<platform::Button*> bottomPanelButton;
+    platform::ScreenObject* achievementButtonObject = nullptr;
+    platform::ScreenObject* statsButtonObject = nullptr;
+
     void panelIsHiddenFalse7() {}  // TODO(pending): slide the welcome-back panel in
 
     void ClickOffFunction() {}     // TODO(pending): close the first open panel of the close chain

@@ -502,7 +502,14 @@ void SaveLoad::LoadBackupSaveDateDisplay() {
 
 void SaveLoad::LoadFromPersistantDataPath() {
     // Loading over the running state would keep whatever the backup does not hold; the game
-    // builds the scene anew and the fresh scene loads the backup (see OnEnable).
+    // builds the scene anew and the fresh scene loads the backup (see OnEnable). A backup that
+    // cannot be read leaves the running game as it is.
+    auto bytes = platform::Files::Read(BackupPath());
+    if (!bytes || !persistence::ReadPlayerData(*bytes)) {
+        platform::Log::Warning("Load Exception Error, Attempting to load backup");
+        On(failedToLoadPanel, true);
+        return;
+    }
     restoreBackupRequested = true;
 }
 
@@ -982,6 +989,7 @@ void SaveLoad::Load() {
         stats->speciesPackPurchasedBool = true;
 
         // Finishing
+        if (!help->TutorialCompleted) LockTutorialControls();
         uiUpdates->ZooGateOpenClose();
         stats->DisableAdsSetup();
         challenge->ZooChallengeCheckerStart();
@@ -1027,6 +1035,15 @@ void SaveLoad::Load() {
 
 // ---------------------------------------------------------------------------------------------
 // New game
+
+void SaveLoad::LockTutorialControls() {
+    if (!uiManager) return;
+    for (int k : {2, 3, 5, 6})
+        if (k < static_cast<int>(uiManager->bottomPanelButton.size()) && uiManager->bottomPanelButton[k])
+            uiManager->bottomPanelButton[k]->interactable = false;
+    On(uiManager->achievementButtonObject, false);
+    On(uiManager->statsButtonObject, false);
+}
 
 void SaveLoad::Reset() {
     if (platform::Files::Exists(saveLocation)) DeleteSave();
@@ -1225,6 +1242,7 @@ void SaveLoad::Reset() {
     googlePlayNoAutoSignIn = false;
     bottomPanelLargeActive = false;
     if (gameTime) gameTime->secondsSinceClose = 0.0;
+    LockTutorialControls();
     help->notificationsBool = false;
     stats->tradeGemsForFossilsCount = stats->tradeGemsForFossilsAmount = 0;
     if (animalToolTips) animalToolTips->animalToolTipBool = false;

@@ -182,5 +182,8 @@ public:
     void CopyToRecord(persistence::PlayerData& d);
 
 private:
+    // Until the tutorial ends or is skipped: bottom-bar buttons 2, 3, 5 and 6 not interactable, the
+    // achievement and statistics buttons hidden.
+    void LockTutorialControls();
     bool attributionStarted_ = false;
 };

@@ -79,12 +79,15 @@ TEST(BreedingTick, DrawAgainstBothChances) {
 
 TEST(BreedingTick, LoopTicksOnTheDrawsAndCountersSaturate) {
     GameFixture game;
+    game.ClearLastingBonuses();
     game.random().fallback = 50;  // every later draw is 50
     ItemManager& row = game.row(0);
     row.maxCount = 100000;
     game.SetCount(0, 180);  // birth 60 % > 50 > death 16 %: every tick of species 0 is a birth
     row.animalsBorn = INT_MAX - 2;
-    game.Advance(12.0);  // interval 1.2 s: ten ticks
+    // A new player's interval: 1.2 s less the start bonus of 0.7, 0.36 s, ending on the 22nd frame.
+    EXPECT_FLOAT_EQ(row.matingSpeed, (1.0f - 0.7f) * 1.2f);
+    game.Advance(3.7);  // ten ticks
     EXPECT_EQ(row.animalsBorn, INT_MAX);
     EXPECT_NEAR(row.count, 190, 1);
     EXPECT_EQ(game.rowView(0).count->text, std::to_string(row.count) + " / 100,000");
@@ -217,14 +220,18 @@ TEST(BreedingInterval, EarlyGameBonusTable) {
 
 TEST(BreedingInterval, RefreshEveryFiveSecondsAndSpeedResetsAtStart) {
     GameFixture game;
+    game.ClearLastingBonuses();
     EXPECT_EQ(SpeedControl::gameSpeed, 1.0f);
+    // A new game: the start bonus 0.7 of a first species.
+    EXPECT_FLOAT_EQ(SaveLoad::matingSpeedBonusAtGameStart, 0.7f);
     Boosts::matingBoost = 0.3f;
     game.Advance(4.9);
-    EXPECT_FLOAT_EQ(game.row(0).matingSpeed, 1.2f);
+    EXPECT_FLOAT_EQ(game.row(0).matingSpeed, (1.0f - 0.7f) * 1.2f);
     game.Advance(0.2);
-    EXPECT_FLOAT_EQ(game.row(0).matingSpeed, 1.0f / 1.3f * 1.2f);
-    // Only owned species follow the refresh.
-    EXPECT_FLOAT_EQ(game.row(5).matingSpeed, 1.2f);
+    EXPECT_FLOAT_EQ(game.row(0).matingSpeed, (1.0f - 0.7f) / 1.3f * 1.2f);
+    // Only owned species follow the refresh: species 5 keeps the interval of its start step.
+    // (a new game's interval, with the permanent boost and Pigasus).
+    EXPECT_FLOAT_EQ(game.row(5).matingSpeed, (1.0f - 0.7f) / 1.3f / 1.15f * 1.2f);
 }
 
 TEST(BreedingInterval, SpeedButtonsAndTheirValues) {
@@ -236,11 +243,12 @@ TEST(BreedingInterval, SpeedButtonsAndTheirValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.buttonValue);
         GameFixture game;
+        game.ClearLastingBonuses();
         SpeedControl* control = game.scene().speedControls[4];
         control->speed = c.buttonValue;
         EXPECT_TRUE(game.Press(game.scene().speedButtons[4]));
         EXPECT_EQ(SpeedControl::gameSpeed, c.gameSpeed);
-        EXPECT_FLOAT_EQ(game.row(0).matingSpeed, 1.2f / c.gameSpeed);
+        EXPECT_FLOAT_EQ(game.row(0).matingSpeed, (1.0f - 0.7f) * 1.2f / c.gameSpeed);
     }
 }
 
@@ -251,11 +259,14 @@ TEST(BreedingInterval, SpeedChangesTheTickRateFromTheNextWait) {
     row.maxCount = 100000;
     game.SetCount(0, 180);  // every tick is a birth
     EXPECT_TRUE(game.PressSpeed(16));
-    game.Advance(1.1);  // the running 1.2 s wait keeps its length
+    // A new game's interval: 1.2 s less the start bonus 0.7, divided by the permanent boost 1.3
+    // and Pigasus's 1.15: 0.2408 s.
+    game.Advance(0.23);  // the running wait keeps its length
     EXPECT_EQ(row.animalsBorn, 0);
-    game.Advance(1.2);
-    // The tick at 1.2 s, then 0.075 s waits, each ending on the fifth frame (1/12 s): 13 more by 2.3 s.
-    EXPECT_NEAR(row.animalsBorn, 14, 1);
+    game.Advance(0.52);
+    // The tick on the 15th frame, then 0.01505 s waits, each ending on the next frame: 30 more
+    // by 0.75 s.
+    EXPECT_NEAR(row.animalsBorn, 31, 1);
 }
 
 TEST(BreedingInterval, AnIntervalThatIsNotPositiveNeverFreezesTheLoop) {

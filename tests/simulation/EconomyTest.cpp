@@ -68,6 +68,14 @@ TEST(Scene, StartsWithTheFirstSpeciesAndCoveredNext) {
     EXPECT_EQ(v0.sellPrice->text, "$ 1.65");  // half the price plus Pigasus's 5 %
     EXPECT_EQ(v0.birthRate->text, "0 %");
     EXPECT_FALSE(v0.birthBoost->activeSelf());
+    // The new game hides the next species' row behind the welcome panel; playing shows it covered.
+    EXPECT_TRUE(game.scene().welcomeScreenPanel->ActiveInHierarchy());
+    EXPECT_FALSE(game.rowView(1).panel->ActiveInHierarchy());
+    EXPECT_TRUE(game.rowView(1).cover->activeSelf());
+    EXPECT_FALSE(game.scene().statisticsButton->owner()->activeSelf());
+    EXPECT_TRUE(game.PressPlay());
+    EXPECT_FALSE(game.scene().welcomeScreenPanel->activeSelf());
+    EXPECT_TRUE(game.scene().statisticsButton->owner()->activeSelf());
     EXPECT_TRUE(game.rowView(1).panel->ActiveInHierarchy());
     EXPECT_TRUE(game.rowView(1).cover->ActiveInHierarchy());
     EXPECT_EQ(game.rowView(1).coverName->text, "Build Spider Enclosure");
@@ -218,6 +226,8 @@ TEST(SpeciesUnlock, StartingAnimalsBreedAtOnce) {
         game.scene().rareAnimals->animalUnlockedBool[9] = true;
         game.scene().rareAnimals->currentBenefit[9] = c.benefit;
         game.row(0).count = 25;
+        EXPECT_FALSE(game.PressUnlock(1));  // hidden until the player plays
+        EXPECT_TRUE(game.PressPlay());
         EXPECT_TRUE(game.PressUnlock(1));
         EXPECT_EQ(game.row(1).count, c.count);
         EXPECT_EQ(game.rowView(1).birthRate->text, c.birth);
@@ -228,10 +238,12 @@ TEST(SpeciesUnlock, StartingAnimalsBreedAtOnce) {
 
 TEST(SpeciesUnlock, FirstTimeRecordBonusAndAnalytics) {
     GameFixture game;
+    game.ClearLastingBonuses();
     game.random().fallback = 100;
     Stats& stats = *game.scene().stats;
     stats.currentZooAge = platform::TimeSpan(1, 30, 0);
     game.row(0).count = 25;
+    EXPECT_TRUE(game.PressPlay());
     EXPECT_TRUE(game.PressUnlock(1));
     EXPECT_EQ(stats.animalsUnlockedOnce, 2);
     EXPECT_FLOAT_EQ(SaveLoad::matingSpeedBonusAtGameStart, 0.6f);

@@ -6,6 +6,7 @@
 
 #include "platform/Analytics.h"
 #include "platform/DateTime.h"
+#include "progression/Events.h"
 #include "simulation/ItemManager.h"
 #include "simulation/Money.h"
 #include "simulation/OpenZoo.h"
@@ -117,6 +118,7 @@ TEST(Statistics, ZooValueAndMultiplier) {
 
 TEST(Statistics, LinesBehindTheButton) {
     GameFixture game;
+    game.ClearLastingBonuses();
     Stats& stats = *game.scene().stats;
     game.SetCount(0, 100);
     game.row(0).animalsBorn = 999999;
@@ -126,7 +128,12 @@ TEST(Statistics, LinesBehindTheButton) {
     const DateTime now = DateTime::Now();
     stats.zooStart = now - TimeSpan(26, 3, 0);
     Stats::currentZooStartDate = now - TimeSpan(0, 45, 7);
+    // The new game started the gift and event clocks now; one is set back past its time.
+    Events::eventDailyGiftStartTime = now - TimeSpan(1, 0, 0);
+    Events::eventStartTime = now - TimeSpan(0, 5, 0);
     EXPECT_FALSE(game.scene().statisticsPanel->activeSelf());
+    EXPECT_FALSE(game.Press(game.scene().statisticsButton));  // hidden by the new game
+    EXPECT_TRUE(game.PressPlay());
     EXPECT_TRUE(game.Press(game.scene().statisticsButton));
     EXPECT_TRUE(game.scene().statisticsPanel->ActiveInHierarchy());
     const auto& line = game.scene().statisticsLines;
@@ -150,7 +157,7 @@ TEST(Statistics, LinesBehindTheButton) {
         {"combinedZoosValueText", "Combined Zoos Value: $ 500.00"},
         {"zooChallengeTimeUntilNextText", "Next Challenge In: Now!"},
         {"tradesCancelledDisplay", "Trades Cancelled: 0"},
-        {"nextDailyGiftDisplay", "Next Daily Gift In: Gift Available!"},
+        {"nextDailyGiftDisplay", "Next Daily Gift In: 23:00:00"},
         {"nextEventDisplay", "Next Event Logic in: Gift Logic Active!"},
     };
     for (auto [field, text] : expected) EXPECT_EQ(line.at(field)->text, text) << field;

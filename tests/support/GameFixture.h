@@ -71,6 +71,8 @@ public:
     // from its start) and no breeding boost (every game has it), with the rates and prices that
     // depend on them recomputed.
     void ClearLastingBonuses();
+    // The new game's welcome panel: play (the next species' row and the controls come with it).
+    bool PressPlay() { return Press(scene().welcomePlayButton); }
     // Gives species k a population and recomputes its chances, as buying would (test set-up).
     void SetCount(int k, int count);
     // The analytics lines written so far.

@@ -117,6 +117,7 @@ int RunScreenshot(const std::string& dataDir, bool developer, const std::string&
         platform::AudioSource::backend = audio.get();
         SdlRenderer drawer(renderer, kAssetDir);
         drawer.Init();
+        game->onSceneTeardown = [&] { audio->ForgetSources(); };
 
         game->StartUp();
         const float dt = 1.0f / 60.0f;
@@ -174,9 +175,15 @@ int RunInteractive(const std::string& dataDir, bool developer, double seconds) {
         drawer.Init();
         SdlInput input(drawer);
         WindowBackend backend(renderer, drawer, input, audio);
-        platform::Engine& engine = game->engine();
-        engine.SetBackend(&backend);
-        engine.StartUp();
+        // A backup restore builds the scene on a fresh engine: always reach it through the game.
+        game->onSceneTeardown = [&] {
+            audio.ForgetSources();
+            input.Cancel();
+            platform::Input::Reset();
+        };
+        game->onSceneBuilt = [&](platform::Engine& fresh) { fresh.SetBackend(&backend); };
+        game->engine().SetBackend(&backend);
+        game->engine().StartUp();
 
         bool focused = true, minimised = false, paused = false, quit = false;
         const double began = Now();
@@ -219,14 +226,14 @@ int RunInteractive(const std::string& dataDir, bool developer, double seconds) {
             if (shouldPause != paused) {
                 paused = shouldPause;
                 if (paused) {
-                    engine.Pause();
+                    game->engine().Pause();
                 } else {
-                    engine.Resume();
+                    game->engine().Resume();
                 }
             }
             if (paused) {
                 // No frames run in the background; the last picture is kept on screen.
-                if (exposed) backend.Render(engine.root());
+                if (exposed) backend.Render(game->engine().root());
                 SDL_WaitEventTimeout(nullptr, 100);
                 last = Now();
                 if (seconds >= 0.0 && Now() - began >= seconds) break;
@@ -245,10 +252,10 @@ int RunInteractive(const std::string& dataDir, bool developer, double seconds) {
         }
 
         // The quit path: every component hears of it (and saves), then the window goes.
-        engine.Quit();
+        game->engine().Quit();
         audio.ForgetSources();
         platform::AudioSource::backend = nullptr;
-        engine.SetBackend(nullptr);
+        game->engine().SetBackend(nullptr);
         platform::Input::Reset();
         game.reset();
     }

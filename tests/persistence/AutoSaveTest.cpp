@@ -1,0 +1,155 @@
+// The auto-save timeline: every 40 s a save, the first backup after the first success of a grown
+// zoo, then at most one backup an hour; which save goes to which file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+
+#include "persistence/PlayerData.h"
+#include "persistence/SaveLoad.h"
+#include "platform/Files.h"
+#include "platform/Prefs.h"
+#include "simulation/Money.h"
+#include "simulation/Stats.h"
+#include "support/GameFixture.h"
+
+using testing_support::FixtureOptions;
+using testing_support::GameFixture;
+using testing_support::TempFolder;
+
+namespace {
+
+std::optional<float> SavedCash(const std::string& path) {
+    auto bytes = platform::Files::Read(path);
+    if (!bytes) return std::nullopt;
+    auto r = persistence::ReadPlayerData(*bytes);
+    if (!r) return std::nullopt;
+    return r.value().data.cash;
+}
+
+// A zoo that qualifies for the backup: four species unlocked once, cash above 200.
+void Grown(GameFixture& game, float cash) {
+    game.scene().stats->animalsUnlockedOnce = 4;
+    Money::cash = cash;
+}
+
+}  // namespace
+
+TEST(AutoSave, WhichSaveGoesWhere) {
+    GameFixture game;
+    SaveLoad& sl = *game.scene().saveLoad;
+    const std::string main = game.dataDir() + "/playerInfo.dat";
+    const std::string backup = game.dataDir() + "/playerInfoBackup.dat";
+    Grown(game, 500.0f);
+    game.Advance(39.9);
+    EXPECT_FALSE(platform::Files::Exists(main));  // the first save comes after 40 s
+    game.Advance(0.2);
+    EXPECT_EQ(SavedCash(main), 500.0f);
+    // The first success of a grown zoo sends the next save to the backup.
+    EXPECT_TRUE(sl.backupSaveExists);
+    EXPECT_EQ(sl.saveLocation, backup);
+    EXPECT_FALSE(sl.saveSuccessfullBool);
+    EXPECT_FALSE(platform::Files::Exists(backup));
+
+    Money::cash = 501.0f;
+    game.Advance(40.0);
+    EXPECT_EQ(SavedCash(backup), 501.0f);
+    EXPECT_EQ(SavedCash(main), 500.0f);  // not written by the backup's save
+    EXPECT_EQ(sl.saveLocation, main);    // and no second backup right after the first
+
+    Money::cash = 502.0f;
+    game.Advance(40.0);
+    EXPECT_EQ(SavedCash(main), 502.0f);
+    EXPECT_EQ(SavedCash(backup), 501.0f);
+
+    // Deleting the backup leaves the flag: no new first backup, only the hourly rule.
+    sl.DeleteBackupSave();
+    EXPECT_FALSE(platform::Files::Exists(backup));
+    game.Advance(80.0);
+    EXPECT_FALSE(platform::Files::Exists(backup));
+    EXPECT_TRUE(sl.backupSaveExists);
+}
+
+TEST(AutoSave, TheBackupThresholdsAreStrict) {
+    struct Case {
+        int unlockedOnce;
+        float cash;
+        bool backup;
+    };
+    const Case cases[] = {{3, 500.0f, false}, {4, 200.0f, false}, {4, 200.5f, true}, {40, 1e9f, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.unlockedOnce * 1000 + c.cash);
+        GameFixture game;
+        game.scene().stats->animalsUnlockedOnce = c.unlockedOnce;
+        Money::cash = c.cash;
+        game.Advance(40.1);
+        EXPECT_EQ(game.scene().saveLoad->backupSaveExists, c.backup);
+        EXPECT_EQ(game.scene().saveLoad->saveLocation == game.dataDir() + "/playerInfoBackup.dat", c.backup);
+    }
+}
+
+TEST(AutoSave, NegativeCashNeitherSavesNorDecidesABackup) {
+    GameFixture game;
+    Grown(game, -1.0f);
+    game.Advance(40.1);
+    EXPECT_FALSE(platform::Files::Exists(game.dataDir() + "/playerInfo.dat"));
+    EXPECT_FALSE(game.scene().saveLoad->backupSaveExists);
+    // Exactly 0 saves: a player who spent down to 0 keeps the session.
+    Money::cash = 0.0f;
+    game.Advance(40.0);
+    EXPECT_EQ(SavedCash(game.dataDir() + "/playerInfo.dat"), 0.0f);
+}
+
+TEST(AutoSave, TheHourlyBackupNeedsAStrictlyLaterTime) {
+    GameFixture game;
+    SaveLoad& sl = *game.scene().saveLoad;
+    Grown(game, 500.0f);
+    sl.backupSaveExists = true;
+    sl.saveSuccessfullBool = true;
+    // Before each frame the last backup time is put exactly one hour before that frame's clock:
+    // the auto-save step that runs in it finds "now" equal to the limit, not later.
+    const std::string before = platform::Prefs::GetString("sysString");
+    for (int frame = 0; frame < 60 * 41 && platform::Prefs::GetString("sysString") == before; ++frame) {
+        const double t = game.engine().time();
+        const double next = t + static_cast<double>(GameFixture::kFrame);
+        const auto step = platform::TimeSpan(std::llround(next * 1e7) - std::llround(t * 1e7));
+        sl.lastBackUpSaveTime = platform::DateTime::Now() + step - platform::TimeSpan::FromMinutes(60.0);
+        game.Frames(1);
+    }
+    ASSERT_NE(platform::Prefs::GetString("sysString"), before);  // the auto-save ran
+    EXPECT_EQ(sl.saveLocation, game.dataDir() + "/playerInfo.dat");
+    const platform::DateTime last = sl.lastBackUpSaveTime;
+    game.Advance(40.0);  // 40 s past the hour: the backup decision
+    EXPECT_EQ(sl.saveLocation, game.dataDir() + "/playerInfoBackup.dat");
+    EXPECT_GT(sl.lastBackUpSaveTime, last);
+}
+
+TEST(AutoSave, AQuitRightAfterABackupDecisionWritesTheBackup) {
+    TempFolder dir;
+    {
+        GameFixture game(FixtureOptions{.dataDir = dir.path()});
+        Grown(game, 500.0f);
+        game.Advance(40.1);
+        ASSERT_EQ(game.scene().saveLoad->saveLocation, dir.path() + "/playerInfoBackup.dat");
+        Money::cash = 777.0f;
+        game.Quit();
+    }
+    EXPECT_EQ(SavedCash(dir.path() + "/playerInfoBackup.dat"), 777.0f);
+    EXPECT_EQ(SavedCash(dir.path() + "/playerInfo.dat"), 500.0f);
+}
+
+TEST(AutoSave, TheBackupLineAndItsButton) {
+    GameFixture game;
+    SaveLoad& sl = *game.scene().saveLoad;
+    EXPECT_FALSE(game.Press(game.scene().backupRestoreButton));  // no backup: not interactable
+    sl.backupSaveExists = true;  // the flag alone does not count
+    EXPECT_TRUE(game.Press(game.scene().backupLineButton));
+    EXPECT_EQ(game.scene().backupDateText->text, "No Backup Save File");
+    EXPECT_FALSE(game.scene().backupRestoreButton->interactable);
+    sl.SaveLocationChangeToBackup();
+    sl.Save();
+    sl.lastBackUpSaveTime = platform::DateTime(2026, 3, 2, 9, 30, 0, platform::DateTimeKind::Local);
+    EXPECT_TRUE(game.Press(game.scene().backupLineButton));
+    EXPECT_EQ(game.scene().backupDateText->text, "Backup Save Date: " + sl.lastBackUpSaveTime.ToString());
+    EXPECT_TRUE(game.scene().backupRestoreButton->interactable);
+}
