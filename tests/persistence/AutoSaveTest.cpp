@@ -6,7 +6,12 @@
 #include <optional>
 
 #include "persistence/PlayerData.h"
+#include "interface/Help.h"
 #include "persistence/SaveLoad.h"
+#include "platform/Log.h"
+#include "simulation/Build.h"
+#include "simulation/ItemManager.h"
+#include "simulation/UIUpdates.h"
 #include "platform/Files.h"
 #include "platform/Prefs.h"
 #include "simulation/Money.h"
@@ -152,4 +157,59 @@ TEST(AutoSave, TheBackupLineAndItsButton) {
     EXPECT_TRUE(game.Press(game.scene().backupLineButton));
     EXPECT_EQ(game.scene().backupDateText->text, "Backup Save Date: " + sl.lastBackUpSaveTime.ToString());
     EXPECT_TRUE(game.scene().backupRestoreButton->interactable);
+}
+
+TEST(BackupRestore, DuringPlayEndsInExactlyTheBackupsState) {
+    GameFixture game;
+    SaveLoad* sl = game.scene().saveLoad;
+    const std::string backup = game.dataDir() + "/playerInfoBackup.dat";
+    // The backup: 500 cash, 180 beetles, nothing more.
+    Money::cash = 500.0f;
+    game.row(0).encBoostLevel = 1;  // room for 200
+    game.scene().uiUpdates->EnclosureUpdateAllAnimals();
+    game.SetCount(0, 180);
+    sl->SaveLocationChangeToBackup();
+    sl->Save();
+    // Play on: values the backup does not hold must not survive the restore.
+    Money::cash = 9999.0f;
+    game.SetCount(0, 77);
+    Help::comment40Shown = true;
+    game.scene().improvements[3]->count = 4;
+    ASSERT_TRUE(game.Press(game.scene().backupLineButton));
+    ASSERT_TRUE(game.Press(game.scene().backupRestoreButton));
+    game.Frames(1);  // the restore builds the scene anew at the end of the frame
+
+    app::Scene& fresh = game.scene();
+    EXPECT_EQ(Money::cash, 500.0f);
+    EXPECT_EQ(game.row(0).count, 180);
+    EXPECT_EQ(game.row(0).maxCount, 200);
+    EXPECT_FALSE(Help::comment40Shown);
+    EXPECT_EQ(fresh.improvements[3]->count, 0);
+    EXPECT_EQ(fresh.saveLoad->versionNumber, 88);
+    EXPECT_EQ(fresh.saveLoad->saveLocation, game.dataDir() + "/playerInfo.dat");
+    EXPECT_FALSE(fresh.failedToLoadPanel->activeSelf());
+    EXPECT_TRUE(fresh.saveLoad->IsRoutineRunning("AutoSave"));
+    // One breeding loop, not two: every tick is a birth, ten ticks in 3.7 s.
+    game.random().fallback = 50;
+    const int born = game.row(0).animalsBorn;
+    const float interval = game.row(0).matingSpeed;
+    game.Advance(3.7);
+    EXPECT_NEAR(game.row(0).animalsBorn - born, 3.7 / (std::ceil(interval * 60.0f) / 60.0), 1.0);
+    // The restored state goes to the main file with the next save.
+    game.Advance(40.0);
+    EXPECT_EQ(SavedCash(game.dataDir() + "/playerInfo.dat"), Money::cash);
+}
+
+TEST(BackupRestore, AnUnreadableBackupLeavesTheGameAsItIs) {
+    GameFixture game;
+    ASSERT_TRUE(platform::Files::WriteAtomic(game.dataDir() + "/playerInfoBackup.dat", std::string("broken")));
+    SaveLoad* sl = game.scene().saveLoad;
+    Money::cash = 4321.0f;
+    ASSERT_TRUE(game.Press(game.scene().backupLineButton));
+    ASSERT_TRUE(game.Press(game.scene().backupRestoreButton));
+    game.Frames(1);
+    EXPECT_EQ(game.scene().saveLoad, sl);
+    EXPECT_EQ(Money::cash, 4321.0f);
+    EXPECT_TRUE(game.scene().failedToLoadPanel->activeSelf());
+    EXPECT_TRUE(platform::Log::Contains("Load Exception Error, Attempting to load backup"));
 }

@@ -1,0 +1,109 @@
+// The start-up order: the enable step of the save component (notifications, load or backup or new
+// game, update notes, version, auto-save, consent, attribution), then the one resume notice, then
+// the start steps; the outside services are recorded by their platform fakes.
+#include <gtest/gtest.h>
+
+#include "interface/UIManager.h"
+#include "persistence/SaveLoad.h"
+#include "platform/Attribution.h"
+#include "platform/LocalNotifications.h"
+#include "platform/Log.h"
+#include "simulation/GameTime.h"
+#include "simulation/ItemManager.h"
+#include "simulation/Money.h"
+#include "simulation/OpenZoo.h"
+#include "simulation/Visitors.h"
+#include "support/GameFixture.h"
+
+using testing_support::FixtureOptions;
+using testing_support::GameFixture;
+using testing_support::TempFolder;
+
+namespace {
+
+const std::vector<std::string> kAttribution = {"initialize PellbrookDevKey0000001 1493827561", "start"};
+
+// The index of the first recent log line containing `text`, or -1.
+int LogIndex(const std::string& text) {
+    const auto& lines = platform::Log::Recent();
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].text.find(text) != std::string::npos) return static_cast<int>(i);
+    return -1;
+}
+
+}  // namespace
+
+TEST(StartUp, NoFilesNewGameConsentThenAttribution) {
+    GameFixture game(FixtureOptions{.startUp = false});
+    EXPECT_FALSE(platform::LocalNotifications::Initialized());
+    game.StartUp();
+    SaveLoad& sl = *game.scene().saveLoad;
+    EXPECT_TRUE(platform::LocalNotifications::Initialized());
+    EXPECT_EQ(sl.versionNumber, 88);
+    EXPECT_EQ(sl.saveLocation, game.dataDir() + "/playerInfo.dat");
+    EXPECT_TRUE(sl.IsRoutineRunning("AutoSave"));
+    EXPECT_FALSE(game.scene().updateNotesPanel->activeSelf());
+    // The resume notice after a new game runs the catch-up with no stored time.
+    EXPECT_TRUE(GameTime::idleGameTime);
+    EXPECT_TRUE(platform::Log::Contains("Error in idle time!"));
+    // The start steps run after it: the first species breeds.
+    EXPECT_TRUE(game.row(0).IsRoutineRunning("MyMethod"));
+    // The attribution service waits for the consent.
+    EXPECT_TRUE(game.scene().consentPanel->activeSelf());
+    EXPECT_TRUE(platform::Attribution::calls.empty());
+    EXPECT_TRUE(game.Press(game.scene().consentAcceptButton));
+    EXPECT_FALSE(game.scene().consentPanel->activeSelf());
+    EXPECT_EQ(platform::Attribution::calls, kAttribution);
+    EXPECT_TRUE(sl.GDPRBool);
+}
+
+TEST(StartUp, ALoadCatchesUpOnceAndTheResumeNoticeSkips) {
+    TempFolder dir;
+    float savedCash = 0.0f;
+    {
+        GameFixture game(FixtureOptions{.dataDir = dir.path()});
+        OpenZoo::zooIsOpen = true;
+        game.scene().saveLoad->GDPRAccept();
+        game.Quit();
+        savedCash = Money::cash;
+    }
+    GameFixture game(FixtureOptions{.startUp = false, .dataDir = dir.path()});
+    game.clock().Jump(900.0);  // away for a quarter of an hour
+    game.StartUp();
+    SaveLoad& sl = *game.scene().saveLoad;
+    EXPECT_TRUE(sl.idleLoadFromLoadScript);
+    EXPECT_FALSE(GameTime::idleGameTime);  // the resume notice did nothing
+    EXPECT_NEAR(game.scene().gameTime->secondsSinceClose, 900.0, 1.0);
+    // One catch-up's income: 900 s at 0.55 of the visitors' income.
+    const double income = Visitors::incomePerSec * 900.0 * 0.55;
+    EXPECT_NEAR(Money::cash - savedCash, income, income * 0.01 + 0.01);
+    EXPECT_TRUE(game.scene().welcomeBackPanel->activeSelf());
+    EXPECT_TRUE(UIManager::welcomeBackPanelOpen);
+    EXPECT_EQ(sl.versionNumber, 88);
+    EXPECT_FALSE(game.scene().consentPanel->activeSelf());
+    EXPECT_EQ(platform::Attribution::calls, kAttribution);  // consent given before: at once
+    // The first pause clears the flag; the next resume catches up itself.
+    game.Pause();
+    EXPECT_FALSE(sl.idleLoadFromLoadScript);
+    game.Resume();
+    EXPECT_TRUE(GameTime::idleGameTime);
+}
+
+TEST(StartUp, OnlyTheBackupLoadsThroughTheBackupPath) {
+    TempFolder dir;
+    {
+        GameFixture game(FixtureOptions{.dataDir = dir.path()});
+        Money::cash = 321.0f;
+        game.scene().saveLoad->SaveLocationChangeToBackup();
+        game.scene().saveLoad->Save();
+    }
+    GameFixture game(FixtureOptions{.dataDir = dir.path()});
+    EXPECT_EQ(Money::cash, 321.0f);
+    const int loading = LogIndex("Backup Save Loading"), loaded = LogIndex("Backup Save Loaded");
+    ASSERT_GE(loading, 0);
+    EXPECT_GT(loaded, loading);
+    EXPECT_TRUE(game.scene().restoreSaveConfirmPanel->activeSelf());
+    EXPECT_FALSE(game.scene().failedToLoadPanel->activeSelf());
+    EXPECT_TRUE(game.scene().saveLoad->loadingBackupBool);
+    EXPECT_EQ(game.scene().saveLoad->saveLocation, dir.path() + "/playerInfo.dat");
+}
