@@ -47,6 +47,7 @@ const Color kRed{0.80f, 0.36f, 0.30f, 1.0f};
 const Color kOrange{1.0f, 0.6f, 0.15f, 1.0f};
 const Color kGrey{0.55f, 0.55f, 0.55f, 1.0f};
 const Color kBar{0.22f, 0.35f, 0.22f, 1.0f};
+const Color kDetail{0.99f, 0.97f, 0.90f, 1.0f};
 
 ScreenObject* Box(ScreenObject* parent, const std::string& name, Vec2 pos, Vec2 size, Color color) {
     ScreenObject* o = parent->AddChild(name);
@@ -221,8 +222,8 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
 
     // The zoo list: a scroll view with the 40 species rows.
     zooList = root.AddChild("ZooList");
-    zooList->SetAnchoredPosition({0.0f, -90.0f});
-    zooList->size = {1080.0f, 1200.0f};
+    zooList->SetAnchoredPosition({0.0f, -65.0f});
+    zooList->size = {1080.0f, 1150.0f};
     platform::ScrollRect* scroll = zooList->AddScrollRect();
     zooListContent = zooList->AddChild("Content");
     zooListContent->size = {1080.0f, kRowHeight * 41.0f};
@@ -398,11 +399,11 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     }
 
     // The bottom bar: the rare-animals and sell-zoo panels.
-    ScreenObject* bottomBar = Box(&root, "BottomBar", {0.0f, -765.0f}, {1080.0f, 130.0f}, kBar);
-    rareAnimalsButton = MakeButton(bottomBar, "RareAnimalsButton", {-270.0f, 0.0f}, {480.0f, 105.0f}, "Rare Animals",
+    ScreenObject* bottomBar = Box(&root, "BottomBar", {0.0f, -705.0f}, {1080.0f, 120.0f}, kBar);
+    rareAnimalsButton = MakeButton(bottomBar, "RareAnimalsButton", {-270.0f, 0.0f}, {480.0f, 100.0f}, "Rare Animals",
                                    kOrange, 40.0f);
     rareAnimalsButton->AddListener([this] { OpenRareAnimals(); });
-    sellZooOpenButton = MakeButton(bottomBar, "SellZooButton", {270.0f, 0.0f}, {480.0f, 105.0f}, "Sell Zoo", kRed, 40.0f);
+    sellZooOpenButton = MakeButton(bottomBar, "SellZooButton", {270.0f, 0.0f}, {480.0f, 100.0f}, "Sell Zoo", kRed, 40.0f);
     sellZooOpenButton->AddListener([this] { OpenSellZoo(); });
     BuildRareAnimalsPanel(root);
     BuildSellZooPanel(root);
@@ -524,7 +525,7 @@ void Scene::BuildRareAnimalsPanel(ScreenObject& root) {
         row->SetActive(false);
     }
 
-    rareAnimalDetailPanel = Box(rareAnimalsPanel, "DetailPanel", {0.0f, 100.0f}, {900.0f, 1000.0f}, kPanel);
+    rareAnimalDetailPanel = Box(rareAnimalsPanel, "DetailPanel", {0.0f, 100.0f}, {1000.0f, 1000.0f}, kDetail);
     rareAnimals->detailPanelImage = Icon(rareAnimalDetailPanel, "Picture", {0.0f, 330.0f}, {260.0f, 260.0f}, "");
     rareAnimals->detailPanelAnimalName = Label(rareAnimalDetailPanel, "Name", {0.0f, 160.0f}, {800.0f, 70.0f}, "", 52.0f);
     rareAnimals->detailPanelRarity = Label(rareAnimalDetailPanel, "Rarity", {0.0f, 100.0f}, {800.0f, 50.0f}, "", 36.0f);
@@ -580,6 +581,7 @@ void Scene::BuildSellZooPanel(ScreenObject& root) {
         Label(sellZooPanel, "ChallengeNotice", {0.0f, 90.0f}, {1000.0f, 60.0f},
               "A zoo challenge is running: finish it before you sell", 32.0f, Text::Align::Center, kRed)
             ->owner();
+    stats->sellZooChallengeActiveText->SetActive(false);
     stats->sellZooButton = MakeButton(sellZooPanel, "Sell", {0.0f, -60.0f}, {600.0f, 120.0f}, "Sell Zoo", kGreen, 44.0f);
     stats->sellZooButton->AddListener([this] {
         stats->FossilsAmountTextFunction2();
@@ -641,6 +643,13 @@ void Scene::OpenRareAnimals() {
     rareAnimalsPanel->SetAsLastSibling();
     UIManager::permanentUpgradesOpen = true;
     rareAnimals->RareAnimalUIUpdate();
+    // The list keeps the shown rows together, in catalogue order.
+    int slot = 0;
+    for (int k : RareAnimals::CatalogueIndices()) {
+        ScreenObject* row = rareAnimals->animalPanelObject[static_cast<std::size_t>(k)];
+        if (!row || !row->activeSelf()) continue;
+        row->SetAnchoredPosition({0.0f, 780.0f - 112.0f * static_cast<float>(slot++)});
+    }
 }
 
 void Scene::CloseRareAnimals() {
