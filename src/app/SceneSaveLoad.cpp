@@ -76,6 +76,8 @@ void Scene::BuildSaveLoad(platform::Engine& engine, ScreenObject* systems) {
         improvements[k] = engine.Add<::Build>(o);
         improvements[k]->upgradeName = kImprovementNames[k];
         improvements[k]->costDisplay = o->AddText();
+        improvements[k]->levelDisplay = o->AddChild("Level")->AddText();
+        improvements[k]->benefitDisplay = o->AddChild("Benefit")->AddText();
         saveLoad->improvement[k] = improvements[k];
         if (k >= 1) saveLoad->improvementObject[k - 1] = o;
     }

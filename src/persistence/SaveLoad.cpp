@@ -16,6 +16,7 @@
 #include "platform/Clock.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
+#include "platform/NumberText.h"
 #include "platform/Prefs.h"
 #include "platform/System.h"
 #include "progression/Boosts.h"
@@ -736,12 +737,7 @@ void SaveLoad::Load() {
             Visitors::visitorIncomeBonus = R.visitorIncomeBonus;
             Visitors::visitorsBonus = R.visitorsBonus;
             Visitors::visitorsBoost = R.visitorsBoost;
-            Visitors::visitors = std::nearbyint(
-                (std::pow(static_cast<float>(Stats::speciesOwned), 2.53f) + Visitors::visitorsBonus) *
-                Visitors::visitorsBoost * Visitors::visitorsMultiplyBonus);
-            Visitors::visitorIncomeTotal = (Visitors::visitorIncome + Visitors::visitorIncomeBonus) *
-                                           Visitors::visitorIncomeMultiplier * rareAnimals->currentBenefit[12];
-            Visitors::incomePerSec = Visitors::visitors * Visitors::visitorIncomeTotal;
+            VisitorsFromSaved();
         } else if (openZoo) {
             On(openZoo->improvementButton, true);
             On(openZoo->improvementButton2, false);
@@ -1036,6 +1032,33 @@ void SaveLoad::Load() {
 // ---------------------------------------------------------------------------------------------
 // New game
 
+// The benefit line of improvement k as a new game writes it: visitors, cash per visitor, a
+// percentage, the exhibits' plain "0 %", or the income-per-visitor percentage.
+std::string SaveLoad::NewGameBenefitText(int k, const Build& b) {
+    static constexpr char kKind[24] = "VDVBDPZDPZDPZDPZDPZIZIZ";
+    using platform::NumberText;
+    switch (kKind[k]) {
+        case 'V': return "Total: +  " + NumberText::Format(b.benefit, "f0") + " Visitors";
+        case 'D': return "Total: + $ " + NumberText::Format(b.benefit, "f2") + " / Visitor";
+        case 'B': return "Total: + " + NumberText::Format(b.benefitPretty, "f0") + " %";
+        case 'P': return "Total: + " + NumberText::Format(b.benefit, "f0") + " %";
+        case 'I': return "Total: + % " + NumberText::Format(b.benefit, "f2") + " Income Per Visitor";
+        default: return "Total: 0 %";
+    }
+}
+
+void SaveLoad::VisitorsFromSaved() {
+    Visitors::visitors = std::nearbyint((powf(static_cast<float>(Stats::speciesOwned), 2.53f) + Visitors::visitorsBonus) *
+                                        Visitors::visitorsBoost * Visitors::visitorsMultiplyBonus);
+    Visitors::visitorIncomeTotal = (Visitors::visitorIncome + Visitors::visitorIncomeBonus) *
+                                   Visitors::visitorIncomeMultiplier * rareAnimals->currentBenefit[12];
+    Visitors::incomePerSec = Visitors::visitors * Visitors::visitorIncomeTotal;
+    if (!visitors) return;
+    if (visitors->VisitorsDisplay) visitors->VisitorsDisplay->text = platform::NumberText::Format(Visitors::visitors, "#,###0");
+    if (visitors->VisitorsDisplay2)
+        visitors->VisitorsDisplay2->text = " ($ " + platform::NumberText::Format(Visitors::incomePerSec, "#,###0.#0") + " /sec)";
+}
+
 void SaveLoad::LockTutorialControls() {
     if (!uiManager) return;
     for (int k : {2, 3, 5, 6})
@@ -1115,7 +1138,7 @@ void SaveLoad::Reset() {
     Visitors::visitorIncomeBonus = 0.0f;
     Visitors::visitorsMultiplyBonus = 1.0f;
     Visitors::visitorIncomeMultiplier = 1.0f;
-    if (visitors) visitors->VisitorUIUpdate();
+    VisitorsFromSaved();
     BuyMultiplier::buyMultiplier = 1;
     BuyMultiplier::buyMultiplierUsed = false;
     AnimalInitialization();
@@ -1180,6 +1203,7 @@ void SaveLoad::Reset() {
         if (!b) continue;
         if (b->costDisplay && nc) b->costDisplay->text = "$ " + nc->GetNumberIntoString(b->cost, false, false);
         if (b->levelDisplay) b->levelDisplay->text = "0";
+        if (b->benefitDisplay) b->benefitDisplay->text = NewGameBenefitText(k, *b);
     }
     for (ItemManager* a : animal) a->AnimalPriceUpdate();
     Boosts::matingBoost = 0.0f;

@@ -185,5 +185,9 @@ private:
     // Until the tutorial ends or is skipped: bottom-bar buttons 2, 3, 5 and 6 not interactable, the
     // achievement and statistics buttons hidden.
     void LockTutorialControls();
+    // Visitors, income per visitor and income a second from the restored or new-game values, and
+    // the two visitor texts.
+    void VisitorsFromSaved();
+    static std::string NewGameBenefitText(int k, const Build& b);
     bool attributionStarted_ = false;
 };

@@ -26,7 +26,7 @@ using platform::NumberText;
 using platform::TimeSpan;
 
 void Stats::ResetStatics() {
-    speciesOwned = 1;
+    speciesOwned = 0;
     totalAnimalValue = 0.0f;
     totalZooValue = 0.0f;
     idleTimeConverted = 0;

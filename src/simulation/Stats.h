@@ -28,7 +28,7 @@ class Species;
 
 class Stats : public platform::Component {
 public:
-    static inline int speciesOwned = 1;
+    static inline int speciesOwned = 0;  // until a new game or a load sets it
     static inline float totalAnimalValue = 0.0f;
     static inline float totalZooValue = 0.0f;
     static inline int idleTimeConverted = 0;

@@ -59,6 +59,45 @@ TEST(NewGame, NoFilesStartsANewGameStampsTheVersionAndSavesAfterForty) {
     EXPECT_EQ(platform::Attribution::calls[1], "start");
 }
 
+TEST(NewGame, ImprovementTextsAndTheOpeningLook) {
+    GameFixture game;
+    const auto& imp = game.scene().improvements;
+    struct Case {
+        int k;
+        const char* cost;
+        const char* benefit;
+    };
+    const Case cases[] = {
+        {0, "$ 50.00", "Total: +  0 Visitors"},
+        {1, "$ 500.00", "Total: + $ 0.00 / Visitor"},
+        {3, "$ 10,000", "Total: + 0 %"},
+        {6, "$ 1.00 Mil", "Total: 0 %"},
+        {19, "$ 50.00 q", "Total: + % 0.00 Income Per Visitor"},
+        {20, "$ 500.00 q", "Total: 0 %"},  // its cost, a tenth of its base cost of 5e18
+        {22, "$ 10.00 s", "Total: 0 %"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.k);
+        EXPECT_EQ(imp[c.k]->costDisplay->text, c.cost);
+        EXPECT_EQ(imp[c.k]->benefitDisplay->text, c.benefit);
+        EXPECT_EQ(imp[c.k]->levelDisplay->text, "0");
+        EXPECT_EQ(imp[c.k]->count, 0);
+    }
+    EXPECT_EQ(imp[20]->baseCost, 5e18f);
+    EXPECT_EQ(imp[20]->cost, 5e17f);
+    EXPECT_EQ(Build::maxIdleTime, 7200);
+    EXPECT_FALSE(OpenZoo::zooIsOpen);
+    EXPECT_EQ(Stats::speciesOwned, 1);
+    EXPECT_EQ(SaveLoad::matingSpeedBonusAtGameStart, 0.7f);
+    EXPECT_FALSE(GameTime::cheater);
+    EXPECT_FALSE(game.scene().cheatNotice->activeSelf());
+    EXPECT_TRUE(game.scene().welcomeScreenPanel->activeSelf());
+    EXPECT_FALSE(game.scene().welcomeBackPanel->activeSelf());
+    EXPECT_EQ(Visitors::visitors, 1.0f);  // counted with no species yet
+    EXPECT_EQ(game.scene().visitorCountText->text, "1");
+    EXPECT_EQ(game.scene().visitorIncomeText->text, " ($ 0.20 /sec)");
+}
+
 TEST(SaveLoad, SaveThenLoadReproducesTheState) {
     TempFolder dir;
     {
