@@ -102,7 +102,7 @@ TEST(RareAnimals, EveryBenefitAtLevelsOneTwoAndMaxWithItsText) {
             EXPECT_FLOAT_EQ(rare.currentBenefit[s], c.value);
         }
         EXPECT_EQ(rare.currentBenefitString[s], c.text);
-        if (c.k == 7) EXPECT_EQ(Build::maxIdleTime, static_cast<int>(c.value) + 7200);
+        if (c.k == 7) { EXPECT_EQ(Build::maxIdleTime, static_cast<int>(c.value) + 7200); }
 
         // The owned list shows the same text with the level and the next price.
         game.Press(game.scene().rareAnimalsButton);
@@ -110,8 +110,8 @@ TEST(RareAnimals, EveryBenefitAtLevelsOneTwoAndMaxWithItsText) {
         EXPECT_EQ(rare.levelText[s]->text, "Lv " + std::to_string(c.level));
         EXPECT_EQ(rare.currentBenefitText[s]->text, c.text);
         const bool max = c.level == rare.maxLevel[s];
-        if (max) EXPECT_EQ(rare.upgradeCostText[s]->text, "  Max");
-        else EXPECT_EQ(rare.upgradeCostText[s]->text, " x " + std::to_string(rare.upgradeCost[s]));
+        if (max) { EXPECT_EQ(rare.upgradeCostText[s]->text, "  Max"); }
+        else { EXPECT_EQ(rare.upgradeCostText[s]->text, " x " + std::to_string(rare.upgradeCost[s])); }
     }
 }
 

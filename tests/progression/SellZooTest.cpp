@@ -114,8 +114,9 @@ TEST(SellZoo, PanelAllowsTheSaleFromOneHundredMillion) {
         EXPECT_EQ(stats.sellZooButton->interactable, c.sellable);
         EXPECT_EQ(stats.tradeGemsForFossilsButton->interactable, c.doubleSellable);
         EXPECT_EQ(stats.sellZooRequirementText->activeSelf(), !c.sellable);
-        if (!c.sellable)
+        if (!c.sellable) {
             EXPECT_EQ(stats.sellZooCurrentValueDisplay->text, "Your zoo must be worth over $100 Mil to sell");
+        }
         EXPECT_EQ(stats.sellZooChallengeActiveText->activeSelf(), c.challengeRunning || c.rewardWaiting);
         EXPECT_EQ(stats.sellZooCurrentValueText->text,
                   "$" + NumberConverter::instance->GetNumberIntoString(c.value, false, false));
@@ -286,7 +287,7 @@ TEST(SellZoo, FullSaleOfATwelveSpeciesOpenZoo) {
         EXPECT_EQ(row.improvementSellPriceBonus, 1.0f);
         EXPECT_EQ(row.IsRoutineRunning("MyMethod"), k <= 1);
         EXPECT_EQ(game.rowView(k).panel->activeSelf(), k <= 1);
-        if (k >= 1) EXPECT_TRUE(game.rowView(k).cover->activeSelf());
+        if (k >= 1) { EXPECT_TRUE(game.rowView(k).cover->activeSelf()); }
     }
     EXPECT_EQ(scene.rareAnimals->cashEarnedFromShinigami[3], 0.0f);
     EXPECT_EQ(scene.rareAnimals->cashEarnedFromShinigamiTotal, 0.0f);
@@ -356,10 +357,10 @@ TEST(SellZoo, HistoryKeepsTheFirstTwoHundredSales) {
         ASSERT_TRUE(game.Press(game.scene().sellZooConfirmButton));
         EXPECT_EQ(Stats::zoosSold, c.soldBefore + 1);
         EXPECT_EQ(Money::prestigePoints, 45);  // 30 and the T-Rex's 15: paid every time
-        if (c.soldBefore < 200) EXPECT_EQ(stats.pastZooValue[static_cast<std::size_t>(c.soldBefore)], 1e10f);
-        else EXPECT_EQ(stats.pastZooValue[199], -1.0f);
+        if (c.soldBefore < 200) { EXPECT_EQ(stats.pastZooValue[static_cast<std::size_t>(c.soldBefore)], 1e10f); }
+        else { EXPECT_EQ(stats.pastZooValue[199], -1.0f); }
         EXPECT_EQ(CountLinesWith(game, "Zoo Sold\""), c.event ? 1 : 0);
-        if (c.event) EXPECT_EQ(CountLinesWith(game, "\"5th Zoo Sold\""), 1);
+        if (c.event) { EXPECT_EQ(CountLinesWith(game, "\"5th Zoo Sold\""), 1); }
     }
 }
 
