@@ -47,6 +47,7 @@ const Color kRed{0.80f, 0.36f, 0.30f, 1.0f};
 const Color kOrange{1.0f, 0.6f, 0.15f, 1.0f};
 const Color kGrey{0.55f, 0.55f, 0.55f, 1.0f};
 const Color kBar{0.22f, 0.35f, 0.22f, 1.0f};
+const Color kDetail{0.99f, 0.97f, 0.90f, 1.0f};
 
 ScreenObject* Box(ScreenObject* parent, const std::string& name, Vec2 pos, Vec2 size, Color color) {
     ScreenObject* o = parent->AddChild(name);
@@ -221,8 +222,8 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
 
     // The zoo list: a scroll view with the 40 species rows.
     zooList = root.AddChild("ZooList");
-    zooList->SetAnchoredPosition({0.0f, -155.0f});
-    zooList->size = {1080.0f, 1330.0f};
+    zooList->SetAnchoredPosition({0.0f, -65.0f});
+    zooList->size = {1080.0f, 1150.0f};
     platform::ScrollRect* scroll = zooList->AddScrollRect();
     zooListContent = zooList->AddChild("Content");
     zooListContent->size = {1080.0f, kRowHeight * 41.0f};
@@ -313,6 +314,16 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     allSpeciesOwnedPanel->SetActive(false);
 
     const std::vector<ItemManager*> all = Rows(items);
+    rareAnimals->saveLoad = saveLoad;
+    rareAnimals->money = money;
+    rareAnimals->boosts = boosts;
+    rareAnimals->uiUpdates = uiUpdates;
+    rareAnimals->trader = trader;
+    rareAnimals->visitors = visitors;
+    rareAnimals->help = help;
+    rareAnimals->stats = stats;
+    rareAnimals->uiManager = uiManager;
+    rareAnimals->achievements = achievements;
     money->items = all;
     stats->animal = all;
     stats->money = money;
@@ -386,6 +397,16 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
             cheatButtons[c.name] = b;
         }
     }
+
+    // The bottom bar: the rare-animals and sell-zoo panels.
+    ScreenObject* bottomBar = Box(&root, "BottomBar", {0.0f, -705.0f}, {1080.0f, 120.0f}, kBar);
+    rareAnimalsButton = MakeButton(bottomBar, "RareAnimalsButton", {-270.0f, 0.0f}, {480.0f, 100.0f}, "Rare Animals",
+                                   kOrange, 40.0f);
+    rareAnimalsButton->AddListener([this] { OpenRareAnimals(); });
+    sellZooOpenButton = MakeButton(bottomBar, "SellZooButton", {270.0f, 0.0f}, {480.0f, 100.0f}, "Sell Zoo", kRed, 40.0f);
+    sellZooOpenButton->AddListener([this] { OpenSellZoo(); });
+    BuildRareAnimalsPanel(root);
+    BuildSellZooPanel(root);
 
     // The statistics panel: its lines over the whole screen, behind a button.
     statisticsPanel = Box(&root, "StatisticsPanel", {0.0f, 0.0f}, {1080.0f, 1920.0f}, {0.97f, 0.95f, 0.88f, 1.0f});
@@ -500,6 +521,200 @@ void Scene::BuildAchievements(ScreenObject& root) {
                                        {44.0f, 44.0f}, "emoji:🎁")->owner();
     a->achievementAvailableIcon->SetActive(false);
 }
+
+void Scene::BuildRareAnimalsPanel(ScreenObject& root) {
+    rareAnimalsPanel = Box(&root, "RareAnimalsPanel", {0.0f, 0.0f}, {1080.0f, 1920.0f}, {0.95f, 0.92f, 0.86f, 1.0f});
+    Label(rareAnimalsPanel, "Heading", {-80.0f, 880.0f}, {800.0f, 90.0f}, "Rare Animals", 56.0f);
+    rareAnimalsCloseButton = MakeButton(rareAnimalsPanel, "Close", {440.0f, 880.0f}, {150.0f, 90.0f}, "Close", kRed);
+    rareAnimalsCloseButton->AddListener([this] { CloseRareAnimals(); });
+    rareAnimals->dontOwnAnyRareAnimalsTextObject =
+        Label(rareAnimalsPanel, "NoneOwned", {0.0f, 700.0f}, {1000.0f, 80.0f}, "You don't own any rare animals yet",
+              40.0f)->owner();
+    int slot = 0;
+    for (int k : RareAnimals::CatalogueIndices()) {
+        const std::size_t s = static_cast<std::size_t>(k);
+        rareAnimals->rareAnimalSpriteArray[s] = RareAnimals::PictureOf(k);
+        const float y = 780.0f - 112.0f * static_cast<float>(slot++);
+        ScreenObject* row = Box(rareAnimalsPanel, "RareAnimal" + std::to_string(k), {0.0f, y}, {1050.0f, 104.0f}, kPanel);
+        ScreenObject* pictureButton = Box(row, "PictureButton", {-470.0f, 0.0f}, {96.0f, 96.0f}, {1.0f, 1.0f, 1.0f, 0.0f});
+        rareAnimalDetailButtons[s] = pictureButton->AddButton();
+        rareAnimalDetailButtons[s]->AddListener([this, k] { OpenRareAnimalDetail(k); });
+        rareAnimals->animalImage[s] = Icon(pictureButton, "Picture", {0.0f, 0.0f}, {88.0f, 88.0f}, RareAnimals::PictureOf(k));
+        rareAnimals->animalNameText[s] =
+            Label(row, "Name", {-250.0f, 24.0f}, {320.0f, 50.0f}, RareAnimals::NameOf(k), 34.0f, Text::Align::Left);
+        rareAnimals->levelText[s] = Label(row, "Level", {-10.0f, 24.0f}, {140.0f, 50.0f}, "", 32.0f, Text::Align::Left);
+        rareAnimals->currentBenefitText[s] =
+            Label(row, "Benefit", {-90.0f, -26.0f}, {600.0f, 44.0f}, "", 24.0f, Text::Align::Left, kGreen);
+        platform::Button* up = MakeButton(row, "LevelUp", {390.0f, 0.0f}, {250.0f, 84.0f}, "", kOrange);
+        Icon(up->owner(), "FossilIcon", {-85.0f, 0.0f}, {48.0f, 48.0f}, "emoji:🦴");
+        rareAnimals->upgradeCostText[s] =
+            Label(up->owner(), "Price", {20.0f, 0.0f}, {190.0f, 80.0f}, "", 32.0f, Text::Align::Left, kWhite);
+        rareAnimals->upgradeButton[s] = up;
+        RareAnimals* ra = rareAnimals;
+        void (RareAnimals::*levelUp)() = nullptr;
+        switch (k) {
+            case 0: levelUp = &RareAnimals::AnimalUpgrade0; break;
+            case 1: levelUp = &RareAnimals::AnimalUpgrade1; break;
+            case 2: levelUp = &RareAnimals::AnimalUpgrade2; break;
+            case 3: levelUp = &RareAnimals::AnimalUpgrade3; break;
+            case 4: levelUp = &RareAnimals::AnimalUpgrade4; break;
+            case 5: levelUp = &RareAnimals::AnimalUpgrade5; break;
+            case 6: levelUp = &RareAnimals::AnimalUpgrade6; break;
+            case 7: levelUp = &RareAnimals::AnimalUpgrade7; break;
+            case 8: levelUp = &RareAnimals::AnimalUpgrade8; break;
+            case 9: levelUp = &RareAnimals::AnimalUpgrade9; break;
+            case 10: levelUp = &RareAnimals::AnimalUpgrade10; break;
+            case 11: levelUp = &RareAnimals::AnimalUpgrade11; break;
+            case 12: levelUp = &RareAnimals::AnimalUpgrade12; break;
+            case 18: levelUp = &RareAnimals::AnimalUpgrade18; break;
+            default: levelUp = &RareAnimals::AnimalUpgrade19; break;
+        }
+        up->AddListener([ra, levelUp] { (ra->*levelUp)(); });
+        rareAnimals->animalPanelObject[s] = row;
+        row->SetActive(false);
+    }
+
+    rareAnimalDetailPanel = Box(rareAnimalsPanel, "DetailPanel", {0.0f, 100.0f}, {1000.0f, 1000.0f}, kDetail);
+    rareAnimals->detailPanelImage = Icon(rareAnimalDetailPanel, "Picture", {0.0f, 330.0f}, {260.0f, 260.0f}, "");
+    rareAnimals->detailPanelAnimalName = Label(rareAnimalDetailPanel, "Name", {0.0f, 160.0f}, {800.0f, 70.0f}, "", 52.0f);
+    rareAnimals->detailPanelRarity = Label(rareAnimalDetailPanel, "Rarity", {0.0f, 100.0f}, {800.0f, 50.0f}, "", 36.0f);
+    Label(rareAnimalDetailPanel, "LevelCaption", {-250.0f, 40.0f}, {200.0f, 50.0f}, "Level", 32.0f);
+    rareAnimals->detailPanelLevel = Label(rareAnimalDetailPanel, "Level", {-100.0f, 40.0f}, {100.0f, 50.0f}, "", 32.0f);
+    Label(rareAnimalDetailPanel, "MaxLevelCaption", {100.0f, 40.0f}, {200.0f, 50.0f}, "Max Level", 32.0f);
+    rareAnimals->detailPanelMaxLevel = Label(rareAnimalDetailPanel, "MaxLevel", {250.0f, 40.0f}, {100.0f, 50.0f}, "", 32.0f);
+    rareAnimals->detailPanelCurrentBenefit =
+        Label(rareAnimalDetailPanel, "CurrentBenefit", {0.0f, -40.0f}, {860.0f, 60.0f}, "", 30.0f, Text::Align::Center, kGreen);
+    Label(rareAnimalDetailPanel, "PerLevelCaption", {-200.0f, -110.0f}, {400.0f, 50.0f}, "Each level:", 30.0f);
+    rareAnimals->detailPanelBenefitPerUpgrade =
+        Label(rareAnimalDetailPanel, "PerLevel", {150.0f, -110.0f}, {500.0f, 50.0f}, "", 28.0f, Text::Align::Left);
+    rareAnimals->detailPanelAnimalDescription =
+        Label(rareAnimalDetailPanel, "Description", {0.0f, -230.0f}, {860.0f, 150.0f}, "", 26.0f);
+    rareAnimalDetailCloseButton =
+        MakeButton(rareAnimalDetailPanel, "Close", {0.0f, -420.0f}, {240.0f, 90.0f}, "Close", kRed);
+    rareAnimalDetailCloseButton->AddListener([this] { CloseRareAnimalDetail(); });
+    rareAnimalDetailPanel->SetActive(false);
+    rareAnimalsPanel->SetActive(false);
+}
+
+void Scene::BuildSellZooPanel(ScreenObject& root) {
+    sellZooPanel = Box(&root, "SellZooPanel", {0.0f, 0.0f}, {1080.0f, 1920.0f}, {0.95f, 0.92f, 0.86f, 1.0f});
+    uiManager->sellZooPanel = sellZooPanel;
+    Label(sellZooPanel, "Heading", {-80.0f, 880.0f}, {800.0f, 90.0f}, "Sell Your Zoo", 56.0f);
+    sellZooCloseButton = MakeButton(sellZooPanel, "Close", {440.0f, 880.0f}, {150.0f, 90.0f}, "Close", kRed);
+    sellZooCloseButton->AddListener([this] { CloseSellZoo(); });
+    Label(sellZooPanel, "Explanation", {0.0f, 700.0f}, {1000.0f, 160.0f},
+          "Sell your zoo for fossils and start again with $150.\nGems, fossils and rare animals stay yours.", 32.0f);
+    Label(sellZooPanel, "ValueCaption", {-220.0f, 540.0f}, {420.0f, 70.0f}, "Zoo Value", 40.0f, Text::Align::Left);
+    stats->sellZooCurrentValueText =
+        Label(sellZooPanel, "ZooValue", {220.0f, 540.0f}, {420.0f, 70.0f}, "", 44.0f, Text::Align::Right);
+    Label(sellZooPanel, "FossilCaption", {-220.0f, 450.0f}, {420.0f, 70.0f}, "Fossils", 40.0f, Text::Align::Left);
+    stats->sellZooFossilAmountText =
+        Label(sellZooPanel, "Fossils", {220.0f, 450.0f}, {420.0f, 70.0f}, "", 44.0f, Text::Align::Right);
+    stats->tRexBonusTextObject2 =
+        Label(sellZooPanel, "TRexCaption", {-220.0f, 360.0f}, {420.0f, 70.0f}, "T-Rex Bonus", 40.0f, Text::Align::Left)
+            ->owner();
+    stats->tRexBonusText = Label(sellZooPanel, "TRexBonus", {220.0f, 360.0f}, {420.0f, 70.0f}, "", 44.0f,
+                                 Text::Align::Right, kGreen);
+    stats->tRexBonusTextObject = stats->tRexBonusText->owner();
+    stats->totalSellZooFossilAmountTextObject2 =
+        Label(sellZooPanel, "TotalCaption", {-220.0f, 270.0f}, {420.0f, 70.0f}, "Total Fossils", 40.0f,
+              Text::Align::Left)
+            ->owner();
+    stats->totalSellZooFossilAmountText =
+        Label(sellZooPanel, "TotalFossils", {220.0f, 270.0f}, {420.0f, 70.0f}, "", 48.0f, Text::Align::Right);
+    stats->totalSellZooFossilAmountTextObject = stats->totalSellZooFossilAmountText->owner();
+    stats->sellZooCurrentValueDisplay =
+        Label(sellZooPanel, "Requirement", {0.0f, 160.0f}, {1000.0f, 70.0f}, "", 36.0f, Text::Align::Center, kRed);
+    stats->sellZooRequirementText = stats->sellZooCurrentValueDisplay->owner();
+    stats->sellZooChallengeActiveText =
+        Label(sellZooPanel, "ChallengeNotice", {0.0f, 90.0f}, {1000.0f, 60.0f},
+              "A zoo challenge is running: finish it before you sell", 32.0f, Text::Align::Center, kRed)
+            ->owner();
+    stats->sellZooChallengeActiveText->SetActive(false);
+    stats->sellZooButton = MakeButton(sellZooPanel, "Sell", {0.0f, -60.0f}, {600.0f, 120.0f}, "Sell Zoo", kGreen, 44.0f);
+    stats->sellZooButton->AddListener([this] {
+        stats->FossilsAmountTextFunction2();
+        sellZooConfirmPanel->SetActive(true);
+        sellZooConfirmPanel->SetAsLastSibling();
+    });
+    stats->tradeGemsForFossilsButton =
+        MakeButton(sellZooPanel, "SellDouble", {0.0f, -210.0f}, {600.0f, 120.0f}, "", kOrange, 40.0f);
+    Label(stats->tradeGemsForFossilsButton->owner(), "Caption", {-60.0f, 0.0f}, {440.0f, 100.0f}, "Double Fossils  60",
+          40.0f, Text::Align::Center, kWhite);
+    Icon(stats->tradeGemsForFossilsButton->owner(), "GemIcon", {220.0f, 0.0f}, {60.0f, 60.0f}, "emoji:💎");
+    stats->tradeGemsForFossilsButton->AddListener([this] {
+        stats->FossilsAmountTextFunction();
+        doubleSaleConfirmPanel->SetActive(true);
+        doubleSaleConfirmPanel->SetAsLastSibling();
+    });
+
+    auto confirm = [&](const std::string& name, Text*& message, platform::Button*& yes, platform::Button*& no) {
+        ScreenObject* panel = Box(sellZooPanel, name, {0.0f, -100.0f}, {900.0f, 560.0f}, kPanel);
+        message = Label(panel, "Message", {0.0f, 110.0f}, {840.0f, 260.0f}, "", 38.0f);
+        yes = MakeButton(panel, "Yes", {-200.0f, -170.0f}, {300.0f, 110.0f}, "Sell", kGreen, 42.0f);
+        no = MakeButton(panel, "No", {200.0f, -170.0f}, {300.0f, 110.0f}, "Cancel", kRed, 42.0f);
+        no->AddListener([panel] { panel->SetActive(false); });
+        panel->SetActive(false);
+        return panel;
+    };
+    sellZooConfirmPanel = confirm("SellConfirm", stats->sellZooForFossilsCheckText, sellZooConfirmButton,
+                                  sellZooCancelButton);
+    sellZooConfirmButton->AddListener([this] {
+        sellZooConfirmPanel->SetActive(false);
+        saveLoad->SellZoo();
+    });
+    doubleSaleConfirmPanel = confirm("DoubleConfirm", stats->tradeGemsForFossilsAmountText, doubleSaleConfirmButton,
+                                     doubleSaleCancelButton);
+    doubleSaleConfirmButton->AddListener([this] {
+        doubleSaleConfirmPanel->SetActive(false);
+        stats->TradeGemsForFossils();
+    });
+    sellZooPanel->SetActive(false);
+}
+
+void Scene::OpenSellZoo() {
+    sellZooPanel->SetActive(true);
+    sellZooPanel->SetAsLastSibling();
+    sellZooConfirmPanel->SetActive(false);
+    doubleSaleConfirmPanel->SetActive(false);
+    stats->SellZooCalc();
+}
+
+void Scene::CloseSellZoo() {
+    sellZooConfirmPanel->SetActive(false);
+    doubleSaleConfirmPanel->SetActive(false);
+    sellZooPanel->SetActive(false);
+    UIManager::sellZooPanelOpen = false;
+}
+
+void Scene::OpenRareAnimals() {
+    rareAnimalsPanel->SetActive(true);
+    rareAnimalsPanel->SetAsLastSibling();
+    UIManager::permanentUpgradesOpen = true;
+    rareAnimals->RareAnimalUIUpdate();
+    // The list keeps the shown rows together, in catalogue order.
+    int slot = 0;
+    for (int k : RareAnimals::CatalogueIndices()) {
+        ScreenObject* row = rareAnimals->animalPanelObject[static_cast<std::size_t>(k)];
+        if (!row || !row->activeSelf()) continue;
+        row->SetAnchoredPosition({0.0f, 780.0f - 112.0f * static_cast<float>(slot++)});
+    }
+}
+
+void Scene::CloseRareAnimals() {
+    rareAnimalDetailPanel->SetActive(false);
+    rareAnimalsPanel->SetActive(false);
+    UIManager::permanentUpgradesOpen = false;
+}
+
+void Scene::OpenRareAnimalDetail(int k) {
+    IntSelect::rareAnimalInt = k;
+    rareAnimalDetailPanel->SetActive(true);
+    rareAnimalDetailPanel->SetAsLastSibling();
+    rareAnimals->RareAnimalDetailPanelUpdate();
+}
+
+void Scene::CloseRareAnimalDetail() { rareAnimalDetailPanel->SetActive(false); }
 
 void Scene::OpenStatistics() {
     statisticsPanel->SetActive(true);

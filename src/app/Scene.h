@@ -70,6 +70,9 @@ struct SpeciesRowView {
 };
 
 class Scene {
+    void BuildRareAnimalsPanel(platform::ScreenObject& root);
+    void BuildSellZooPanel(platform::ScreenObject& root);
+
 public:
     static constexpr std::array<int, 6> kMultipliers = {1, 10, 100, 1000, 10000, 100000};
     static constexpr std::array<int, 5> kSpeeds = {1, 2, 4, 8, 16};
@@ -103,6 +106,24 @@ public:
     platform::Button* statisticsCloseButton = nullptr;
     // The statistics lines, by their field name in Stats.
     std::map<std::string, platform::Text*> statisticsLines;
+    // The bottom bar's panel buttons.
+    platform::Button* rareAnimalsButton = nullptr;
+    platform::Button* sellZooOpenButton = nullptr;
+    // The sell-zoo panel and its two confirmations (the sale, the double sale).
+    platform::ScreenObject* sellZooPanel = nullptr;
+    platform::Button* sellZooCloseButton = nullptr;
+    platform::ScreenObject* sellZooConfirmPanel = nullptr;
+    platform::Button* sellZooConfirmButton = nullptr;
+    platform::Button* sellZooCancelButton = nullptr;
+    platform::ScreenObject* doubleSaleConfirmPanel = nullptr;
+    platform::Button* doubleSaleConfirmButton = nullptr;
+    platform::Button* doubleSaleCancelButton = nullptr;
+    // The rare-animals panel (the owned-animals list) and the detail panel of one rare animal.
+    platform::ScreenObject* rareAnimalsPanel = nullptr;
+    platform::Button* rareAnimalsCloseButton = nullptr;
+    std::array<platform::Button*, 20> rareAnimalDetailButtons{};  // the row pictures; null off the catalogue
+    platform::ScreenObject* rareAnimalDetailPanel = nullptr;
+    platform::Button* rareAnimalDetailCloseButton = nullptr;
     // Developer cheat buttons by operation name; empty without the developer option.
     std::map<std::string, platform::Button*> cheatButtons;
 
@@ -163,6 +184,12 @@ public:
 
     void OpenStatistics();
     void CloseStatistics();
+    void OpenSellZoo();
+    void CloseSellZoo();
+    void OpenRareAnimals();
+    void CloseRareAnimals();
+    void OpenRareAnimalDetail(int k);
+    void CloseRareAnimalDetail();
 
 private:
     void BuildAchievements(platform::ScreenObject& root);

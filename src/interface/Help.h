@@ -4,6 +4,7 @@
 #include <string>
 #include "platform/Component.h"
 #include "platform/DateTime.h"
+#include "platform/ScreenObject.h"
 
 class Help : public platform::Component {
 public:
@@ -57,6 +58,9 @@ public:
     bool roboComment1Shown = false, roboComment2Shown = false, roboComment3Shown = false;
     bool cthulhuPostMonkeyApocalypseStarted = false;
     platform::ScreenObject* prestigeDisplay = nullptr;
+    platform::ScreenObject* textBox12 = nullptr;  // the help panel's large and small text boxes
+    platform::ScreenObject* textBox13 = nullptr;
+    void SellZooCommentsStart() {}                 // TODO(pending): the comments after the first zoo sales
 
     void HelpCommentTimerStopper() {}              // TODO(pending): stop the timed-comment clock
     void HelpCheck1Stop() {}                       // TODO(pending): stop the first hint check

@@ -10,6 +10,7 @@
 #include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"
+#include "platform/Image.h"
 #include "platform/Routine.h"
 #include "platform/ScreenObject.h"
 #include "platform/Text.h"
@@ -91,6 +92,12 @@ public:
     bool batterySaver = false;
     Money* money = nullptr;
     Help* help = nullptr;
+    // The buy-multiplier bars' selection pictures, small bar and large bar (null where the scene
+    // has none).
+    platform::Image *mult1ximage = nullptr, *mult10ximage = nullptr, *mult100ximage = nullptr,
+                    *mult1000ximage = nullptr;
+    platform::Image *mult1xLargeimage = nullptr, *mult10xLargeimage = nullptr, *mult100xLargeimage = nullptr,
+                    *mult1000xLargeimage = nullptr, *mult10000xLargeimage = nullptr, *mult100000xLargeimage = nullptr;
     platform::ScreenObject* dailyGiftIcon = nullptr;
     platform::ScreenObject* adGiftIcon = nullptr;
     platform::ScreenObject* giftIcon = nullptr;
@@ -159,6 +166,8 @@ public:
     // Writes the species base table into the 40 rows, fills the name labels and marks species 0
     // as unlocked once.
     void AnimalInitialization();
+    // Sells the zoo for the fossils the sell panel last computed and starts the next zoo.
+    void SellZoo();
     // The early-game bonus for a count of different species ever unlocked.
     static float MatingSpeedBonusFor(int animalsUnlockedOnce);
 

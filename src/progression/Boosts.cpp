@@ -19,3 +19,9 @@ platform::Routine Boosts::ConstantMatingRateUpdate() {
         MatingSpeedCalc();
     }
 }
+
+void Boosts::StopMatingBoostTimer() {
+    StopRoutine("MatingBoostTimer");
+    if (matingButtonText) matingButtonText->SetActive(true);
+    if (matingBoostTime) matingBoostTime->SetActive(false);
+}

@@ -15,6 +15,7 @@ public:
     Achievements* achievements = nullptr;  // the achievement checks this component calls
     bool challengeActiveBool = false;
     bool challengeRewardReady = false;
+    bool doubleFossilsBool = false;  // the zoo was just sold for double fossils
     std::vector<int> animalBadges = std::vector<int>(40, 0);
     std::vector<float> animalBadgeBenefit = std::vector<float>(40, 0.0f);
     // Per species the badge marker on the animal summary (scene data; null where the scene has none).

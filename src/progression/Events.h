@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/DateTime.h"
+#include "platform/ScreenObject.h"
 
 class Achievements;
 
@@ -34,6 +35,8 @@ public:
     platform::DateTime escapedAnimalLastTime;
     int escapedAnimalsFoundCount = 0, escapeAnimalSpeciesRandomInt = 0, escapeAnimalRandomInt = 0;
     bool escapeAnimalBool = false;
+    platform::ScreenObject* escapeAnimalTopButtonObject = nullptr;
+    std::vector<platform::ScreenObject*> escapedAnimalObject;  // where an escaped animal hides (scene data)
     std::vector<int> statueLevel = std::vector<int>(8, 0);
     std::vector<int> statueProgress = std::vector<int>(8, 0);
     void CalculateStatueBenefits() {}  // TODO(pending): each biome's statue benefit from its level

@@ -2,6 +2,7 @@
 // The trading post. Until trades exist none has been cancelled.
 #include "platform/DateTime.h"
 #include "platform/Component.h"
+#include "platform/ScreenObject.h"
 
 class Achievements;
 
@@ -16,6 +17,10 @@ public:
     bool tradeActive1 = false, tradeTimerActive1 = false, tradeActive2 = false, tradeTimerActive2 = false,
          tradeActive3 = false, tradeTimerActive3 = false, trade2Unlocked = false, trade3Unlocked = false;
     int randomAnimal1 = 0, randomAnimal2 = 0, randomAnimal3 = 0;
+    platform::ScreenObject *tradeBottomButton1 = nullptr, *tradeBottomButton2 = nullptr;
+    platform::ScreenObject *tradePanelCover1 = nullptr, *tradePanelCover2 = nullptr, *tradePanelCover3 = nullptr;
+    platform::ScreenObject *tradePanel1 = nullptr, *tradePanel2 = nullptr, *tradePanel3 = nullptr;
+    platform::ScreenObject *tradeUnlock2 = nullptr, *tradeUnlock3 = nullptr;
     int tradeCount = 0, tradeCount1 = 0, tradeCount2 = 0, tradeCount3 = 0;
     int randomDif1 = 0, randomDif2 = 0, randomDif3 = 0;
     platform::DateTime tradeStartTime1, tradeStartTime2, tradeStartTime3;

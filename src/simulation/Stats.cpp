@@ -5,6 +5,9 @@
 
 #include "platform/Analytics.h"
 #include "platform/NumberText.h"
+#include "interface/UIManager.h"
+#include "persistence/SaveLoad.h"
+#include "progression/Boosts.h"
 #include "progression/Challenge.h"
 #include "progression/Events.h"
 #include "progression/RareAnimals.h"
@@ -305,3 +308,103 @@ void Stats::OpenZooAnalytic() { SendOneValueEvent("Zoo Opened"); }
 void Stats::CheaterAnalytic() { SendOneValueEvent("Cheater"); }
 void Stats::NotificationsYesAnalytic() { SendOneValueEvent("Notifications Yes"); }
 void Stats::NotificationsNoAnalytic() { SendOneValueEvent("Notifications No"); }
+
+// The zoo sale.
+
+namespace {
+
+// Lower bounds of the fossil bands, single precision: band n is [10^(8+n), 10^(9+n)).
+constexpr float kFossilBandFloor[25] = {1e8f,  1e9f,  1e10f, 1e11f, 1e12f, 1e13f, 1e14f, 1e15f, 1e16f,
+                                        1e17f, 1e18f, 1e19f, 1e20f, 1e21f, 1e22f, 1e23f, 1e24f, 1e25f,
+                                        1e26f, 1e27f, 1e28f, 1e29f, 1e30f, 1e31f, 1e32f};
+constexpr int kFossilBandValue[25] = {20,  25,  30,  36,  42,  49,  56,  64,  72,  81,  90,  100, 110,
+                                      121, 132, 144, 156, 169, 182, 196, 210, 225, 240, 256, 272};
+
+void Show(platform::ScreenObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+}  // namespace
+
+int Stats::BaseFossilValue(float zooValue) {
+    int fossils = 0;
+    for (int n = 0; n < 25; ++n)
+        if (zooValue >= kFossilBandFloor[n]) fossils = kFossilBandValue[n];
+    return fossils;
+}
+
+void Stats::BaseFossilValueCalc() { zooSellPrice = BaseFossilValue(totalZooValue); }
+
+bool Stats::SellZooAllowed() const {
+    const bool challengeBusy = challenge && (challenge->challengeActiveBool || challenge->challengeRewardReady);
+    return totalZooValue >= 1e8f && !challengeBusy;
+}
+
+void Stats::SellZooCalc() {
+    TotalZooValueCalc();
+    BaseFossilValueCalc();
+    const bool allowed = SellZooAllowed();
+    if (sellZooButton) sellZooButton->interactable = allowed;
+    Show(sellZooRequirementText, !allowed);
+    if (!allowed) Write(sellZooCurrentValueDisplay, "Your zoo must be worth over $100 Mil to sell");
+    Write(sellZooCurrentValueText, "$" + Short(totalZooValue));
+    Write(sellZooFossilAmountText, std::to_string(zooSellPrice));
+    const bool tRexOwned = rareAnimals && rareAnimals->animalUnlockedBool[19];
+    Show(tRexBonusTextObject, tRexOwned);
+    Show(totalSellZooFossilAmountTextObject, tRexOwned);
+    Show(tRexBonusTextObject2, tRexOwned);
+    Show(totalSellZooFossilAmountTextObject2, tRexOwned);
+    if (tRexOwned) {
+        const float p = static_cast<float>(zooSellPrice);
+        const float b = rareAnimals->currentBenefit[19];
+        tRexBonusAmount = RoundToIntEven(b * p - p);
+        Write(tRexBonusText, std::to_string(tRexBonusAmount));
+        zooTotalSellPrice = zooSellPrice + tRexBonusAmount;
+        Write(totalSellZooFossilAmountText, std::to_string(zooTotalSellPrice));
+    } else {
+        zooTotalSellPrice = zooSellPrice;
+    }
+    if (tradeGemsForFossilsButton) tradeGemsForFossilsButton->interactable = Money::science >= 60 && allowed;
+    UIManager::sellZooPanelOpen = true;
+    Show(sellZooChallengeActiveText, challenge && (challenge->challengeActiveBool || challenge->challengeRewardReady));
+}
+
+void Stats::FossilsAmountTextFunction() {
+    Write(tradeGemsForFossilsAmountText, "Selling your zoo for double fossils earns you " +
+                                             std::to_string(2 * static_cast<std::int64_t>(zooTotalSellPrice)) +
+                                             " fossils \n\nYou will spend 60 gems");
+}
+
+void Stats::FossilsAmountTextFunction2() {
+    Write(sellZooForFossilsCheckText,
+          "Are you sure you want to sell your zoo for " + std::to_string(zooTotalSellPrice) + " fossils");
+}
+
+void Stats::TradeGemsForFossils() {
+    // The double sale checks its price and the sale rule itself, whatever its button shows.
+    TotalZooValueCalc();
+    if (Money::science < 60 || !SellZooAllowed()) return;
+    AddSaturating(Money::prestigePoints, zooTotalSellPrice);
+    if (money) money->PrestigePointUpdate();
+    Money::science -= 60;
+    if (money) money->GemUpdate();
+    tradeGemsForFossilsCount += 1;
+    AddSaturating(tradeGemsForFossilsAmount, zooTotalSellPrice);
+    if (saveLoad) saveLoad->SellZoo();
+    platform::Analytics::Dictionary values;
+    values["Fossils Earned"] = 2.0f * static_cast<float>(zooTotalSellPrice);
+    platform::Analytics::CustomEvent("Doubled Fossils", values);
+    if (challenge) challenge->doubleFossilsBool = true;
+}
+
+void Stats::DisableAdsSetup() {
+    Boosts::matingBoostActive = true;
+    Boosts::matingBoost = 0.3f;
+    if (boosts) {
+        Show(boosts->matingBoostText, true);
+        Write(boosts->matingBoostDisplay, "x 1.3");
+        if (boosts->matingBoostButton) boosts->matingBoostButton->interactable = false;
+        boosts->MatingSpeedCalc();
+        boosts->StopMatingBoostTimer();
+    }
+}

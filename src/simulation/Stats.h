@@ -192,9 +192,23 @@ public:
     void NotificationsYesAnalytic();
     void NotificationsNoAnalytic();
 
+    // The zoo sale: the sell panel's refresh, the fossil table, the two confirmation texts, the
+    // double sale and the ad-free mode's permanent breeding boost.
+    void SellZooCalc();
+    void BaseFossilValueCalc();
+    void FossilsAmountTextFunction();
+    void FossilsAmountTextFunction2();
+    void TradeGemsForFossils();
+    void DisableAdsSetup();
+    // The sale rule: the zoo value (as last computed) is at least 100 million and no challenge
+    // runs or waits for its reward.
+    bool SellZooAllowed() const;
+    // Fossils of a zoo value by the fossil table.
+    static int BaseFossilValue(float zooValue);
+    void cthulhuBottomButtonColorChange() {}  // TODO(pending): the side-game's bottom button colour by zoos sold
+
     void CthulhuLoad() {}                    // TODO(pending): restore the side-game's panel and gem timer
     void CthulhuReset() {}                   // TODO(pending): the side-game's new-game state
-    void DisableAdsSetup() {}                // TODO(pending): the ad-free mode and its permanent x1.3 breeding boost
     void WeightUpdateSummary() {}            // TODO(pending): refresh the side-game's weight summary
     void SacrificeBuyMultiplierChange() {}   // TODO(pending): side-game weights and sacrifice labels follow the buy multiplier
     void SacrificeToggleOnAnimalUnlock() {}  // TODO(pending): sacrifice labels of a newly unlocked species

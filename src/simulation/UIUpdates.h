@@ -6,6 +6,7 @@
 
 #include "platform/Component.h"
 #include "platform/Routine.h"
+#include "platform/ScreenObject.h"
 #include "platform/Text.h"
 
 class ItemManager;
@@ -43,6 +44,18 @@ public:
     void AnimalBGButtonsFunction() {}    // TODO(pending): show the background tap targets of the owned species
     platform::Routine ZooBGMethod() { co_return; }  // TODO(pending): the 2 s zoo background loop
     void ReplaceBGAnimatorsSpecies() {}  // TODO(pending): swap the background animators to the chosen skins
+    void ZooBGClearAnimals() {}          // TODO(pending): clear the animals of the zoo background
+    void ChangeBGPettingZooImage() {}    // TODO(pending): the petting zoo's background picture
+    void UpgradeButtonChangerReset() {}  // TODO(pending): the upgrade buttons' opening look
+    void SellZooAnimalUpgradePriceRefresh() {}  // TODO(pending): the upgrade price labels after a zoo sale
+
+    // The zoo background: the tap target of each species and the pictures of the bought
+    // improvements (scene data; null where the scene has none).
+    std::vector<platform::ScreenObject*> animalBGButtonObject = std::vector<platform::ScreenObject*>(40, nullptr);
+    platform::ScreenObject *bgBathroom = nullptr, *bgDrinks = nullptr, *bgBurgers = nullptr, *bgEntertainer = nullptr,
+                          *bgClassroom = nullptr, *bgPettingZoo = nullptr, *bgRestaurant = nullptr, *bgSafari = nullptr,
+                          *bgFerrisWheel = nullptr, *bgCoaster = nullptr, *bgGolfCart = nullptr, *bgHotel = nullptr,
+                          *bgRobomonkey = nullptr;
 
     // The difficulty term of species index k.
     static float DifficultyAdjuster(int k);

@@ -53,6 +53,7 @@ TEST(BreedingTick, DrawAgainstBothChances) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         GameFixture game;
+        game.ClearLastingBonuses();
         ItemManager& row = game.row(0);
         row.maxCount = c.maxCount;
         row.deathRateEventBoost = c.deathEvent;
@@ -78,6 +79,7 @@ TEST(BreedingTick, DrawAgainstBothChances) {
 
 TEST(BreedingTick, LoopTicksOnTheDrawsAndCountersSaturate) {
     GameFixture game;
+    game.ClearLastingBonuses();
     game.random().fallback = 50;  // every later draw is 50
     ItemManager& row = game.row(0);
     row.maxCount = 100000;
@@ -193,6 +195,7 @@ TEST(BreedingInterval, BonusesFactorsAndGameSpeed) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         GameFixture game;
+        game.ClearLastingBonuses();
         Stats::zoosSold = c.zoosSold;
         Stats::speciesOwned = c.speciesOwned;
         SaveLoad::matingSpeedBonusAtGameStart = SaveLoad::MatingSpeedBonusFor(c.unlockedOnce);
@@ -217,6 +220,7 @@ TEST(BreedingInterval, EarlyGameBonusTable) {
 
 TEST(BreedingInterval, RefreshEveryFiveSecondsAndSpeedResetsAtStart) {
     GameFixture game;
+    game.ClearLastingBonuses();
     EXPECT_EQ(SpeedControl::gameSpeed, 1.0f);
     // A new game: the start bonus 0.7 of a first species.
     EXPECT_FLOAT_EQ(SaveLoad::matingSpeedBonusAtGameStart, 0.7f);
@@ -226,7 +230,8 @@ TEST(BreedingInterval, RefreshEveryFiveSecondsAndSpeedResetsAtStart) {
     game.Advance(0.2);
     EXPECT_FLOAT_EQ(game.row(0).matingSpeed, (1.0f - 0.7f) / 1.3f * 1.2f);
     // Only owned species follow the refresh: species 5 keeps the interval of its start step.
-    EXPECT_FLOAT_EQ(game.row(5).matingSpeed, (1.0f - 0.7f) * 1.2f);
+    // (a new game's interval, with the permanent boost and Pigasus).
+    EXPECT_FLOAT_EQ(game.row(5).matingSpeed, (1.0f - 0.7f) / 1.3f / 1.15f * 1.2f);
 }
 
 TEST(BreedingInterval, SpeedButtonsAndTheirValues) {
@@ -238,6 +243,7 @@ TEST(BreedingInterval, SpeedButtonsAndTheirValues) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.buttonValue);
         GameFixture game;
+        game.ClearLastingBonuses();
         SpeedControl* control = game.scene().speedControls[4];
         control->speed = c.buttonValue;
         EXPECT_TRUE(game.Press(game.scene().speedButtons[4]));
@@ -253,12 +259,14 @@ TEST(BreedingInterval, SpeedChangesTheTickRateFromTheNextWait) {
     row.maxCount = 100000;
     game.SetCount(0, 180);  // every tick is a birth
     EXPECT_TRUE(game.PressSpeed(16));
-    game.Advance(0.35);  // the running 0.36 s wait keeps its length
+    // A new game's interval: 1.2 s less the start bonus 0.7, divided by the permanent boost 1.3
+    // and Pigasus's 1.15: 0.2408 s.
+    game.Advance(0.23);  // the running wait keeps its length
     EXPECT_EQ(row.animalsBorn, 0);
-    game.Advance(0.4);
-    // The tick on the 22nd frame, then 0.0225 s waits, each ending on the second frame (1/30 s):
-    // 11 more by 0.75 s.
-    EXPECT_NEAR(row.animalsBorn, 12, 1);
+    game.Advance(0.52);
+    // The tick on the 15th frame, then 0.01505 s waits, each ending on the next frame: 30 more
+    // by 0.75 s.
+    EXPECT_NEAR(row.animalsBorn, 31, 1);
 }
 
 TEST(BreedingInterval, AnIntervalThatIsNotPositiveNeverFreezesTheLoop) {
@@ -284,10 +292,11 @@ TEST(BreedingInterval, AnIntervalThatIsNotPositiveNeverFreezesTheLoop) {
 
 TEST(MatingRateText, SummaryLineEveryTwoSeconds) {
     GameFixture game;
-    EXPECT_EQ(game.scene().matingRateText->text, "1.00 / sec");
-    Boosts::matingBoost = 0.3f;
+    // Every game breeds x1.15 (Pigasus) and x1.3 (the permanent boost).
+    EXPECT_EQ(game.scene().matingRateText->text, "1.50 / sec");
+    Boosts::matingBoost = 0.0f;
     game.Advance(1.9);
-    EXPECT_EQ(game.scene().matingRateText->text, "1.00 / sec");
+    EXPECT_EQ(game.scene().matingRateText->text, "1.50 / sec");
     game.Advance(0.2);
-    EXPECT_EQ(game.scene().matingRateText->text, "1.30 / sec");
+    EXPECT_EQ(game.scene().matingRateText->text, "1.15 / sec");
 }

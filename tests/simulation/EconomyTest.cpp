@@ -65,7 +65,7 @@ TEST(Scene, StartsWithTheFirstSpeciesAndCoveredNext) {
     EXPECT_EQ(v0.name->text, "Dung Beetle");
     EXPECT_EQ(v0.count->text, "0 / 100");
     EXPECT_EQ(v0.buyPrice->text, "$ 3.00");
-    EXPECT_EQ(v0.sellPrice->text, "$ 1.50");
+    EXPECT_EQ(v0.sellPrice->text, "$ 1.65");  // half the price plus Pigasus's 5 %
     EXPECT_EQ(v0.birthRate->text, "0 %");
     EXPECT_FALSE(v0.birthBoost->activeSelf());
     // The new game hides the next species' row behind the welcome panel; playing shows it covered.
@@ -112,6 +112,7 @@ TEST(BuySell, EveryMultiplierAndTheLimits) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         GameFixture game;
+        game.ClearLastingBonuses();
         ItemManager& row = game.row(0);
         row.encBoostLevel = c.encLevel;
         row.maxCount = (c.encLevel * (c.encLevel + 1) / 2) * 100 + 100;
@@ -147,6 +148,7 @@ TEST(BuySell, SellingBatches) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         GameFixture game;
+        game.ClearLastingBonuses();
         game.SetCount(0, c.countBefore);
         game.PressMultiplier(c.multiplier);
         const float before = Money::cash;
@@ -236,6 +238,7 @@ TEST(SpeciesUnlock, StartingAnimalsBreedAtOnce) {
 
 TEST(SpeciesUnlock, FirstTimeRecordBonusAndAnalytics) {
     GameFixture game;
+    game.ClearLastingBonuses();
     game.random().fallback = 100;
     Stats& stats = *game.scene().stats;
     stats.currentZooAge = platform::TimeSpan(1, 30, 0);

@@ -102,6 +102,7 @@ TEST(Visitors, CountAndIncomeForSeveralSpecies) {
 
 TEST(Statistics, ZooValueAndMultiplier) {
     GameFixture game;
+    game.ClearLastingBonuses();
     game.SetCount(0, 100);
     Stats::improvementMoneySpent = 40.0f;
     Stats::upgradeMoneySpent = 10.0f;
@@ -117,6 +118,7 @@ TEST(Statistics, ZooValueAndMultiplier) {
 
 TEST(Statistics, LinesBehindTheButton) {
     GameFixture game;
+    game.ClearLastingBonuses();
     Stats& stats = *game.scene().stats;
     game.SetCount(0, 100);
     game.row(0).animalsBorn = 999999;

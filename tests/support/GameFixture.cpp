@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -11,6 +12,8 @@
 #include "platform/LocalNotifications.h"
 #include "platform/Log.h"
 #include "platform/System.h"
+#include "progression/Boosts.h"
+#include "progression/RareAnimals.h"
 #include "simulation/ItemManager.h"
 #include "simulation/UIUpdates.h"
 
@@ -98,6 +101,17 @@ void GameFixture::SetCount(int k, int count) {
     scene().uiUpdates->i = k;
     scene().uiUpdates->BirthRateUpdateSingleAnimal();
     scene().uiUpdates->DeathRateUpdateSingleAnimal();
+}
+
+void GameFixture::ClearLastingBonuses() {
+    RareAnimals& rare = *scene().rareAnimals;
+    std::fill(rare.animalUnlockedBool.begin(), rare.animalUnlockedBool.end(), false);
+    rare.RareAnimalsOwnedCalc();
+    rare.CalculateRareAnimalBenefits();
+    Boosts::matingBoost = 0.0f;
+    Boosts::matingBoostActive = false;
+    scene().boosts->MatingSpeedCalc();
+    scene().uiUpdates->AnimalPricesUpdate();
 }
 
 std::vector<std::string> GameFixture::AnalyticsLines() const { return platform::Analytics::ReadLines(); }

@@ -1,0 +1,351 @@
+// The zoo sale: the fossils are paid, the sold zoo goes into the history, and the next zoo starts
+// with 150 cash and the first species. Everything bought with gems or fossils, the lifetime
+// statistics, achievements, challenges and the open-zoo flag survive.
+#include <cmath>
+#include <string>
+
+#include "achievements/Achievements.h"
+#include "interface/AudioUnit.h"
+#include "interface/Help.h"
+#include "interface/UIManager.h"
+#include "persistence/SaveLoad.h"
+#include "platform/Analytics.h"
+#include "platform/DateTime.h"
+#include "platform/NumberText.h"
+#include "platform/TimeSpan.h"
+#include "progression/Boosts.h"
+#include "progression/Challenge.h"
+#include "progression/Events.h"
+#include "progression/RareAnimals.h"
+#include "progression/Trader.h"
+#include "simulation/AnimalUnlock.h"
+#include "simulation/Build.h"
+#include "simulation/BuyMultiplier.h"
+#include "simulation/Counters.h"
+#include "simulation/ItemManager.h"
+#include "simulation/Money.h"
+#include "simulation/NumberConverter.h"
+#include "simulation/Stats.h"
+#include "simulation/UIUpdates.h"
+#include "simulation/UpgradeManager2.h"
+#include "simulation/Visitors.h"
+
+using platform::DateTime;
+using platform::NumberText;
+
+namespace {
+
+void Show(platform::ScreenObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+
+void Enable(platform::Image* image, bool on) {
+    if (image) image->enabled = on;
+}
+
+void Write(platform::Text* label, const std::string& text) {
+    if (label) label->text = text;
+}
+
+// The starting state of the 23 improvements: cost, base cost and the zero form of the benefit
+// label (prefix, the format of the value 0, suffix; an empty format writes the prefix alone).
+struct ImprovementStart {
+    float cost;
+    float baseCost;
+    const char* prefix;
+    const char* format;
+    const char* suffix;
+};
+
+constexpr ImprovementStart kImprovementStart[23] = {
+    {50.0f, 50.0f, "Total: +  ", "f0", " Visitors"},                       // bathroom
+    {500.0f, 500.0f, "Total: + $ ", "f2", " / Visitor"},                   // drinks
+    {2000.0f, 2000.0f, "Total: +  ", "f0", " Visitors"},                   // burger
+    {10000.0f, 10000.0f, "Total: + ", "f0", " %"},                         // bugExhibit
+    {50000.0f, 50000.0f, "Total: + $ ", "f2", " / Visitor"},               // safari
+    {200000.0f, 200000.0f, "Total: + ", "f0", " %"},                       // improvement4
+    {1e6f, 1e6f, "Total: 0 %", "", ""},                                    // reptileExhibit
+    {5e6f, 5e6f, "Total: + $ ", "f2", " / Visitor"},                       // improvement6
+    {2.5e7f, 2.5e7f, "Total: + ", "f0", " %"},                             // improvement7
+    {1.25e8f, 1.25e8f, "Total: 0 %", "", ""},                              // birdExhibit
+    {1e9f, 1e9f, "Total: + $ ", "f2", " / Visitor"},                       // improvement9
+    {5e9f, 5e9f, "Total: + ", "f0", " %"},                                 // improvement10
+    {2.5e10f, 2.5e10f, "Total: 0 %", "", ""},                              // reptileExhibit2
+    {2e11f, 2e11f, "Total: + $ ", "f2", " / Visitor"},                     // improvement12
+    {1.5e12f, 1.5e12f, "Total: + ", "f0", " %"},                           // improvement13
+    {1e13f, 1e13f, "Total: 0 %", "", ""},                                  // aquarium
+    {5e13f, 5e13f, "Total: + $ ", "f2", " / Visitor"},                     // improvement15
+    {3e14f, 3e14f, "Total: + ", "f0", " %"},                               // improvement16
+    {2e15f, 2e15f, "Total: 0 %", "", ""},                                  // exhibit6
+    {5e16f, 5e16f, "Total: + % ", "f2", " Income Per Visitor"},            // improvement18
+    {5e17f, 5e18f, "Total: 0 %", "", ""},                                  // exhibit7: a tenth until the panel's refresh
+    {1e20f, 1e20f, "Total: + % ", "f2", " Income Per Visitor"},            // improvement20
+    {1e22f, 1e22f, "Total: 0 %", "", ""},                                  // exhibit8
+};
+
+const char* const kSaleEvents[5] = {"1st Zoo Sold", "2nd Zoo Sold", "3rd Zoo Sold", "4th Zoo Sold", "5th Zoo Sold"};
+
+}  // namespace
+
+void SaveLoad::SellZoo() {
+    const DateTime saleTime = DateTime::Now();
+
+    // 1. The first five sales report the zoo's age, measured now.
+    if (Stats::zoosSold >= 0 && Stats::zoosSold <= 4) {
+        const platform::TimeSpan age = saleTime - Stats::currentZooStartDate;
+        if (stats) stats->currentZooAge = age;
+        platform::Analytics::Dictionary values;
+        values["Total Game Time"] = age;
+        values["Total Game Hours"] = age.TotalHours();
+        values["Fossils Earned This Zoo"] = stats ? stats->zooTotalSellPrice : 0;
+        platform::Analytics::CustomEvent(kSaleEvents[Stats::zoosSold], values);
+    }
+
+    // 2. The panel closes.
+    if (uiManager) Show(uiManager->sellZooPanel, false);
+    UIManager::sellZooPanelOpen = false;
+    if (audioUnit) audioUnit->playClip6();
+    uiUpdates->ZooBGClearAnimals();
+
+    // 3, 4. The fossils.
+    const int paid = stats->zooTotalSellPrice;
+    AddSaturating(Money::prestigePoints, paid);
+    AddSaturating(rareAnimals->totalFossilsEarned, paid);
+    if (money) money->PrestigePointUpdate();
+    if (Stats::zoosSold < 1 && help) Show(help->prestigeDisplay, true);
+
+    // 5, 6. The history (the first 200 sales) and the count.
+    if (Stats::zoosSold >= 0 && Stats::zoosSold <= 199) {
+        stats->pastZooValue[static_cast<std::size_t>(Stats::zoosSold)] = Stats::totalZooValue;
+        stats->pastZooSellDate[static_cast<std::size_t>(Stats::zoosSold)] = DateTime::Now();
+    }
+    AddSaturating(Stats::zoosSold, 1);
+    Stats::currentZooStartDate = DateTime::Now();
+    if (achievements) achievements->SellZooAchievementCheck();
+
+    // 7. This zoo's animal counters join the lifetime totals.
+    stats->TotalAnimalValueReset();
+    stats->AnimalsSoldSellZooCalc();
+    uiUpdates->UpgradeButtonChangerReset();
+
+    // 8, 9.
+    Money::cash = 150.0f;
+    BuyMultiplier::buyMultiplier = 1;
+    Stats::currentZooStartDate = DateTime::Now();
+    Show(adGiftIcon, false);
+    Show(giftIcon, false);
+
+    // 10. The mascot, and the robot-monkey storyline back to its start (the improvement icons get
+    // their own pictures back while the apocalypse flag still tells whether it was on).
+    if (help) {
+        Show(help->textBox12, false);
+        Show(help->textBox13, false);
+        help->HelpClose();
+        help->MonkeyApocalypseImprovementPanelReset();
+        help->roboMonkeyPart1 = help->roboMonkeyPart2 = help->roboMonkeyPart2Complete = help->roboMonkeyPart3 = false;
+        Help::monkeyApocalypse = false;
+        help->roboComment1Shown = help->roboComment2Shown = help->roboComment3Shown = false;
+        help->roboMonkeyTimerActive1 = false;
+        help->roboMonkeyTime1 = DateTime::Now();
+        help->MonkeyApocalypseCommentsStop();
+    }
+
+    // 11, 12.
+    Stats::totalZooValue = Money::cash;
+    const int oldSpeciesCount = Stats::speciesOwned;
+    for (int k = 2; k < 40 && k < static_cast<int>(animal.size()); ++k) animal[k]->StopMyMethod();
+
+    // 13. The multiplier bar shows 1 as selected.
+    BuyMultiplier::buyMultiplier = 1;
+    if (bottomPanelLargeActive) {
+        Enable(mult1xLargeimage, true);
+        Enable(mult10xLargeimage, false);
+        Enable(mult100xLargeimage, false);
+        Enable(mult1000xLargeimage, false);
+        Enable(mult10000xLargeimage, false);
+        Enable(mult100000xLargeimage, false);
+    } else {
+        Enable(mult1ximage, true);
+        Enable(mult10ximage, false);
+        Enable(mult100ximage, false);
+        Enable(mult1000ximage, false);
+    }
+
+    // 14, 15. The species base table and every row's starting state.
+    AnimalInitialization();
+    for (ItemManager* a : animal) {
+        a->count = 0;
+        a->birthRate = 0.0f;
+        a->brBoostLevel = a->drBoostLevel = a->spBoostLevel = a->encBoostLevel = 0;
+        a->animalsBorn = a->animalsDead = a->animalsBought = a->animalsSold = 0;
+        a->improvementSellPriceBonus = 1.0f;
+        a->maxCount = 100;
+    }
+
+    // 16. The species panels: species 1 is covered again, later ones hidden.
+    for (int k = 2; k < oldSpeciesCount && k < static_cast<int>(animalObject.size()); ++k) Show(animalObject[k], false);
+    if (animalUnlock) {
+        for (int k = 2; k < static_cast<int>(animalUnlock->animalPanel.size()); ++k) Show(animalUnlock->animalPanel[k], false);
+        for (int k = 1; k < static_cast<int>(animalUnlock->animalPanelCover.size()); ++k)
+            Show(animalUnlock->animalPanelCover[k], true);
+    }
+
+    // 17. The death cash of the sold zoo.
+    rareAnimals->cashEarnedFromShinigamiTotal = 0.0f;
+    for (int k = 0; k < oldSpeciesCount && k < static_cast<int>(rareAnimals->cashEarnedFromShinigami.size()); ++k)
+        rareAnimals->cashEarnedFromShinigami[static_cast<std::size_t>(k)] = 0.0f;
+
+    // 18. Phoenix's starting animals.
+    if (rareAnimals->animalUnlockedBool[9] && !animal.empty()) animal[0]->count = RoundToIntEven(rareAnimals->currentBenefit[9]);
+
+    // 19, 20.
+    uiUpdates->BirthRateUpdate();
+    uiUpdates->DeathRateUpdate();
+    uiUpdates->EnclosureUpdateAllAnimals();
+    if (upgradeManager2) {
+        for (int k = 0; k < oldSpeciesCount && k < 40; ++k) {
+            upgradeManager2->i = k;
+            upgradeManager2->CalculateAnimalUpgradePrices();
+        }
+    }
+    Stats::speciesOwned = 1;
+
+    // 21. Visitors of a one-species zoo; an open zoo stays open.
+    Visitors::visitorIncome = 0.2f;
+    Visitors::visitorsBonus = 1.0f;
+    Visitors::visitorsBoost = 1.0f;
+    Visitors::visitorIncomeBonus = 0.0f;
+    Visitors::visitorsMultiplyBonus = 1.0f;
+    Visitors::visitorIncomeMultiplier = 1.0f;
+    Visitors::visitors = std::nearbyint((powf(static_cast<float>(Stats::speciesOwned), 2.53f) + Visitors::visitorsBonus) *
+                                        Visitors::visitorsBoost * Visitors::visitorsMultiplyBonus);
+    Visitors::visitorIncomeTotal = (Visitors::visitorIncome + Visitors::visitorIncomeBonus) *
+                                   Visitors::visitorIncomeMultiplier * rareAnimals->currentBenefit[12];
+    Visitors::incomePerSec = Visitors::visitors * Visitors::visitorIncomeTotal;
+    if (visitors) {
+        Write(visitors->VisitorsDisplay, NumberText::Format(Visitors::visitors, "#,###0"));
+        Write(visitors->VisitorsDisplay2, " $ " + NumberText::Format(Visitors::incomePerSec, "#,###0.#0") + " /sec");
+    }
+
+    // 22. Improvements.
+    Stats::improvementsDifferentPurchased = 0;
+    for (int k = 0; k < 23; ++k) {
+        Build* b = improvement[static_cast<std::size_t>(k)];
+        if (!b) continue;
+        const ImprovementStart& start = kImprovementStart[k];
+        b->cost = start.cost;
+        b->baseCost = start.baseCost;
+        b->count = 0;
+        b->benefit = 0.0f;
+    }
+    for (platform::ScreenObject* o : improvementObject) Show(o, false);
+    for (int k = 0; k < 23; ++k) {
+        Build* b = improvement[static_cast<std::size_t>(k)];
+        if (!b) continue;
+        const ImprovementStart& start = kImprovementStart[k];
+        if (NumberConverter::instance) Write(b->costDisplay, "$ " + NumberConverter::instance->GetNumberIntoString(b->cost, false, false));
+        const std::string zero = *start.format ? NumberText::Format(0.0f, start.format) : std::string();
+        Write(b->benefitDisplay, start.prefix + zero + start.suffix);
+        Write(b->levelDisplay, "0");
+    }
+
+    // 23.
+    for (ItemManager* a : animal) a->AnimalPriceUpdate();
+
+    // 24. Boosts.
+    Boosts::matingBoost = 0.0f;
+    Boosts::matingBoostActive = false;
+    if (boosts) {
+        Show(boosts->matingBoostText, false);
+        Show(boosts->matingBoostTime, false);
+        if (boosts->matingBoostButton) boosts->matingBoostButton->interactable = true;
+        Show(boosts->matingButtonText, true);
+        boosts->visitorBoostCountThisZoo = boosts->birthRateBoostCountThisZoo = 0;
+        boosts->animalDonationBoostCountThisZoo = boosts->cashWindfallsThisZoo = boosts->timeWarpCountThisZoo = 0;
+        boosts->MatingSpeedCalc();
+    }
+    Visitors::visitorsBoost = 1.0f;
+    Boosts::visitorBoostActive = false;
+    if (boosts) {
+        Show(boosts->visitorsBoostText, false);
+        Show(boosts->visitorBoostTime, false);
+        if (boosts->visitorBoostButton) boosts->visitorBoostButton->interactable = true;
+        Show(boosts->visitorButtonText1, true);
+        Show(boosts->visitorButtonText2, true);
+    }
+    if (Boosts::animalBoostAnimal >= 0 && Boosts::animalBoostAnimal < static_cast<int>(animal.size()))
+        animal[static_cast<std::size_t>(Boosts::animalBoostAnimal)]->birthRate = 0.0f;
+    Boosts::animalBoostActive = false;
+    if (boosts) {
+        Show(boosts->animalBoostText, false);
+        Show(boosts->animalBoostTime, false);
+        if (boosts->animalBoostButton) boosts->animalBoostButton->interactable = true;
+        Show(boosts->animalButtonText1, true);
+        Show(boosts->animalButtonText2, true);
+    }
+
+    // 25. The trading post closes and goes back to one slot.
+    Trader::tradePostOpen = false;
+    if (trader) {
+        trader->tradeActive1 = trader->tradeActive2 = trader->tradeActive3 = false;
+        trader->randomAnimal1 = trader->randomAnimal2 = trader->randomAnimal3 = 0;
+        trader->trade2Unlocked = trader->trade3Unlocked = false;
+        Show(trader->tradeBottomButton1, true);
+        Show(trader->tradeBottomButton2, false);
+        Show(trader->tradePanelCover1, false);
+        Show(trader->tradePanelCover2, false);
+        Show(trader->tradePanelCover3, false);
+        Show(trader->tradePanel1, true);
+        Show(trader->tradePanel2, true);
+        Show(trader->tradePanel3, false);
+        Show(trader->tradeUnlock2, true);
+        Show(trader->tradeUnlock3, true);
+    }
+
+    // 26, 27. Event and gift clocks (the daily gift keeps its time); this zoo's spending.
+    const DateTime now = DateTime::Now();
+    Events::eventFreeAdGiftStartTime = now;
+    Events::eventFreeGiftStartTime = now;
+    Events::eventStartTime = now;
+    Stats::improvementMoneySpent = 0.0f;
+    Stats::upgradeMoneySpent = 0.0f;
+    Stats::visitorsTotalIncome = 0.0f;
+
+    // 28, 29.
+    if (help) help->SellZooCommentsStart();
+    stats->cthulhuBottomButtonColorChange();
+    uiUpdates->SellZooAnimalUpgradePriceRefresh();
+    fpsIs60 = false;
+
+    // 30. The zoo background.
+    for (int k = 1; k < oldSpeciesCount && k < static_cast<int>(uiUpdates->animalBGButtonObject.size()); ++k)
+        Show(uiUpdates->animalBGButtonObject[static_cast<std::size_t>(k)], false);
+    for (platform::ScreenObject* o :
+         {uiUpdates->bgBathroom, uiUpdates->bgDrinks, uiUpdates->bgBurgers, uiUpdates->bgEntertainer,
+          uiUpdates->bgClassroom, uiUpdates->bgPettingZoo, uiUpdates->bgRestaurant, uiUpdates->bgSafari,
+          uiUpdates->bgFerrisWheel, uiUpdates->bgCoaster, uiUpdates->bgGolfCart, uiUpdates->bgHotel,
+          uiUpdates->bgRobomonkey})
+        Show(o, false);
+    uiUpdates->ChangeBGPettingZooImage();
+
+    // 31. The permanent breeding boost comes back.
+    if (stats->adsDisablePurchase) stats->DisableAdsSetup();
+
+    // 32 to 34.
+    rareAnimals->RareAnimalUIUpdate();
+    if (Stats::zoosSold > 0 && challenge) {
+        challenge->ZooChallengeCheckerStop();
+        challenge->ZooChallengeCheckerStart();
+    }
+    uiUpdates->BirthRateUpdate();
+    uiUpdates->DeathRateUpdate();
+
+    // 35. An escaped animal that was not found goes away.
+    if (events && events->escapeAnimalBool) {
+        Show(events->escapeAnimalTopButtonObject, false);
+        const int hidden = events->escapeAnimalRandomInt;
+        if (hidden >= 0 && hidden < static_cast<int>(events->escapedAnimalObject.size()))
+            Show(events->escapedAnimalObject[static_cast<std::size_t>(hidden)], false);
+        events->escapeAnimalBool = false;
+    }
+}
