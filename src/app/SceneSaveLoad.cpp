@@ -70,7 +70,10 @@ void Scene::BuildSaveLoad(platform::Engine& engine, ScreenObject* systems) {
         "reptileExhibit", "improvement6", "improvement7", "birdExhibit", "improvement9",   "improvement10",
         "reptileExhibit2", "improvement12", "improvement13", "aquarium", "improvement15", "improvement16",
         "exhibit6",      "improvement18", "exhibit7",     "improvement20", "exhibit8"};
+    // The improvements' labels belong to the improvement panel, which comes with the improvements
+    // themselves; until then their objects stay out of sight.
     ScreenObject* improvementsRoot = systems->AddChild("Improvements");
+    improvementsRoot->SetActive(false);
     for (int k = 0; k < 23; ++k) {
         ScreenObject* o = improvementsRoot->AddChild(kImprovementNames[k]);
         improvements[k] = engine.Add<::Build>(o);
