@@ -2,36 +2,14 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/JsonText.h"
 
 namespace platform {
 
 namespace {
-
-void AppendEscaped(std::string& out, const std::string& s) {
-    out += '"';
-    for (unsigned char c : s) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    out += '"';
-}
 
 template <class F>
 void AppendFloating(std::string& out, F v) {
@@ -48,14 +26,14 @@ void AppendFloating(std::string& out, F v) {
 
 std::string Analytics::ToJsonLine(const std::string& eventName, const Dictionary& values) {
     std::string out = "{\"event\":";
-    AppendEscaped(out, eventName);
+    JsonText::AppendString(out, eventName);
     out += ",\"time\":" + std::to_string(Clock::Current().UtcTicks());
     out += ",\"values\":{";
     bool first = true;
     for (const auto& [name, value] : values) {
         if (!first) out += ',';
         first = false;
-        AppendEscaped(out, name);
+        JsonText::AppendString(out, name);
         out += ':';
         if (const int* i = std::get_if<int>(&value)) {
             out += std::to_string(*i);

@@ -14,6 +14,7 @@
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
+#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/TimeSpan.h"
 
@@ -104,29 +105,6 @@ void StopUnit(const std::string& unit) {
 
 bool WriteRecord(const std::vector<LocalNotifications::Pending>& pending) {
     return Files::WriteAtomic(Files::PathOf(LocalNotifications::kRecordName), LocalNotifications::ToJson(pending));
-}
-
-// JSON text of a string: quotes, backslashes and control characters escaped, other bytes as they are.
-void AppendJsonString(std::string& out, const std::string& s) {
-    out += '"';
-    for (unsigned char c : s) {
-        switch (c) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (c < 0x20) {
-                    char buf[8];
-                    std::snprintf(buf, sizeof buf, "\\u%04x", c);
-                    out += buf;
-                } else {
-                    out += static_cast<char>(c);
-                }
-        }
-    }
-    out += '"';
 }
 
 // A small reader for the record's own shape: an object with a "pending" array of flat objects
@@ -338,12 +316,12 @@ std::string LocalNotifications::ToJson(const std::vector<Pending>& pending) {
         const Pending& p = pending[k];
         out += k ? ",\n    {" : "\n    {";
         out += "\"identifier\": " + std::to_string(p.identifier) + ", \"title\": ";
-        AppendJsonString(out, p.title);
+        JsonText::AppendString(out, p.title);
         out += ", \"text\": ";
-        AppendJsonString(out, p.text);
+        JsonText::AppendString(out, p.text);
         out += ", \"delaySeconds\": " + std::to_string(p.delaySeconds);
         out += ", \"fireAtUtcTicks\": " + std::to_string(p.fireAtUtcTicks) + ", \"unit\": ";
-        AppendJsonString(out, p.unit);
+        JsonText::AppendString(out, p.unit);
         out += "}";
     }
     out += pending.empty() ? "]\n}\n" : "\n  ]\n}\n";
