@@ -1039,6 +1039,77 @@ void SaveLoad::Load() {
 }
 
 // ---------------------------------------------------------------------------------------------
+// Steps the new game and the zoo sale share
+
+namespace {
+
+// Starting cost and base cost of the 23 improvements; they are equal but for exhibit7, which
+// costs a tenth of its base cost until the improvements panel's price refresh.
+struct ImprovementCost {
+    float cost;
+    float baseCost;
+};
+
+constexpr ImprovementCost kImprovementStartCost[23] = {
+    {50.0f, 50.0f},       {500.0f, 500.0f},   {2000.0f, 2000.0f}, {10000.0f, 10000.0f}, {50000.0f, 50000.0f},
+    {200000.0f, 200000.0f}, {1e6f, 1e6f},     {5e6f, 5e6f},       {2.5e7f, 2.5e7f},     {1.25e8f, 1.25e8f},
+    {1e9f, 1e9f},         {5e9f, 5e9f},       {2.5e10f, 2.5e10f}, {2e11f, 2e11f},       {1.5e12f, 1.5e12f},
+    {1e13f, 1e13f},       {5e13f, 5e13f},     {3e14f, 3e14f},     {2e15f, 2e15f},       {5e16f, 5e16f},
+    {5e17f, 5e18f},       {1e20f, 1e20f},     {1e22f, 1e22f},
+};
+
+}  // namespace
+
+void SaveLoad::SpeciesRowsToStart() {
+    for (ItemManager* a : animal) {
+        a->count = 0;
+        a->birthRate = 0.0f;
+        a->brBoostLevel = a->drBoostLevel = a->spBoostLevel = a->encBoostLevel = 0;
+        a->animalsBorn = a->animalsDead = a->animalsBought = a->animalsSold = 0;
+        a->improvementSellPriceBonus = 1.0f;
+        a->maxCount = 100;
+    }
+}
+
+void SaveLoad::RoboMonkeyStorylineToStart() {
+    help->MonkeyApocalypseImprovementPanelReset();
+    help->roboMonkeyPart1 = help->roboMonkeyPart2 = help->roboMonkeyPart2Complete = help->roboMonkeyPart3 = false;
+    Help::monkeyApocalypse = false;
+    help->roboComment1Shown = help->roboComment2Shown = help->roboComment3Shown = false;
+    help->roboMonkeyTimerActive1 = false;
+    help->roboMonkeyTime1 = DateTime::Now();
+    help->MonkeyApocalypseCommentsStop();
+}
+
+void SaveLoad::VisitorValuesToStart() {
+    Visitors::visitorIncome = 0.2f;
+    Visitors::visitorsBonus = 1.0f;
+    Visitors::visitorsBoost = 1.0f;
+    Visitors::visitorIncomeBonus = 0.0f;
+    Visitors::visitorsMultiplyBonus = 1.0f;
+    Visitors::visitorIncomeMultiplier = 1.0f;
+}
+
+void SaveLoad::ImprovementsToStart() {
+    Stats::improvementsDifferentPurchased = 0;
+    for (int k = 0; k < 23; ++k) {
+        Build* b = improvement[k];
+        if (!b) continue;
+        b->cost = kImprovementStartCost[k].cost;
+        b->baseCost = kImprovementStartCost[k].baseCost;
+        b->benefit = 0.0f;
+        b->count = 0;
+    }
+    for (platform::ScreenObject* o : improvementObject) On(o, false);
+    NumberConverter* nc = NumberConverter::Instance();
+    for (Build* b : improvement) {
+        if (!b) continue;
+        if (b->costDisplay && nc) b->costDisplay->text = "$ " + nc->GetNumberIntoString(b->cost, false, false);
+        if (b->levelDisplay) b->levelDisplay->text = "0";
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // New game
 
 // The benefit line of improvement k as a new game writes it: visitors, cash per visitor, a
@@ -1120,13 +1191,7 @@ void SaveLoad::Reset() {
     help->nextCommentTime = DateTime::Now();
     Help::drinkChoice = "Pink";
     help->userRated = false;
-    help->MonkeyApocalypseImprovementPanelReset();
-    help->roboMonkeyPart1 = help->roboMonkeyPart2 = help->roboMonkeyPart2Complete = help->roboMonkeyPart3 = false;
-    Help::monkeyApocalypse = false;
-    help->roboComment1Shown = help->roboComment2Shown = help->roboComment3Shown = false;
-    help->roboMonkeyTimerActive1 = false;
-    help->roboMonkeyTime1 = DateTime::Now();
-    help->MonkeyApocalypseCommentsStop();
+    RoboMonkeyStorylineToStart();
     batterySaver = false;
     platform::System::SetTargetFrameRate(60);
     On(batterySaverToggle, false);
@@ -1141,12 +1206,7 @@ void SaveLoad::Reset() {
             if (k < static_cast<int>(animalUnlock->animalPanelCover.size())) On(animalUnlock->animalPanelCover[k], true);
         }
     }
-    Visitors::visitorIncome = 0.2f;
-    Visitors::visitorsBonus = 1.0f;
-    Visitors::visitorsBoost = 1.0f;
-    Visitors::visitorIncomeBonus = 0.0f;
-    Visitors::visitorsMultiplyBonus = 1.0f;
-    Visitors::visitorIncomeMultiplier = 1.0f;
+    VisitorValuesToStart();
     VisitorsFromSaved();
     BuyMultiplier::buyMultiplier = 1;
     BuyMultiplier::buyMultiplierUsed = false;
@@ -1171,14 +1231,7 @@ void SaveLoad::Reset() {
     stats->bundlePurchasedBool1 = stats->bundlePurchasedBool2 = true;
     rareAnimals->RareAnimalsFirstRoll();
     rareAnimals->CalculateRareAnimalBenefits();
-    for (ItemManager* a : animal) {
-        a->count = 0;
-        a->birthRate = 0.0f;
-        a->brBoostLevel = a->drBoostLevel = a->spBoostLevel = a->encBoostLevel = 0;
-        a->animalsBorn = a->animalsDead = a->animalsBought = a->animalsSold = 0;
-        a->improvementSellPriceBonus = 1.0f;
-        a->maxCount = 100;
-    }
+    SpeciesRowsToStart();
     for (int k = 2; k <= Stats::speciesOwned && k < 40 && k < static_cast<int>(animalObject.size()); ++k)
         On(animalObject[k], false);
     uiUpdates->BirthRateUpdate();
@@ -1193,26 +1246,10 @@ void SaveLoad::Reset() {
         On(openZoo->visitors, false);
         On(openZoo->visitorDisplay, false);
     }
-    Stats::improvementsDifferentPurchased = 0;
-    static constexpr float kCosts[23] = {50,     500,    2000,   10000,  50000,  200000, 1e6,    5e6,
-                                         2.5e7f, 1.25e8f, 1e9,   5e9,    2.5e10f, 2e11,  1.5e12f, 1e13,
-                                         5e13,   3e14,   2e15,   5e16,   5e17,   1e20,   1e22};
-    NumberConverter* nc = NumberConverter::Instance();
+    ImprovementsToStart();
     for (int k = 0; k < 23; ++k) {
         Build* b = improvement[k];
-        if (!b) continue;
-        b->cost = kCosts[k];
-        b->baseCost = k == 20 ? 5e18f : kCosts[k];
-        b->benefit = 0.0f;
-        b->count = 0;
-    }
-    for (platform::ScreenObject* o : improvementObject) On(o, false);
-    for (int k = 0; k < 23; ++k) {
-        Build* b = improvement[k];
-        if (!b) continue;
-        if (b->costDisplay && nc) b->costDisplay->text = "$ " + nc->GetNumberIntoString(b->cost, false, false);
-        if (b->levelDisplay) b->levelDisplay->text = "0";
-        if (b->benefitDisplay) b->benefitDisplay->text = NewGameBenefitText(k, *b);
+        if (b && b->benefitDisplay) b->benefitDisplay->text = NewGameBenefitText(k, *b);
     }
     for (ItemManager* a : animal) a->AnimalPriceUpdate();
     Boosts::matingBoost = 0.0f;

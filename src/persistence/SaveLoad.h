@@ -187,5 +187,17 @@ private:
     // the two visitor texts.
     void VisitorsFromSaved();
     static std::string NewGameBenefitText(int k, const Build& b);
+
+    // Steps the new game and the zoo sale share.
+    // Every species row back to no animals, no upgrade levels, no counters and capacity 100.
+    void SpeciesRowsToStart();
+    // The robot-monkey storyline back to its start; the improvement icons get their own pictures
+    // back first, while the apocalypse flag still tells whether it was on.
+    void RoboMonkeyStorylineToStart();
+    // The visitor values of a fresh zoo (the visitors themselves are computed by the caller).
+    static void VisitorValuesToStart();
+    // No different improvements bought; the 23 improvements at their starting cost and base cost, no count and no benefit, the rows of
+    // improvements 1 to 22 hidden, and the cost and level texts; the benefit texts are the caller's.
+    void ImprovementsToStart();
     bool attributionStarted_ = false;
 };

@@ -24,7 +24,6 @@
 #include "simulation/Counters.h"
 #include "simulation/ItemManager.h"
 #include "simulation/Money.h"
-#include "simulation/NumberConverter.h"
 #include "simulation/Stats.h"
 #include "simulation/UIUpdates.h"
 #include "simulation/UpgradeManager2.h"
@@ -47,40 +46,38 @@ void Write(platform::Text* label, const std::string& text) {
     if (label) label->text = text;
 }
 
-// The starting state of the 23 improvements: cost, base cost and the zero form of the benefit
-// label (prefix, the format of the value 0, suffix; an empty format writes the prefix alone).
-struct ImprovementStart {
-    float cost;
-    float baseCost;
+// The zero form of the 23 improvements' benefit labels after a sale: prefix, the format of the
+// value 0, suffix (an empty format writes the prefix alone).
+struct ImprovementZeroText {
     const char* prefix;
     const char* format;
     const char* suffix;
 };
 
-constexpr ImprovementStart kImprovementStart[23] = {
-    {50.0f, 50.0f, "Total: +  ", "f0", " Visitors"},                       // bathroom
-    {500.0f, 500.0f, "Total: + $ ", "f2", " / Visitor"},                   // drinks
-    {2000.0f, 2000.0f, "Total: +  ", "f0", " Visitors"},                   // burger
-    {10000.0f, 10000.0f, "Total: + ", "f0", " %"},                         // bugExhibit
-    {50000.0f, 50000.0f, "Total: + $ ", "f2", " / Visitor"},               // safari
-    {200000.0f, 200000.0f, "Total: + ", "f0", " %"},                       // improvement4
-    {1e6f, 1e6f, "Total: 0 %", "", ""},                                    // reptileExhibit
-    {5e6f, 5e6f, "Total: + $ ", "f2", " / Visitor"},                       // improvement6
-    {2.5e7f, 2.5e7f, "Total: + ", "f0", " %"},                             // improvement7
-    {1.25e8f, 1.25e8f, "Total: 0 %", "", ""},                              // birdExhibit
-    {1e9f, 1e9f, "Total: + $ ", "f2", " / Visitor"},                       // improvement9
-    {5e9f, 5e9f, "Total: + ", "f0", " %"},                                 // improvement10
-    {2.5e10f, 2.5e10f, "Total: 0 %", "", ""},                              // reptileExhibit2
-    {2e11f, 2e11f, "Total: + $ ", "f2", " / Visitor"},                     // improvement12
-    {1.5e12f, 1.5e12f, "Total: + ", "f0", " %"},                           // improvement13
-    {1e13f, 1e13f, "Total: 0 %", "", ""},                                  // aquarium
-    {5e13f, 5e13f, "Total: + $ ", "f2", " / Visitor"},                     // improvement15
-    {3e14f, 3e14f, "Total: + ", "f0", " %"},                               // improvement16
-    {2e15f, 2e15f, "Total: 0 %", "", ""},                                  // exhibit6
-    {5e16f, 5e16f, "Total: + % ", "f2", " Income Per Visitor"},            // improvement18
-    {5e17f, 5e18f, "Total: 0 %", "", ""},                                  // exhibit7: a tenth until the panel's refresh
-    {1e20f, 1e20f, "Total: + % ", "f2", " Income Per Visitor"},            // improvement20
-    {1e22f, 1e22f, "Total: 0 %", "", ""},                                  // exhibit8
+constexpr ImprovementZeroText kImprovementZeroText[23] = {
+    {"Total: +  ", "f0", " Visitors"},             // bathroom
+    {"Total: + $ ", "f2", " / Visitor"},           // drinks
+    {"Total: +  ", "f0", " Visitors"},             // burger
+    {"Total: + ", "f0", " %"},                     // bugExhibit
+    {"Total: + $ ", "f2", " / Visitor"},           // safari
+    {"Total: + ", "f0", " %"},                     // improvement4
+    {"Total: 0 %", "", ""},                        // reptileExhibit
+    {"Total: + $ ", "f2", " / Visitor"},           // improvement6
+    {"Total: + ", "f0", " %"},                     // improvement7
+    {"Total: 0 %", "", ""},                        // birdExhibit
+    {"Total: + $ ", "f2", " / Visitor"},           // improvement9
+    {"Total: + ", "f0", " %"},                     // improvement10
+    {"Total: 0 %", "", ""},                        // reptileExhibit2
+    {"Total: + $ ", "f2", " / Visitor"},           // improvement12
+    {"Total: + ", "f0", " %"},                     // improvement13
+    {"Total: 0 %", "", ""},                        // aquarium
+    {"Total: + $ ", "f2", " / Visitor"},           // improvement15
+    {"Total: + ", "f0", " %"},                     // improvement16
+    {"Total: 0 %", "", ""},                        // exhibit6
+    {"Total: + % ", "f2", " Income Per Visitor"},  // improvement18
+    {"Total: 0 %", "", ""},                        // exhibit7
+    {"Total: + % ", "f2", " Income Per Visitor"},  // improvement20
+    {"Total: 0 %", "", ""},                        // exhibit8
 };
 
 const char* const kSaleEvents[5] = {"1st Zoo Sold", "2nd Zoo Sold", "3rd Zoo Sold", "4th Zoo Sold", "5th Zoo Sold"};
@@ -141,13 +138,7 @@ void SaveLoad::SellZoo() {
         Show(help->textBox12, false);
         Show(help->textBox13, false);
         help->HelpClose();
-        help->MonkeyApocalypseImprovementPanelReset();
-        help->roboMonkeyPart1 = help->roboMonkeyPart2 = help->roboMonkeyPart2Complete = help->roboMonkeyPart3 = false;
-        Help::monkeyApocalypse = false;
-        help->roboComment1Shown = help->roboComment2Shown = help->roboComment3Shown = false;
-        help->roboMonkeyTimerActive1 = false;
-        help->roboMonkeyTime1 = DateTime::Now();
-        help->MonkeyApocalypseCommentsStop();
+        RoboMonkeyStorylineToStart();
     }
 
     // 11, 12.
@@ -173,14 +164,7 @@ void SaveLoad::SellZoo() {
 
     // 14, 15. The species base table and every row's starting state.
     AnimalInitialization();
-    for (ItemManager* a : animal) {
-        a->count = 0;
-        a->birthRate = 0.0f;
-        a->brBoostLevel = a->drBoostLevel = a->spBoostLevel = a->encBoostLevel = 0;
-        a->animalsBorn = a->animalsDead = a->animalsBought = a->animalsSold = 0;
-        a->improvementSellPriceBonus = 1.0f;
-        a->maxCount = 100;
-    }
+    SpeciesRowsToStart();
 
     // 16. The species panels: species 1 is covered again, later ones hidden.
     for (int k = 2; k < oldSpeciesCount && k < static_cast<int>(animalObject.size()); ++k) Show(animalObject[k], false);
@@ -211,12 +195,7 @@ void SaveLoad::SellZoo() {
     Stats::speciesOwned = 1;
 
     // 21. Visitors of a one-species zoo; an open zoo stays open.
-    Visitors::visitorIncome = 0.2f;
-    Visitors::visitorsBonus = 1.0f;
-    Visitors::visitorsBoost = 1.0f;
-    Visitors::visitorIncomeBonus = 0.0f;
-    Visitors::visitorsMultiplyBonus = 1.0f;
-    Visitors::visitorIncomeMultiplier = 1.0f;
+    VisitorValuesToStart();
     Visitors::visitors = std::nearbyint((powf(static_cast<float>(Stats::speciesOwned), 2.53f) + Visitors::visitorsBonus) *
                                         Visitors::visitorsBoost * Visitors::visitorsMultiplyBonus);
     Visitors::visitorIncomeTotal = (Visitors::visitorIncome + Visitors::visitorIncomeBonus) *
@@ -228,25 +207,13 @@ void SaveLoad::SellZoo() {
     }
 
     // 22. Improvements.
-    Stats::improvementsDifferentPurchased = 0;
+    ImprovementsToStart();
     for (int k = 0; k < 23; ++k) {
         Build* b = improvement[static_cast<std::size_t>(k)];
         if (!b) continue;
-        const ImprovementStart& start = kImprovementStart[k];
-        b->cost = start.cost;
-        b->baseCost = start.baseCost;
-        b->count = 0;
-        b->benefit = 0.0f;
-    }
-    for (platform::ScreenObject* o : improvementObject) Show(o, false);
-    for (int k = 0; k < 23; ++k) {
-        Build* b = improvement[static_cast<std::size_t>(k)];
-        if (!b) continue;
-        const ImprovementStart& start = kImprovementStart[k];
-        if (NumberConverter::instance) Write(b->costDisplay, "$ " + NumberConverter::instance->GetNumberIntoString(b->cost, false, false));
+        const ImprovementZeroText& start = kImprovementZeroText[k];
         const std::string zero = *start.format ? NumberText::Format(0.0f, start.format) : std::string();
         Write(b->benefitDisplay, start.prefix + zero + start.suffix);
-        Write(b->levelDisplay, "0");
     }
 
     // 23.
