@@ -284,37 +284,26 @@ void SaveLoad::CopyToRecord(PlayerData& d) {
     d.gemsSpentBoost6 = boosts->gemsSpentBoost6;
     d.tradePostOpen = Trader::tradePostOpen;
     if (Trader::tradePostOpen) {
-        d.tradeActive1 = trader->tradeActive1;
-        d.randomTradeAnimal1 = trader->randomAnimal1;
+#define SAVE_TRADE_SLOT(n)                                  \
+    d.tradeActive##n = trader->tradeActive##n;              \
+    d.randomTradeAnimal##n = trader->randomAnimal##n;       \
+    d.tradeCount##n = trader->tradeCount##n;                \
+    d.tradeStartTime##n = trader->tradeStartTime##n;        \
+    d.tradeTimerActive##n = trader->tradeTimerActive##n;    \
+    d.randomDif##n = trader->randomDif##n;                  \
+    d.cashReward##n = trader->cashReward##n;                \
+    d.gemReward##n = trader->scienceReward##n;
         d.tradeCount = trader->tradeCount;
-        d.tradeCount1 = trader->tradeCount1;
-        d.tradeStartTime1 = trader->tradeStartTime1;
-        d.tradeTimerActive1 = trader->tradeTimerActive1;
-        d.randomDif1 = trader->randomDif1;
-        d.cashReward1 = trader->cashReward1;
-        d.gemReward1 = trader->scienceReward1;
+        SAVE_TRADE_SLOT(1)
         if (trader->trade2Unlocked) {
-            d.tradeActive2 = trader->tradeActive2;
-            d.randomTradeAnimal2 = trader->randomAnimal2;
-            d.tradeCount2 = trader->tradeCount2;
-            d.tradeStartTime2 = trader->tradeStartTime2;
-            d.tradeTimerActive2 = trader->tradeTimerActive2;
-            d.randomDif2 = trader->randomDif2;
+            SAVE_TRADE_SLOT(2)
             d.trade2Unlocked = trader->trade2Unlocked;
-            d.cashReward2 = trader->cashReward2;
-            d.gemReward2 = trader->scienceReward2;
             if (trader->trade3Unlocked) {
-                d.tradeActive3 = trader->tradeActive3;
-                d.randomTradeAnimal3 = trader->randomAnimal3;
-                d.tradeCount3 = trader->tradeCount3;
-                d.tradeStartTime3 = trader->tradeStartTime3;
-                d.tradeTimerActive3 = trader->tradeTimerActive3;
-                d.randomDif3 = trader->randomDif3;
+                SAVE_TRADE_SLOT(3)
                 d.trade3Unlocked = trader->trade3Unlocked;
-                d.cashReward3 = trader->cashReward3;
-                d.gemReward3 = trader->scienceReward3;
             }
         }
+#undef SAVE_TRADE_SLOT
     }
     d.cancelledTradeCount = trader->cancelledTradeCount;
     d.soundEffectMute = audioUnit && audioUnit->audioSource.mute();
@@ -805,43 +794,29 @@ void SaveLoad::Load() {
         Trader::tradePostOpen = R.tradePostOpen;
         trader->cancelledTradeCount = R.cancelledTradeCount;
         if (Trader::tradePostOpen) {
-            trader->tradeActive1 = R.tradeActive1;
-            trader->tradeTimerActive1 = R.tradeTimerActive1;
-            trader->randomAnimal1 = Checked("randomTradeAnimal1", R.randomTradeAnimal1, 0, 39);
-            trader->tradeStartTime1 = R.tradeStartTime1;
-            trader->tradeCount1 = R.tradeCount1;
+// One trade slot from the record; the offer's rewards only while its timer is not running.
+#define LOAD_TRADE_SLOT(n, refresh)                                                             \
+    trader->tradeActive##n = R.tradeActive##n;                                                  \
+    trader->tradeTimerActive##n = R.tradeTimerActive##n;                                        \
+    trader->randomAnimal##n = Checked("randomTradeAnimal" #n, R.randomTradeAnimal##n, 0, 39);   \
+    trader->tradeStartTime##n = R.tradeStartTime##n;                                            \
+    trader->tradeCount##n = R.tradeCount##n;                                                    \
+    if (!trader->tradeTimerActive##n) {                                                         \
+        trader->cashReward##n = R.cashReward##n;                                                \
+        trader->scienceReward##n = R.gemReward##n;                                              \
+        trader->refresh();                                                                      \
+    }
             trader->tradeCount = R.tradeCount;
-            if (!trader->tradeTimerActive1) {
-                trader->cashReward1 = R.cashReward1;
-                trader->scienceReward1 = R.gemReward1;
-                trader->TraderUIUpdate();
-            }
+            LOAD_TRADE_SLOT(1, TraderUIUpdate)
             trader->trade2Unlocked = R.trade2Unlocked;
             if (trader->trade2Unlocked) {
-                trader->tradeActive2 = R.tradeActive2;
-                trader->tradeTimerActive2 = R.tradeTimerActive2;
-                trader->randomAnimal2 = Checked("randomTradeAnimal2", R.randomTradeAnimal2, 0, 39);
-                trader->tradeStartTime2 = R.tradeStartTime2;
-                trader->tradeCount2 = R.tradeCount2;
-                if (!trader->tradeTimerActive2) {
-                    trader->cashReward2 = R.cashReward2;
-                    trader->scienceReward2 = R.gemReward2;
-                    trader->TraderUIUpdate2();
-                }
+                LOAD_TRADE_SLOT(2, TraderUIUpdate2)
                 trader->trade3Unlocked = R.trade3Unlocked;
                 if (trader->trade3Unlocked) {
-                    trader->tradeActive3 = R.tradeActive3;
-                    trader->tradeTimerActive3 = R.tradeTimerActive3;
-                    trader->randomAnimal3 = Checked("randomTradeAnimal3", R.randomTradeAnimal3, 0, 39);
-                    trader->tradeStartTime3 = R.tradeStartTime3;
-                    trader->tradeCount3 = R.tradeCount3;
-                    if (!trader->tradeTimerActive3) {
-                        trader->cashReward3 = R.cashReward3;
-                        trader->scienceReward3 = R.gemReward3;
-                        trader->TraderUIUpdate3();
-                    }
+                    LOAD_TRADE_SLOT(3, TraderUIUpdate3)
                 }
             }
+#undef LOAD_TRADE_SLOT
             trader->TradeAvailableCheckerStart();
         }
 #define X(name) Achievements::name = R.name;
