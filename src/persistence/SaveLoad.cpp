@@ -98,6 +98,50 @@ struct LoadFailure : std::exception {
     ACH7(X, achievementVisitorIncome) ACH7(X, achievementPermImprovementCount)                            \
     ACH7(X, achievementFossilsSpent)
 
+// Record members copied as they stand both ways, as (record member, the game's value): the boost
+// counters, and the gift and lifetime statistics counters.
+#define BOOST_COUNTERS(X)                                                    \
+    X(matingBoostTotalCount, boosts->matingBoostTotalCount)                  \
+    X(visitorBoostTotalCount, boosts->visitorBoostTotalCount)                \
+    X(birthRateBoostTotalCount, boosts->birthRateBoostTotalCount)            \
+    X(animalDonationBoostTotalCount, boosts->animalDonationBoostTotalCount)  \
+    X(cashWindfallTotalCount, boosts->cashWindfallsTotalCount)               \
+    X(timeWarpTotalCount, boosts->timeWarpTotalCount)                        \
+    X(matingBoostCountThisZoo, boosts->matingBoostCountThisZoo)              \
+    X(visitorBoostCountThisZoo, boosts->visitorBoostCountThisZoo)            \
+    X(birthRateBoostCountThisZoo, boosts->birthRateBoostCountThisZoo)        \
+    X(animalDonationBoostCountThisZoo, boosts->animalDonationBoostCountThisZoo) \
+    X(cashWindfallCountThisZoo, boosts->cashWindfallsThisZoo)                \
+    X(timeWarpCountThisZoo, boosts->timeWarpCountThisZoo)                    \
+    X(gemsSpentBoost1, boosts->gemsSpentBoost1)                              \
+    X(gemsSpentBoost2, boosts->gemsSpentBoost2)                              \
+    X(gemsSpentBoost3, boosts->gemsSpentBoost3)                              \
+    X(gemsSpentBoost4, boosts->gemsSpentBoost4)                              \
+    X(gemsSpentBoost5, boosts->gemsSpentBoost5)                              \
+    X(gemsSpentBoost6, boosts->gemsSpentBoost6)
+#define LIFETIME_COUNTERS(X)                                                 \
+    X(freeGiftCount, Events::freeGiftCount)                                  \
+    X(freeGiftTotalValue, Events::freeGiftTotalValue)                        \
+    X(freeGiftTotalValueGem, Events::freeGiftTotalValueGem)                  \
+    X(tradeCountStat, Stats::tradeCount)                                     \
+    X(tradeCash, Stats::tradeCash)                                           \
+    X(tradeGems, Stats::tradeGems)                                           \
+    X(improvementMoneySpent, Stats::improvementMoneySpent)                   \
+    X(upgradeMoneySpent, Stats::upgradeMoneySpent)                           \
+    X(visitorsTotalIncome, Stats::visitorsTotalIncome)                       \
+    X(animalsBought, Stats::animalsBought)                                   \
+    X(animalsSold, Stats::animalsSold)                                       \
+    X(gemsPurchased, Stats::gemsPurchased)                                   \
+    X(adsCompleted, Stats::adsCompleted)                                     \
+    X(gemPurchaseCount1, Stats::gemPurchaseCount1)                           \
+    X(gemPurchaseCount2, Stats::gemPurchaseCount2)                           \
+    X(gemPurchaseCount3, Stats::gemPurchaseCount3)                           \
+    X(gemPurchaseCount4, Stats::gemPurchaseCount4)                           \
+    X(accumulatedAnimalsSold, stats->accumulatedAnimalsSold)                 \
+    X(accumulatedAnimalsBought, stats->accumulatedAnimalsBought)             \
+    X(accumulatedAnimalsBorn, stats->accumulatedAnimalsBorn)                 \
+    X(accumulatedAnimalsDead, stats->accumulatedAnimalsDead)
+
 }  // namespace
 
 SaveLoad::SaveLoad() {
@@ -264,24 +308,9 @@ void SaveLoad::CopyToRecord(PlayerData& d) {
     d.visitorBoostActive = Boosts::visitorBoostActive;
     d.animalBoostActive = Boosts::animalBoostActive;
     d.animalBoostAnimal = Boosts::animalBoostAnimal;
-    d.matingBoostTotalCount = boosts->matingBoostTotalCount;
-    d.visitorBoostTotalCount = boosts->visitorBoostTotalCount;
-    d.birthRateBoostTotalCount = boosts->birthRateBoostTotalCount;
-    d.animalDonationBoostTotalCount = boosts->animalDonationBoostTotalCount;
-    d.cashWindfallTotalCount = boosts->cashWindfallsTotalCount;
-    d.timeWarpTotalCount = boosts->timeWarpTotalCount;
-    d.matingBoostCountThisZoo = boosts->matingBoostCountThisZoo;
-    d.visitorBoostCountThisZoo = boosts->visitorBoostCountThisZoo;
-    d.birthRateBoostCountThisZoo = boosts->birthRateBoostCountThisZoo;
-    d.animalDonationBoostCountThisZoo = boosts->animalDonationBoostCountThisZoo;
-    d.cashWindfallCountThisZoo = boosts->cashWindfallsThisZoo;
-    d.timeWarpCountThisZoo = boosts->timeWarpCountThisZoo;
-    d.gemsSpentBoost1 = boosts->gemsSpentBoost1;
-    d.gemsSpentBoost2 = boosts->gemsSpentBoost2;
-    d.gemsSpentBoost3 = boosts->gemsSpentBoost3;
-    d.gemsSpentBoost4 = boosts->gemsSpentBoost4;
-    d.gemsSpentBoost5 = boosts->gemsSpentBoost5;
-    d.gemsSpentBoost6 = boosts->gemsSpentBoost6;
+#define X(member, value) d.member = value;
+    BOOST_COUNTERS(X)
+#undef X
     d.tradePostOpen = Trader::tradePostOpen;
     if (Trader::tradePostOpen) {
 #define SAVE_TRADE_SLOT(n)                                  \
@@ -313,22 +342,12 @@ void SaveLoad::CopyToRecord(PlayerData& d) {
     d.eventDailyGiftStartTime = Events::eventDailyGiftStartTime;
     d.eventFreeGiftStartTime = Events::eventFreeGiftStartTime;
     d.eventStartTime = Events::eventStartTime;
-    d.freeGiftCount = Events::freeGiftCount;
-    d.freeGiftTotalValue = Events::freeGiftTotalValue;
-    d.freeGiftTotalValueGem = Events::freeGiftTotalValueGem;
-    d.tradeCountStat = Stats::tradeCount;
-    d.tradeCash = Stats::tradeCash;
-    d.tradeGems = Stats::tradeGems;
-    d.improvementMoneySpent = Stats::improvementMoneySpent;
-    d.upgradeMoneySpent = Stats::upgradeMoneySpent;
-    d.visitorsTotalIncome = Stats::visitorsTotalIncome;
+#define X(member, value) d.member = value;
+    LIFETIME_COUNTERS(X)
+#undef X
     d.boostCount = Stats::boostCount;
     d.animalUpgradeCount = Stats::upgradesPurchased;
     d.improvementCount = Stats::improvementsPurchased;
-    d.animalsBought = Stats::animalsBought;
-    d.animalsSold = Stats::animalsSold;
-    d.gemsPurchased = Stats::gemsPurchased;
-    d.adsCompleted = Stats::adsCompleted;
     d.achievementCount = Achievements::achievementCount;
     d.rewardsClaimed = Achievements::rewardsClaimed;
 #define X(name) d.name = Achievements::name;
@@ -370,15 +389,7 @@ void SaveLoad::CopyToRecord(PlayerData& d) {
     for (std::size_t k = 0; k < 40; ++k) (*d.animalUnlockedOnce)[k] = stats->animalUnlockedOnce[k];
     d.animalsUnlockedOnce = stats->animalsUnlockedOnce;
     d.fpsIs60 = fpsIs60;
-    d.gemPurchaseCount1 = Stats::gemPurchaseCount1;
-    d.gemPurchaseCount2 = Stats::gemPurchaseCount2;
-    d.gemPurchaseCount3 = Stats::gemPurchaseCount3;
-    d.gemPurchaseCount4 = Stats::gemPurchaseCount4;
     d.free250GemsUsed = BuySell::free250GemsUsed;
-    d.accumulatedAnimalsSold = stats->accumulatedAnimalsSold;
-    d.accumulatedAnimalsBought = stats->accumulatedAnimalsBought;
-    d.accumulatedAnimalsBorn = stats->accumulatedAnimalsBorn;
-    d.accumulatedAnimalsDead = stats->accumulatedAnimalsDead;
     d.googlePlayNoAutoSignIn = googlePlayNoAutoSignIn;
     d.lastBackupSaveTime = lastBackUpSaveTime;
     d.backupSaveExists = backupSaveExists;
@@ -762,24 +773,9 @@ void SaveLoad::Load() {
             animal[Boosts::animalBoostAnimal]->birthRate = 100.0f;
             boosts->AnimalBoostTimerStart();
         }
-        boosts->matingBoostTotalCount = R.matingBoostTotalCount;
-        boosts->visitorBoostTotalCount = R.visitorBoostTotalCount;
-        boosts->birthRateBoostTotalCount = R.birthRateBoostTotalCount;
-        boosts->animalDonationBoostTotalCount = R.animalDonationBoostTotalCount;
-        boosts->cashWindfallsTotalCount = R.cashWindfallTotalCount;
-        boosts->timeWarpTotalCount = R.timeWarpTotalCount;
-        boosts->matingBoostCountThisZoo = R.matingBoostCountThisZoo;
-        boosts->visitorBoostCountThisZoo = R.visitorBoostCountThisZoo;
-        boosts->birthRateBoostCountThisZoo = R.birthRateBoostCountThisZoo;
-        boosts->animalDonationBoostCountThisZoo = R.animalDonationBoostCountThisZoo;
-        boosts->cashWindfallsThisZoo = R.cashWindfallCountThisZoo;
-        boosts->timeWarpCountThisZoo = R.timeWarpCountThisZoo;
-        boosts->gemsSpentBoost1 = R.gemsSpentBoost1;
-        boosts->gemsSpentBoost2 = R.gemsSpentBoost2;
-        boosts->gemsSpentBoost3 = R.gemsSpentBoost3;
-        boosts->gemsSpentBoost4 = R.gemsSpentBoost4;
-        boosts->gemsSpentBoost5 = R.gemsSpentBoost5;
-        boosts->gemsSpentBoost6 = R.gemsSpentBoost6;
+#define X(member, value) value = R.member;
+        BOOST_COUNTERS(X)
+#undef X
         if (visitors) visitors->VisitorUIUpdate();
         BuyMultiplier::buyMultiplier = 1;
         uiUpdates->BirthRateUpdate();
@@ -853,27 +849,9 @@ void SaveLoad::Load() {
             audioUnit->MusicStart();
         }
         stats->zooStart = R.zooStart;
-        Events::freeGiftCount = R.freeGiftCount;
-        Events::freeGiftTotalValue = R.freeGiftTotalValue;
-        Events::freeGiftTotalValueGem = R.freeGiftTotalValueGem;
-        Stats::tradeCount = R.tradeCountStat;
-        Stats::tradeCash = R.tradeCash;
-        Stats::tradeGems = R.tradeGems;
-        Stats::improvementMoneySpent = R.improvementMoneySpent;
-        Stats::upgradeMoneySpent = R.upgradeMoneySpent;
-        Stats::visitorsTotalIncome = R.visitorsTotalIncome;
-        Stats::animalsBought = R.animalsBought;
-        Stats::animalsSold = R.animalsSold;
-        Stats::gemsPurchased = R.gemsPurchased;
-        Stats::adsCompleted = R.adsCompleted;
-        Stats::gemPurchaseCount1 = R.gemPurchaseCount1;
-        Stats::gemPurchaseCount2 = R.gemPurchaseCount2;
-        Stats::gemPurchaseCount3 = R.gemPurchaseCount3;
-        Stats::gemPurchaseCount4 = R.gemPurchaseCount4;
-        stats->accumulatedAnimalsSold = R.accumulatedAnimalsSold;
-        stats->accumulatedAnimalsBought = R.accumulatedAnimalsBought;
-        stats->accumulatedAnimalsBorn = R.accumulatedAnimalsBorn;
-        stats->accumulatedAnimalsDead = R.accumulatedAnimalsDead;
+#define X(member, value) value = R.member;
+        LIFETIME_COUNTERS(X)
+#undef X
         Stats::zoosSold = Checked("zoosSold", R.zoosSold, 0, INT32_MAX);
         for (std::size_t k = 0; k < stats->pastZooValue.size(); ++k) stats->pastZooValue[k] = At(R.pastZooValue, k);
         for (std::size_t k = 0; k < stats->pastZooSellDate.size(); ++k)
