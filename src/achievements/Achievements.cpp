@@ -157,6 +157,12 @@ const std::array<SpecialEntry, 4> kSpecials = {{
     {&A::achievementNoVisitors, "A Zoo All to Myself"},
 }};
 
+// Element k of a catalogue table or a scene list, checked.
+template <class C>
+auto& At(C& c, int k) {
+    return c.at(static_cast<std::size_t>(k));
+}
+
 template <class F>
 void ForEachFlag(F f) {
     for (const SpeciesEntry& s : kSpecies)
@@ -171,8 +177,7 @@ void ForEachFlag(F f) {
 // ---- Catalogue look-ups -------------------------------------------------------------------------
 
 std::string Achievements::SpeciesAchievementText(int species, int tier) {
-    return std::string(kSpeciesTextHeads.at(static_cast<std::size_t>(tier))) +
-           kSpecies.at(static_cast<std::size_t>(species)).plural;
+    return std::string(At(kSpeciesTextHeads, tier)) + At(kSpecies, species).plural;
 }
 
 int Achievements::SpeciesAchievementSlot(int species, int tier) {
@@ -182,30 +187,30 @@ int Achievements::SpeciesAchievementSlot(int species, int tier) {
 }
 
 bool& Achievements::SpeciesAchievementFlag(int species, int tier) {
-    return *kSpecies.at(static_cast<std::size_t>(species)).flags.at(static_cast<std::size_t>(tier));
+    return *At(At(kSpecies, species).flags, tier);
 }
 
 std::string Achievements::FamilyAchievementText(int family, int tier) {
-    return kFamilies.at(static_cast<std::size_t>(family)).texts.at(static_cast<std::size_t>(tier));
+    return At(At(kFamilies, family).texts, tier);
 }
 
 int Achievements::FamilyAchievementSlot(int family, int tier) {
-    return kFamilies.at(static_cast<std::size_t>(family)).firstSlot + tier;
+    return At(kFamilies, family).firstSlot + tier;
 }
 
 bool& Achievements::FamilyAchievementFlag(int family, int tier) {
-    return *kFamilies.at(static_cast<std::size_t>(family)).flags.at(static_cast<std::size_t>(tier));
+    return *At(At(kFamilies, family).flags, tier);
 }
 
 float Achievements::FamilyAchievementThreshold(int family, int tier) {
-    return kFamilies.at(static_cast<std::size_t>(family)).thresholds.at(static_cast<std::size_t>(tier));
+    return At(At(kFamilies, family).thresholds, tier);
 }
 
-int Achievements::FamilyGoalsRow(int family) { return kFamilies.at(static_cast<std::size_t>(family)).goalsRow; }
+int Achievements::FamilyGoalsRow(int family) { return At(kFamilies, family).goalsRow; }
 
-std::string Achievements::SpecialAchievementText(int k) { return kSpecials.at(static_cast<std::size_t>(k)).text; }
+std::string Achievements::SpecialAchievementText(int k) { return At(kSpecials, k).text; }
 
-bool& Achievements::SpecialAchievementFlag(int k) { return *kSpecials.at(static_cast<std::size_t>(k)).flag; }
+bool& Achievements::SpecialAchievementFlag(int k) { return *At(kSpecials, k).flag; }
 
 int Achievements::FlagCount() {
     int n = 0;
@@ -238,7 +243,7 @@ void Achievements::GetImages() {
 }
 
 const std::string& Achievements::SlotSprite(int slot) const {
-    return achievementSprite.at(static_cast<std::size_t>(slot));
+    return At(achievementSprite, slot);
 }
 
 void Achievements::Unlock(bool& flag, const std::string& text, const std::string& picture) {
@@ -252,16 +257,19 @@ void Achievements::Unlock(bool& flag, const std::string& text, const std::string
 }
 
 void Achievements::UnlockSpecial(int k) {
-    const SpecialEntry& s = kSpecials.at(static_cast<std::size_t>(k));
-    const std::string& picture = mysteryAchievementSprite.at(static_cast<std::size_t>(k));
-    Unlock(*s.flag, s.text, picture);
-    if (Object title = mysteryAchievementTitle.at(static_cast<std::size_t>(k))) title->SetActive(true);
-    if (Object description = mysteryAchievementDescription.at(static_cast<std::size_t>(k))) description->SetActive(true);
-    if (platform::Image* image = mysteryAchievementImage.at(static_cast<std::size_t>(k))) image->sprite = picture;
+    const SpecialEntry& s = At(kSpecials, k);
+    Unlock(*s.flag, s.text, At(mysteryAchievementSprite, k));
+    RevealSpecial(k);
+}
+
+void Achievements::RevealSpecial(int k) {
+    if (Object title = At(mysteryAchievementTitle, k)) title->SetActive(true);
+    if (Object description = At(mysteryAchievementDescription, k)) description->SetActive(true);
+    if (platform::Image* image = At(mysteryAchievementImage, k)) image->sprite = At(mysteryAchievementSprite, k);
 }
 
 void Achievements::FamilyCheck(int family) {
-    const FamilyEntry& f = kFamilies.at(static_cast<std::size_t>(family));
+    const FamilyEntry& f = At(kFamilies, family);
     for (std::size_t t = 0; t < f.thresholds.size(); ++t) {
         const float threshold = f.thresholds[t];
         bool reached = false;
@@ -394,11 +402,7 @@ void Achievements::NoVisitorsAchievement() { UnlockSpecial(3); }
 
 void Achievements::MysteryAchievementSetup() {
     for (int k = 0; k < kSpecialCount; ++k) {
-        if (!*kSpecials[static_cast<std::size_t>(k)].flag) continue;
-        const std::size_t e = static_cast<std::size_t>(k);
-        if (mysteryAchievementTitle[e]) mysteryAchievementTitle[e]->SetActive(true);
-        if (mysteryAchievementDescription[e]) mysteryAchievementDescription[e]->SetActive(true);
-        if (mysteryAchievementImage[e]) mysteryAchievementImage[e]->sprite = mysteryAchievementSprite[e];
+        if (*At(kSpecials, k).flag) RevealSpecial(k);
     }
 }
 

@@ -167,5 +167,7 @@ private:
     // The unlock step: flag set, toast texts and picture, count + 1, one more toast.
     void Unlock(bool& flag, const std::string& text, const std::string& picture);
     void UnlockSpecial(int k);
+    // Special achievement k's entry on the goals tab: its title and description shown, its picture.
+    void RevealSpecial(int k);
     const std::string& SlotSprite(int slot) const;
 };
