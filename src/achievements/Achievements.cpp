@@ -330,16 +330,10 @@ void Achievements::AchievementsPass() {
     zooAgeMinutes = stats->zooAge.TotalMinutes();
     FamilyCheck(kZooAge);
 
-    totalAnimalsBorn = 0.0f;
-    for (i = 0; i < Stats::speciesOwned && i < static_cast<int>(animal.size()); ++i)
-        totalAnimalsBorn += static_cast<float>(animal[i]->animalsBorn);
-    totalAnimalsBorn += static_cast<float>(stats->accumulatedAnimalsBorn);
+    totalAnimalsBorn = OwnedSpeciesTotal(&ItemManager::animalsBorn, stats->accumulatedAnimalsBorn);
     FamilyCheck(kAnimalsBorn);
 
-    totalAnimalsSold = 0.0f;
-    for (i = 0; i < Stats::speciesOwned && i < static_cast<int>(animal.size()); ++i)
-        totalAnimalsSold += static_cast<float>(animal[i]->animalsSold);
-    totalAnimalsSold += static_cast<float>(stats->accumulatedAnimalsSold);
+    totalAnimalsSold = OwnedSpeciesTotal(&ItemManager::animalsSold, stats->accumulatedAnimalsSold);
     FamilyCheck(kAnimalsSold);
 
     if (Stats::totalZooValue >= 1e6f && Stats::speciesOwned == 1 && !achievementDungBeetleParadise)
@@ -356,6 +350,13 @@ void Achievements::AchievementsPass() {
     }
 
     RewardCountUpdate();
+}
+
+float Achievements::OwnedSpeciesTotal(int ItemManager::*counter, int earlierZoos) {
+    float total = 0.0f;
+    for (i = 0; i < Stats::speciesOwned && i < static_cast<int>(animal.size()); ++i)
+        total += static_cast<float>(animal[i]->*counter);
+    return total + static_cast<float>(earlierZoos);
 }
 
 void Achievements::RewardCountUpdate() {

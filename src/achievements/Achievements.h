@@ -170,4 +170,6 @@ private:
     // Special achievement k's entry on the goals tab: its title and description shown, its picture.
     void RevealSpecial(int k);
     const std::string& SlotSprite(int slot) const;
+    // One of the species rows' counters summed over the owned species, plus the earlier zoos' total.
+    float OwnedSpeciesTotal(int ItemManager::*counter, int earlierZoos);
 };
