@@ -941,10 +941,7 @@ void SaveLoad::Load() {
             species->animalDetailPanelOpenedOnceBool = R.animalDetailPanelOpenedOnceBool;
             species->skinsTutorialCompleteBool = R.skinsTutorialCompleteBool;
         }
-        species->speciesUnlocked[0][2] = true;
-        species->speciesUnlocked[6][3] = true;
-        species->speciesUnlocked[16][2] = true;
-        stats->speciesPackPurchasedBool = true;
+        UnlockExtraSkins();
 
         // Finishing
         if (!help->TutorialCompleted) LockTutorialControls();
@@ -1090,6 +1087,13 @@ void SaveLoad::VisitorsFromSaved() {
     if (visitors->VisitorsDisplay) visitors->VisitorsDisplay->text = platform::NumberText::Format(Visitors::visitors, "#,###0");
     if (visitors->VisitorsDisplay2)
         visitors->VisitorsDisplay2->text = " ($ " + platform::NumberText::Format(Visitors::incomePerSec, "#,###0.#0") + " /sec)";
+}
+
+void SaveLoad::UnlockExtraSkins() {
+    species->speciesUnlocked[0][2] = true;
+    species->speciesUnlocked[6][3] = true;
+    species->speciesUnlocked[16][2] = true;
+    stats->speciesPackPurchasedBool = true;
 }
 
 void SaveLoad::LockTutorialControls() {
@@ -1286,10 +1290,7 @@ void SaveLoad::Reset() {
     for (auto& row : species->speciesUnlocked) row[1] = row[2] = row[3] = false;
     species->gemsSpentOnSpecies = 0;
     species->animalDetailPanelOpenedOnceBool = species->skinsTutorialCompleteBool = false;
-    species->speciesUnlocked[0][2] = true;
-    species->speciesUnlocked[6][3] = true;
-    species->speciesUnlocked[16][2] = true;
-    stats->speciesPackPurchasedBool = true;
+    UnlockExtraSkins();
     species->SpeciesInitialization();
     stats->DisableAdsSetup();
     boosts->MatingSpeedCalc();

@@ -187,6 +187,8 @@ private:
     // the two visitor texts.
     void VisitorsFromSaved();
     static std::string NewGameBenefitText(int k, const Build& b);
+    // The three extra skins every game has (species 0, 6 and 16), and the pack marked as bought.
+    void UnlockExtraSkins();
 
     // Steps the new game and the zoo sale share.
     // Every species row back to no animals, no upgrade levels, no counters and capacity 100.
