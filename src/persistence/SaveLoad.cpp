@@ -99,7 +99,7 @@ struct LoadFailure : std::exception {
     ACH7(X, achievementFossilsSpent)
 
 // Record members copied as they stand both ways, as (record member, the game's value): the boost
-// counters, and the gift and lifetime statistics counters.
+// counters, the gift and lifetime statistics counters, and the robot-monkey storyline.
 #define BOOST_COUNTERS(X)                                                    \
     X(matingBoostTotalCount, boosts->matingBoostTotalCount)                  \
     X(visitorBoostTotalCount, boosts->visitorBoostTotalCount)                \
@@ -141,6 +141,18 @@ struct LoadFailure : std::exception {
     X(accumulatedAnimalsBought, stats->accumulatedAnimalsBought)             \
     X(accumulatedAnimalsBorn, stats->accumulatedAnimalsBorn)                 \
     X(accumulatedAnimalsDead, stats->accumulatedAnimalsDead)
+
+#define ROBO_MONKEY_STORYLINE(X)                                             \
+    X(roboMonkeyPart1, help->roboMonkeyPart1)                                \
+    X(roboMonkeyPart2, help->roboMonkeyPart2)                                \
+    X(roboMonkeyPart2Complete, help->roboMonkeyPart2Complete)                \
+    X(roboMonkeyPart3, help->roboMonkeyPart3)                                \
+    X(monkeyApocalypse, Help::monkeyApocalypse)                              \
+    X(roboMonkeyTime1, help->roboMonkeyTime1)                                \
+    X(roboMonkeyTimerActive1, help->roboMonkeyTimerActive1)                  \
+    X(roboComment1Shown, help->roboComment1Shown)                            \
+    X(roboComment2Shown, help->roboComment2Shown)                            \
+    X(roboComment3Shown, help->roboComment3Shown)
 
 }  // namespace
 
@@ -358,16 +370,9 @@ void SaveLoad::CopyToRecord(PlayerData& d) {
     d.achievementDungBeetleParadise = Achievements::achievementDungBeetleParadise;
     d.achievementNoVisitors = Achievements::achievementNoVisitors;
     if (improvement[19] && improvement[19]->count > 0) {
-        d.roboMonkeyPart1 = help->roboMonkeyPart1;
-        d.roboMonkeyPart2 = help->roboMonkeyPart2;
-        d.roboMonkeyPart2Complete = help->roboMonkeyPart2Complete;
-        d.roboMonkeyPart3 = help->roboMonkeyPart3;
-        d.monkeyApocalypse = Help::monkeyApocalypse;
-        d.roboMonkeyTime1 = help->roboMonkeyTime1;
-        d.roboMonkeyTimerActive1 = help->roboMonkeyTimerActive1;
-        d.roboComment1Shown = help->roboComment1Shown;
-        d.roboComment2Shown = help->roboComment2Shown;
-        d.roboComment3Shown = help->roboComment3Shown;
+#define X(member, value) d.member = value;
+        ROBO_MONKEY_STORYLINE(X)
+#undef X
     }
     d.zoosSold = Stats::zoosSold;
     d.currentZooStartDate = Stats::currentZooStartDate;
@@ -600,16 +605,9 @@ void SaveLoad::Load() {
         help->nextCommentTime = R.nextCommentTime;
         Help::commercialChoice1 = R.commercialChoice1.value_or("");
         help->userRated = R.userRated;
-        help->roboMonkeyPart1 = R.roboMonkeyPart1;
-        help->roboMonkeyPart2 = R.roboMonkeyPart2;
-        help->roboMonkeyPart2Complete = R.roboMonkeyPart2Complete;
-        help->roboMonkeyPart3 = R.roboMonkeyPart3;
-        Help::monkeyApocalypse = R.monkeyApocalypse;
-        help->roboMonkeyTime1 = R.roboMonkeyTime1;
-        help->roboMonkeyTimerActive1 = R.roboMonkeyTimerActive1;
-        help->roboComment1Shown = R.roboComment1Shown;
-        help->roboComment2Shown = R.roboComment2Shown;
-        help->roboComment3Shown = R.roboComment3Shown;
+#define X(member, value) value = R.member;
+        ROBO_MONKEY_STORYLINE(X)
+#undef X
         if (help->roboMonkeyPart1) {
             help->RobotMonkeyStart();
         } else if (help->roboMonkeyPart2 || help->roboMonkeyTimerActive1) {
