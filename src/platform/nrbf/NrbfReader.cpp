@@ -42,26 +42,23 @@ private:
         v = bytes_[pos_++];
         return true;
     }
-    bool U32(std::uint32_t& v) {
-        if (left() < 4) return Fail("stream ends early");
+    // An unsigned whole number stored little-endian in sizeof(T) bytes.
+    template <class T>
+    bool LittleEndian(T& v) {
+        if (left() < sizeof(T)) return Fail("stream ends early");
         v = 0;
-        for (int i = 0; i < 4; ++i) v |= std::uint32_t(bytes_[pos_ + i]) << (8 * i);
-        pos_ += 4;
+        for (std::size_t i = 0; i < sizeof(T); ++i) v |= T(bytes_[pos_ + i]) << (8 * i);
+        pos_ += sizeof(T);
         return true;
     }
+    bool U32(std::uint32_t& v) { return LittleEndian(v); }
     bool I32(std::int32_t& v) {
         std::uint32_t u;
         if (!U32(u)) return false;
         v = std::int32_t(u);
         return true;
     }
-    bool U64(std::uint64_t& v) {
-        if (left() < 8) return Fail("stream ends early");
-        v = 0;
-        for (int i = 0; i < 8; ++i) v |= std::uint64_t(bytes_[pos_ + i]) << (8 * i);
-        pos_ += 8;
-        return true;
-    }
+    bool U64(std::uint64_t& v) { return LittleEndian(v); }
     // Length-prefixed string: at most five 7-bit groups, the value within 0 .. 2^31-1 and `limit`.
     bool Text(std::string& s, std::int32_t limit, const char* what) {
         std::uint32_t n = 0;
