@@ -2,6 +2,7 @@
 // with 150 cash and the first species. Everything bought with gems or fossils, the lifetime
 // statistics, achievements, challenges and the open-zoo flag survive.
 #include <cmath>
+#include <initializer_list>
 #include <string>
 
 #include "achievements/Achievements.h"
@@ -44,6 +45,16 @@ void Enable(platform::Image* image, bool on) {
 
 void Write(platform::Text* label, const std::string& text) {
     if (label) label->text = text;
+}
+
+// A boost's controls back to a boost not in force: its text and time hidden, its button usable and
+// the button's texts shown.
+void BoostReady(platform::ScreenObject* text, platform::ScreenObject* time, platform::Button* button,
+                std::initializer_list<platform::ScreenObject*> buttonTexts) {
+    Show(text, false);
+    Show(time, false);
+    if (button) button->interactable = true;
+    for (platform::ScreenObject* o : buttonTexts) Show(o, true);
 }
 
 // The zero form of the 23 improvements' benefit labels after a sale: prefix, the format of the
@@ -223,10 +234,8 @@ void SaveLoad::SellZoo() {
     Boosts::matingBoost = 0.0f;
     Boosts::matingBoostActive = false;
     if (boosts) {
-        Show(boosts->matingBoostText, false);
-        Show(boosts->matingBoostTime, false);
-        if (boosts->matingBoostButton) boosts->matingBoostButton->interactable = true;
-        Show(boosts->matingButtonText, true);
+        BoostReady(boosts->matingBoostText, boosts->matingBoostTime, boosts->matingBoostButton,
+                   {boosts->matingButtonText});
         boosts->visitorBoostCountThisZoo = boosts->birthRateBoostCountThisZoo = 0;
         boosts->animalDonationBoostCountThisZoo = boosts->cashWindfallsThisZoo = boosts->timeWarpCountThisZoo = 0;
         boosts->MatingSpeedCalc();
@@ -234,21 +243,15 @@ void SaveLoad::SellZoo() {
     Visitors::visitorsBoost = 1.0f;
     Boosts::visitorBoostActive = false;
     if (boosts) {
-        Show(boosts->visitorsBoostText, false);
-        Show(boosts->visitorBoostTime, false);
-        if (boosts->visitorBoostButton) boosts->visitorBoostButton->interactable = true;
-        Show(boosts->visitorButtonText1, true);
-        Show(boosts->visitorButtonText2, true);
+        BoostReady(boosts->visitorsBoostText, boosts->visitorBoostTime, boosts->visitorBoostButton,
+                   {boosts->visitorButtonText1, boosts->visitorButtonText2});
     }
     if (Boosts::animalBoostAnimal >= 0 && Boosts::animalBoostAnimal < static_cast<int>(animal.size()))
         animal[static_cast<std::size_t>(Boosts::animalBoostAnimal)]->birthRate = 0.0f;
     Boosts::animalBoostActive = false;
     if (boosts) {
-        Show(boosts->animalBoostText, false);
-        Show(boosts->animalBoostTime, false);
-        if (boosts->animalBoostButton) boosts->animalBoostButton->interactable = true;
-        Show(boosts->animalButtonText1, true);
-        Show(boosts->animalButtonText2, true);
+        BoostReady(boosts->animalBoostText, boosts->animalBoostTime, boosts->animalBoostButton,
+                   {boosts->animalButtonText1, boosts->animalButtonText2});
     }
 
     // 25. The trading post closes and goes back to one slot.
