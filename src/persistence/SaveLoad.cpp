@@ -1075,12 +1075,16 @@ std::string SaveLoad::NewGameBenefitText(int k, const Build& b) {
     }
 }
 
-void SaveLoad::VisitorsFromSaved() {
+void SaveLoad::VisitorsCalc() {
     Visitors::visitors = std::nearbyint((powf(static_cast<float>(Stats::speciesOwned), 2.53f) + Visitors::visitorsBonus) *
                                         Visitors::visitorsBoost * Visitors::visitorsMultiplyBonus);
     Visitors::visitorIncomeTotal = (Visitors::visitorIncome + Visitors::visitorIncomeBonus) *
                                    Visitors::visitorIncomeMultiplier * rareAnimals->currentBenefit[12];
     Visitors::incomePerSec = Visitors::visitors * Visitors::visitorIncomeTotal;
+}
+
+void SaveLoad::VisitorsFromSaved() {
+    VisitorsCalc();
     if (!visitors) return;
     if (visitors->VisitorsDisplay) visitors->VisitorsDisplay->text = platform::NumberText::Format(Visitors::visitors, "#,###0");
     if (visitors->VisitorsDisplay2)

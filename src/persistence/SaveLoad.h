@@ -183,8 +183,9 @@ private:
     // Until the tutorial ends or is skipped: bottom-bar buttons 2, 3, 5 and 6 not interactable, the
     // achievement and statistics buttons hidden.
     void LockTutorialControls();
-    // Visitors, income per visitor and income a second from the restored or new-game values, and
-    // the two visitor texts.
+    // Visitors, income per visitor and income a second from the visitor values as they stand.
+    void VisitorsCalc();
+    // VisitorsCalc from the restored or new-game values, and the two visitor texts.
     void VisitorsFromSaved();
     static std::string NewGameBenefitText(int k, const Build& b);
     // The three extra skins every game has (species 0, 6 and 16), and the pack marked as bought.

@@ -207,11 +207,7 @@ void SaveLoad::SellZoo() {
 
     // 21. Visitors of a one-species zoo; an open zoo stays open.
     VisitorValuesToStart();
-    Visitors::visitors = std::nearbyint((powf(static_cast<float>(Stats::speciesOwned), 2.53f) + Visitors::visitorsBonus) *
-                                        Visitors::visitorsBoost * Visitors::visitorsMultiplyBonus);
-    Visitors::visitorIncomeTotal = (Visitors::visitorIncome + Visitors::visitorIncomeBonus) *
-                                   Visitors::visitorIncomeMultiplier * rareAnimals->currentBenefit[12];
-    Visitors::incomePerSec = Visitors::visitors * Visitors::visitorIncomeTotal;
+    VisitorsCalc();
     if (visitors) {
         Write(visitors->VisitorsDisplay, NumberText::Format(Visitors::visitors, "#,###0"));
         Write(visitors->VisitorsDisplay2, " $ " + NumberText::Format(Visitors::incomePerSec, "#,###0.#0") + " /sec");
