@@ -35,6 +35,7 @@ void Game::RestoreBackupIntoFreshScene() {
     SaveLoad::restoreBackupRequested = false;
     // The catch-up runs inside the restore only when no resume was handled since the last pause.
     const bool idleGameTime = GameTime::idleGameTime;
+    const SaveLoad::LaunchState launch = scene_.saveLoad->launchState();
     const double elapsed = engine_->time();
     if (onSceneTeardown) onSceneTeardown();
     engine_.reset();
@@ -47,8 +48,11 @@ void Game::RestoreBackupIntoFreshScene() {
     engine_->SetFrameClock(config_.frameClock);
     scene_.Build(*engine_, config_.scene);
     scene_.saveLoad->restoreBackupAtStartUp = true;
+    scene_.saveLoad->TakeLaunchState(launch);
     if (onSceneBuilt) onSceneBuilt(*engine_);
-    engine_->StartUp();
+    // The game keeps running through the restore: no resume notice, so the only catch-up is the
+    // one the load itself runs when no resume was handled since the last pause.
+    engine_->StartUp(false);
 }
 
 Game::~Game() {

@@ -198,12 +198,20 @@ void SaveLoad::OnEnable() {
     // A save cut short by a crash leaves its temporary file; the save itself is intact.
     platform::Files::RemoveStaleTemporaries(MainPath());
     platform::Files::RemoveStaleTemporaries(BackupPath());
-    if (notifications) notifications->InitializeNotifications();
     if (restoreBackupAtStartUp) {
-        // The settings' restore: this fresh scene takes the backup's state.
+        // The settings' restore: this fresh scene takes the backup's state, as a load during play
+        // would. The launch's own steps (notifications, update notes, game services, consent,
+        // attribution) ran in the scene this one replaces; only the auto-save loop is this scene's
+        // to run again.
         saveLocation = BackupPath();
         Load();
-    } else if (platform::Files::Exists(MainPath())) {
+        versionNumber = kCurrentVersion;
+        StopRoutine("AutoSave");
+        StartRoutine("AutoSave");
+        return;
+    }
+    if (notifications) notifications->InitializeNotifications();
+    if (platform::Files::Exists(MainPath())) {
         Load();
     } else if (platform::Files::Exists(BackupPath())) {
         LoadBackupSave();
@@ -217,6 +225,16 @@ void SaveLoad::OnEnable() {
     InitiateGooglePlayServices();
     if (!GDPRBool) GDPRPopUp();
     else StartAttribution();
+}
+
+SaveLoad::LaunchState SaveLoad::launchState() const {
+    return {attributionStarted_, googlePlayServicesInitiated, GDPRPanel && GDPRPanel->activeSelf()};
+}
+
+void SaveLoad::TakeLaunchState(const LaunchState& launch) {
+    attributionStarted_ = launch.attributionStarted;
+    googlePlayServicesInitiated = launch.gameServicesInitiated;
+    On(GDPRPanel, launch.consentPanelShown);
 }
 
 void SaveLoad::GDPRPopUp() { On(GDPRPanel, true); }

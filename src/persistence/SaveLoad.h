@@ -139,6 +139,15 @@ public:
     // Set by the scene when the window or the fixture must restore the backup from a fresh scene.
     static inline bool restoreBackupRequested = false;
     bool restoreBackupAtStartUp = false;  // this scene was built to restore the backup
+    // What the launch did that outlives its scene, carried from the running scene into the one
+    // rebuilt for a backup restore (given before that scene starts up).
+    struct LaunchState {
+        bool attributionStarted = false;
+        bool gameServicesInitiated = false;
+        bool consentPanelShown = false;
+    };
+    LaunchState launchState() const;
+    void TakeLaunchState(const LaunchState& launch);
 
     SaveLoad();
     void OnEnable() override;

@@ -38,7 +38,7 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() { return !LiveEngines().empty(); }
 
-void Engine::StartUp() {
+void Engine::StartUp(bool resumeNotice) {
     scheduler_.SetClock(time_, frame_);
     // Components may be added while earlier ones run their steps; index loops see them too.
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->Awake();
@@ -50,7 +50,8 @@ void Engine::StartUp() {
         components_[i]->enableStepDone_ = true;
         if (components_[i]->IsActiveAndEnabled()) components_[i]->OnEnable();
     }
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->OnApplicationPause(false);
+    if (resumeNotice)
+        for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->OnApplicationPause(false);
     for (std::size_t i = 0; i < components_.size(); ++i) {
         components_[i]->started_ = true;
         components_[i]->Start();

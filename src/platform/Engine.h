@@ -44,8 +44,9 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     // Start-up: every Awake, then OnEnable of every enabled component on a shown object, in scene
-    // order; one resume notice; every Start.
-    void StartUp();
+    // order; one resume notice; every Start. A scene built while the game is already running (the
+    // backup restore) is not coming back from a pause: `resumeNotice` false leaves the notice out.
+    void StartUp(bool resumeNotice = true);
     bool startedUp() const { return startedUp_; }
 
     // One frame of dt seconds of game time.

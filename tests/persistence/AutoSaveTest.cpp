@@ -8,7 +8,9 @@
 #include "persistence/PlayerData.h"
 #include "interface/Help.h"
 #include "persistence/SaveLoad.h"
+#include "platform/Attribution.h"
 #include "platform/Log.h"
+#include "simulation/GameTime.h"
 #include "simulation/Build.h"
 #include "simulation/ItemManager.h"
 #include "simulation/UIUpdates.h"
@@ -163,14 +165,26 @@ TEST(BackupRestore, DuringPlayEndsInExactlyTheBackupsState) {
     GameFixture game;
     SaveLoad* sl = game.scene().saveLoad;
     const std::string backup = game.dataDir() + "/playerInfoBackup.dat";
-    // The backup: 500 cash, 180 beetles, nothing more.
+    ASSERT_TRUE(game.Press(game.scene().consentAcceptButton));
+    ASSERT_EQ(platform::Attribution::calls.size(), 2u);
+    // The backup: 500 cash, 180 beetles, written by an old version for a player who sold a zoo
+    // (a launch would show such a player the update notes).
     Money::cash = 500.0f;
     game.row(0).encBoostLevel = 1;  // room for 200
     game.scene().uiUpdates->EnclosureUpdateAllAnimals();
     game.SetCount(0, 180);
+    Stats::zoosSold = 1;
+    sl->versionNumber = 60;
     sl->SaveLocationChangeToBackup();
     sl->Save();
+    sl->versionNumber = 88;
+    Stats::zoosSold = 0;
+    // Away and back: the return's catch-up is handled, so the restore grants none.
+    game.Pause();
+    game.Resume();
+    ASSERT_TRUE(GameTime::idleGameTime);
     // Play on: values the backup does not hold must not survive the restore.
+    game.Advance(30.0);
     Money::cash = 9999.0f;
     game.SetCount(0, 77);
     Help::comment40Shown = true;
@@ -182,6 +196,12 @@ TEST(BackupRestore, DuringPlayEndsInExactlyTheBackupsState) {
     app::Scene& fresh = game.scene();
     EXPECT_EQ(Money::cash, 500.0f);
     EXPECT_EQ(game.row(0).count, 180);
+    EXPECT_FALSE(fresh.saveLoad->idleLoadFromLoadScript);
+    EXPECT_TRUE(GameTime::idleGameTime);
+    // The launch's own steps are not run again.
+    EXPECT_FALSE(fresh.updateNotesPanel->activeSelf());
+    EXPECT_FALSE(fresh.consentPanel->activeSelf());
+    EXPECT_EQ(platform::Attribution::calls.size(), 2u);
     EXPECT_EQ(game.row(0).maxCount, 200);
     EXPECT_FALSE(Help::comment40Shown);
     EXPECT_EQ(fresh.improvements[3]->count, 0);

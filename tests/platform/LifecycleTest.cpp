@@ -53,6 +53,16 @@ TEST(Lifecycle, StartUpRunsEveryStepAcrossTheSceneThenFrames) {
                         "B.Resume", "C.Resume", "A.Quit", "B.Quit", "C.Quit"}));
 }
 
+TEST(Lifecycle, AStartUpWithoutResumeNoticeRunsEveryOtherStep) {
+    Log log;
+    Engine engine;
+    engine.Add<Recorder>(nullptr, "A", &log);
+    engine.Add<Recorder>(nullptr, "B", &log);
+    engine.StartUp(false);
+    EXPECT_EQ(log, (Log{"A.Awake", "B.Awake", "A.OnEnable", "B.OnEnable", "A.Start", "B.Start"}));
+    EXPECT_TRUE(engine.startedUp());
+}
+
 TEST(Lifecycle, OnlyEnabledComponentsOnShownObjectsEnableAndUpdate) {
     struct Case {
         const char* why;
