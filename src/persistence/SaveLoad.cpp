@@ -901,6 +901,7 @@ void SaveLoad::Load() {
             stats->CthulhuLoad();
             cthulhuLoadFromLoadScript = true;
         }
+        uiUpdates->UpgradeButtonChanger();
         if (Money::cash < 0.0f) Money::cash = 0.0f;
         if (Money::science < 0) Money::science = 0;
         if (stats->cthulhuActive && !Achievements::achievementRoboMonkeyApocalypse && achievements)

@@ -47,6 +47,9 @@ public:
     void ZooBGClearAnimals() {}          // TODO(pending): clear the animals of the zoo background
     void ChangeBGPettingZooImage() {}    // TODO(pending): the petting zoo's background picture
     void UpgradeButtonChangerReset() {}  // TODO(pending): the upgrade buttons' opening look
+    // TODO(pending): the green upgrade button for every owned species whose birth-rate, death-rate and
+    // sell-price upgrades have all reached level 20
+    void UpgradeButtonChanger() {}
     void SellZooAnimalUpgradePriceRefresh() {}  // TODO(pending): the upgrade price labels after a zoo sale
 
     // The zoo background: the tap target of each species and the pictures of the bought
