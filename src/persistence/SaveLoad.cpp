@@ -576,6 +576,7 @@ void SaveLoad::Load() {
         if (GameTime::cheater && gameTime) gameTime->CheaterTextActivate();
         platform::System::SetTargetFrameRate(batterySaver ? 30 : 60);
         On(batterySaverToggle, batterySaver);
+        if (batterySaver) uiUpdates->AnimationDisableCheckAtStart();
         OpenZoo::zooIsOpen = R.zooIsOpen;
         OpenZoo::welcomeScreenDone = R.welcomeScreenDone;
         if (OpenZoo::welcomeScreenDone) On(welcomeScreenPanel, false);
@@ -962,6 +963,10 @@ void SaveLoad::Load() {
 
         // Finishing
         if (!help->TutorialCompleted) LockTutorialControls();
+        uiUpdates->RareAnimalBGFunction();
+        uiUpdates->BGZooImagesCheck();
+        uiUpdates->ChangeBGPettingZooImage();
+        uiUpdates->EntertainerBGImageChange();
         uiUpdates->ZooGateOpenClose();
         stats->DisableAdsSetup();
         challenge->ZooChallengeCheckerStart();

@@ -46,6 +46,11 @@ public:
     void ReplaceBGAnimatorsSpecies() {}  // TODO(pending): swap the background animators to the chosen skins
     void ZooBGClearAnimals() {}          // TODO(pending): clear the animals of the zoo background
     void ChangeBGPettingZooImage() {}    // TODO(pending): the petting zoo's background picture
+    void RareAnimalBGFunction() {}       // TODO(pending): show the background picture of each owned rare animal
+    void BGZooImagesCheck() {}           // TODO(pending): show the scenery of the bought improvements, in order
+    void EntertainerBGImageChange() {}   // TODO(pending): the entertainer's costume picture in the background
+    // TODO(pending): the battery saver at start: flag the decorative animations off and disable their animators
+    void AnimationDisableCheckAtStart() {}
     void UpgradeButtonChangerReset() {}  // TODO(pending): the upgrade buttons' opening look
     // TODO(pending): the green upgrade button for every owned species whose birth-rate, death-rate and
     // sell-price upgrades have all reached level 20
