@@ -1147,6 +1147,7 @@ void SaveLoad::Reset() {
     On(welcomeScreenPanel, true);
     On(idlePanel, false);
     stats->zooStart = DateTime::Now();
+    uiUpdates->UpgradeButtonChangerReset();
     stats->TotalAnimalValueReset();
     Build::maxIdleTime = 7200;
     On(giftIcon, false);
@@ -1178,6 +1179,7 @@ void SaveLoad::Reset() {
     batterySaver = false;
     platform::System::SetTargetFrameRate(60);
     On(batterySaverToggle, false);
+    uiUpdates->animationsDisabledBool = false;
     Stats::totalZooValue = Money::cash;
     stats->CthulhuReset();
     help->cthulhuPostMonkeyApocalypseStarted = false;
@@ -1297,6 +1299,10 @@ void SaveLoad::Reset() {
     stats->tradeGemsForFossilsCount = stats->tradeGemsForFossilsAmount = 0;
     if (animalToolTips) animalToolTips->animalToolTipBool = false;
     stats->adsDisablePurchase = true;
+    uiUpdates->ZooBGClearAnimals();
+    for (platform::ScreenObject* o : uiUpdates->BGScenery())
+        On(o, false);
+    for (platform::ScreenObject* o : uiUpdates->rareAnimalBGImage) On(o, false);
     uiUpdates->ZooGateOpenClose();
     std::fill(stats->cheatUsedBool.begin(), stats->cheatUsedBool.end(), false);
     stats->animalUnlockedOnce[0] = true;
@@ -1319,5 +1325,6 @@ void SaveLoad::Reset() {
     UnlockExtraSkins();
     species->SpeciesInitialization();
     stats->DisableAdsSetup();
+    uiUpdates->RareAnimalBGFunction();
     boosts->MatingSpeedCalc();
 }

@@ -286,11 +286,7 @@ void SaveLoad::SellZoo() {
     // 30. The zoo background.
     for (int k = 1; k < oldSpeciesCount && k < static_cast<int>(uiUpdates->animalBGButtonObject.size()); ++k)
         Show(uiUpdates->animalBGButtonObject[static_cast<std::size_t>(k)], false);
-    for (platform::ScreenObject* o :
-         {uiUpdates->bgBathroom, uiUpdates->bgDrinks, uiUpdates->bgBurgers, uiUpdates->bgEntertainer,
-          uiUpdates->bgClassroom, uiUpdates->bgPettingZoo, uiUpdates->bgRestaurant, uiUpdates->bgSafari,
-          uiUpdates->bgFerrisWheel, uiUpdates->bgCoaster, uiUpdates->bgGolfCart, uiUpdates->bgHotel,
-          uiUpdates->bgRobomonkey})
+    for (platform::ScreenObject* o : uiUpdates->BGScenery())
         Show(o, false);
     uiUpdates->ChangeBGPettingZooImage();
 

@@ -64,6 +64,14 @@ public:
                           *bgClassroom = nullptr, *bgPettingZoo = nullptr, *bgRestaurant = nullptr, *bgSafari = nullptr,
                           *bgFerrisWheel = nullptr, *bgCoaster = nullptr, *bgGolfCart = nullptr, *bgHotel = nullptr,
                           *bgRobomonkey = nullptr;
+    // The thirteen scenery objects above, in that order.
+    std::vector<platform::ScreenObject*> BGScenery() const {
+        return {bgBathroom, bgDrinks,      bgBurgers, bgEntertainer, bgClassroom, bgPettingZoo, bgRestaurant,
+                bgSafari,   bgFerrisWheel, bgCoaster, bgGolfCart,    bgHotel,     bgRobomonkey};
+    }
+    // The background picture of each rare animal (scene data; null where the scene has none).
+    std::vector<platform::ScreenObject*> rareAnimalBGImage = std::vector<platform::ScreenObject*>(20, nullptr);
+    bool animationsDisabledBool = false;  // battery saver: the decorative animations are off
 
     // The difficulty term of species index k.
     static float DifficultyAdjuster(int k);

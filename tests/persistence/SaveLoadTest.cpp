@@ -16,6 +16,7 @@
 #include "simulation/Money.h"
 #include "simulation/OpenZoo.h"
 #include "simulation/Stats.h"
+#include "simulation/UIUpdates.h"
 #include "simulation/Visitors.h"
 #include "support/GameFixture.h"
 
@@ -96,6 +97,23 @@ TEST(NewGame, ImprovementTextsAndTheOpeningLook) {
     EXPECT_EQ(Visitors::visitors, 1.0f);  // counted with no species yet
     EXPECT_EQ(game.scene().visitorCountText->text, "1");
     EXPECT_EQ(game.scene().visitorIncomeText->text, " ($ 0.20 /sec)");
+}
+
+TEST(NewGame, TheZooBackgroundAndTheAnimationSwitchStartClear) {
+    GameFixture game(FixtureOptions{.startUp = false});
+    UIUpdates& ui = *game.scene().uiUpdates;
+    platform::ScreenObject& root = game.engine().root();
+    // A scene whose background shows scenery and rare animals, with the animations switched off.
+    ui.bgBathroom = root.AddChild("BGBathroom");
+    ui.bgHotel = root.AddChild("BGHotel");
+    ui.bgRobomonkey = root.AddChild("BGRobomonkey");
+    for (int k = 0; k < 20; ++k) ui.rareAnimalBGImage[k] = root.AddChild("RareAnimalBG" + std::to_string(k));
+    ui.animationsDisabledBool = true;
+    game.StartUp();
+    EXPECT_FALSE(ui.animationsDisabledBool);
+    for (platform::ScreenObject* o : {ui.bgBathroom, ui.bgHotel, ui.bgRobomonkey}) EXPECT_FALSE(o->activeSelf());
+    // Only the two rare animals every game owns may show again.
+    for (int k = 0; k < 18; ++k) EXPECT_FALSE(ui.rareAnimalBGImage[k]->activeSelf()) << k;
 }
 
 TEST(SaveLoad, SaveThenLoadReproducesTheState) {
