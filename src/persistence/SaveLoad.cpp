@@ -771,6 +771,7 @@ void SaveLoad::Load() {
         if (Boosts::matingBoostActive) {
             Boosts::matingBoostEventEndTime = R.matingBoostEventEndTime;
             Boosts::matingBoost = 0.3f;
+            BoostInForce(boosts->matingBoostText, boosts->matingBoostDisplay, "x 1.3", boosts->matingBoostButton);
             boosts->MatingBoostTimerStart();
         } else {
             Boosts::matingBoost = 0.0f;
@@ -779,6 +780,7 @@ void SaveLoad::Load() {
         if (Boosts::visitorBoostActive) {
             Boosts::visitorBoostEventEndTime = R.visitorBoostEventEndTime;
             Visitors::visitorsBoost = 4.0f;
+            BoostInForce(boosts->visitorsBoostText, boosts->visitorsBoostDisplay, "x 4", boosts->visitorBoostButton);
             boosts->VisitorBoostTimerStart();
         } else {
             Visitors::visitorsBoost = 1.0f;
@@ -786,8 +788,12 @@ void SaveLoad::Load() {
         Boosts::animalBoostActive = R.animalBoostActive;
         if (Boosts::animalBoostActive) {
             Boosts::animalBoostAnimal = Checked("animalBoostAnimal", R.animalBoostAnimal, 0, 39);
+            const auto boosted = static_cast<std::size_t>(Boosts::animalBoostAnimal);
+            if (boosts->animalBoostImage && boosted < boosts->animalSprite.size())
+                boosts->animalBoostImage->sprite = boosts->animalSprite[boosted];
             Boosts::animalBoostEventEndTime = R.animalBoostEventEndTime;
             animal[Boosts::animalBoostAnimal]->birthRate = 100.0f;
+            BoostInForce(boosts->animalBoostText, boosts->animalBoostDisplay, "100%", boosts->animalBoostButton);
             boosts->AnimalBoostTimerStart();
         }
 #define X(member, value) value = R.member;
@@ -807,26 +813,36 @@ void SaveLoad::Load() {
         Trader::tradePostOpen = R.tradePostOpen;
         trader->cancelledTradeCount = R.cancelledTradeCount;
         if (Trader::tradePostOpen) {
-// One trade slot from the record; the offer's rewards only while its timer is not running.
-#define LOAD_TRADE_SLOT(n, refresh)                                                             \
+// One trade slot from the record: a slot waiting out its timer shows its cover, any other its offer
+// and rewards; `beforeCover` runs just before that choice.
+#define LOAD_TRADE_SLOT(n, refresh, beforeCover)                                                \
     trader->tradeActive##n = R.tradeActive##n;                                                  \
     trader->tradeTimerActive##n = R.tradeTimerActive##n;                                        \
     trader->randomAnimal##n = Checked("randomTradeAnimal" #n, R.randomTradeAnimal##n, 0, 39);   \
     trader->tradeStartTime##n = R.tradeStartTime##n;                                            \
     trader->tradeCount##n = R.tradeCount##n;                                                    \
-    if (!trader->tradeTimerActive##n) {                                                         \
+    beforeCover;                                                                                \
+    if (trader->tradeTimerActive##n) {                                                          \
+        On(trader->tradePanelCover##n, true);                                                   \
+        On(trader->tradePanel##n, false);                                                       \
+    } else {                                                                                    \
+        On(trader->tradePanel##n, true);                                                        \
+        On(trader->tradePanelCover##n, false);                                                  \
         trader->cashReward##n = R.cashReward##n;                                                \
         trader->scienceReward##n = R.gemReward##n;                                              \
         trader->refresh();                                                                      \
     }
             trader->tradeCount = R.tradeCount;
-            LOAD_TRADE_SLOT(1, TraderUIUpdate)
+            LOAD_TRADE_SLOT(1, TraderUIUpdate,
+                            (On(trader->tradeBottomButton1, false), On(trader->tradeBottomButton2, true)))
             trader->trade2Unlocked = R.trade2Unlocked;
             if (trader->trade2Unlocked) {
-                LOAD_TRADE_SLOT(2, TraderUIUpdate2)
+                // The second slot opens and shows the third behind its unlock cover.
+                LOAD_TRADE_SLOT(2, TraderUIUpdate2,
+                                (On(trader->tradeUnlock2, false), On(trader->tradePanel3, true)))
                 trader->trade3Unlocked = R.trade3Unlocked;
                 if (trader->trade3Unlocked) {
-                    LOAD_TRADE_SLOT(3, TraderUIUpdate3)
+                    LOAD_TRADE_SLOT(3, TraderUIUpdate3, On(trader->tradeUnlock3, false))
                 }
             }
 #undef LOAD_TRADE_SLOT
@@ -1013,6 +1029,40 @@ void SaveLoad::Load() {
 // ---------------------------------------------------------------------------------------------
 // Steps the new game and the zoo sale share
 
+void SaveLoad::BoostReady(platform::ScreenObject* text, platform::ScreenObject* time, platform::Button* button,
+                          std::initializer_list<platform::ScreenObject*> buttonTexts) {
+    On(text, false);
+    On(time, false);
+    if (button) button->interactable = true;
+    for (platform::ScreenObject* o : buttonTexts) On(o, true);
+}
+
+void SaveLoad::BoostInForce(platform::ScreenObject* text, platform::Text* display, const char* effect,
+                            platform::Button* button) {
+    On(text, true);
+    if (display) display->text = effect;
+    if (button) button->interactable = false;
+}
+
+void SaveLoad::TradingPostClosedLook() {
+    if (!trader) return;
+    On(trader->tradeBottomButton1, true);
+    On(trader->tradeBottomButton2, false);
+    On(trader->tradePanelCover1, false);
+    On(trader->tradePanelCover2, false);
+    On(trader->tradePanelCover3, false);
+    On(trader->tradePanel1, true);
+    On(trader->tradePanel2, true);
+    On(trader->tradePanel3, false);
+    On(trader->tradeUnlock2, true);
+    On(trader->tradeUnlock3, true);
+}
+
+void SaveLoad::SmallMultiplierBarAtOne() {
+    for (platform::Image* image : {mult1ximage, mult10ximage, mult100ximage, mult1000ximage})
+        if (image) image->enabled = image == mult1ximage;
+}
+
 namespace {
 
 // Starting cost and base cost of the 23 improvements; they are equal but for exhibit7, which
@@ -1161,6 +1211,8 @@ void SaveLoad::Reset() {
     help->tutorialSkipped = help->upgradeClicked = false;
     help->HelpCheck1Stop();
     help->HelpCheck1Start();
+    On(help->textBox12, false);
+    On(help->textBox13, false);
     help->HelpClose();
     if (disableCommentsToggle) disableCommentsToggle->SetIsOnWithoutNotify(false);
     help->disableComments = false;
@@ -1194,11 +1246,13 @@ void SaveLoad::Reset() {
     VisitorValuesToStart();
     VisitorsFromSaved();
     BuyMultiplier::buyMultiplier = 1;
+    SmallMultiplierBarAtOne();
     BuyMultiplier::buyMultiplierUsed = false;
     AnimalInitialization();
     rareAnimals->rareAnimalsOwned = rareAnimals->rareAnimalUpgradesPurchased = rareAnimals->rerollCount = 0;
     rareAnimals->totalFossilsSpent = rareAnimals->totalFossilsEarned = 0;
     for (int k = 0; k < RareAnimals::kCount; ++k) {
+        if (rareAnimals->animalUnlockedBool[k]) On(rareAnimals->animalPanelObject[k], false);
         rareAnimals->animalUnlockedBool[k] = false;
         rareAnimals->level[k] = 0;
     }
@@ -1239,6 +1293,7 @@ void SaveLoad::Reset() {
     for (ItemManager* a : animal) a->AnimalPriceUpdate();
     Boosts::matingBoost = 0.0f;
     Boosts::matingBoostActive = false;
+    BoostReady(boosts->matingBoostText, boosts->matingBoostTime, boosts->matingBoostButton, {boosts->matingButtonText});
     boosts->matingBoostTotalCount = boosts->visitorBoostTotalCount = boosts->birthRateBoostTotalCount = 0;
     boosts->animalDonationBoostTotalCount = boosts->cashWindfallsTotalCount = boosts->timeWarpTotalCount = 0;
     boosts->visitorBoostCountThisZoo = boosts->birthRateBoostCountThisZoo = 0;
@@ -1249,10 +1304,15 @@ void SaveLoad::Reset() {
     boosts->MatingSpeedCalc();
     Visitors::visitorsBoost = 1.0f;
     Boosts::visitorBoostActive = false;
+    BoostReady(boosts->visitorsBoostText, boosts->visitorBoostTime, boosts->visitorBoostButton,
+               {boosts->visitorButtonText2});
     animal[Checked("animalBoostAnimal", Boosts::animalBoostAnimal, 0, 39)]->birthRate = 0.0f;
     Boosts::animalBoostActive = false;
+    BoostReady(boosts->animalBoostText, boosts->animalBoostTime, boosts->animalBoostButton,
+               {boosts->animalButtonText2});
     Trader::tradePostOpen = false;
     trader->cancelledTradeCount = 0;
+    TradingPostClosedLook();
     trader->tradeActive1 = trader->tradeTimerActive1 = false;
     trader->randomAnimal1 = 0;
     trader->tradeCount = 0;
@@ -1313,6 +1373,10 @@ void SaveLoad::Reset() {
     challenge->lastChallengeStartedTime = challenge->lastChallengeFinishedTime = now.AddHours(-100.0);
     challenge->endZooValue = 0.0f;
     challenge->ZooChallengeCheckerStop();
+    On(events->escapeAnimalTopButtonObject, false);
+    if (events->escapeAnimalRandomInt >= 0 &&
+        events->escapeAnimalRandomInt < static_cast<int>(events->escapedAnimalObject.size()))
+        On(events->escapedAnimalObject[static_cast<std::size_t>(events->escapeAnimalRandomInt)], false);
     events->escapeAnimalBool = false;
     events->escapedAnimalsFoundCount = 0;
     events->escapedAnimalLastTime = now.AddHours(-24.0);

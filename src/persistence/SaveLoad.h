@@ -4,6 +4,7 @@
 // auto-saving, then the outside services), saving every 40 s with an hourly backup copy, loading
 // with the version gates of older saves, and the new game.
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -211,5 +212,17 @@ private:
     // No different improvements bought; the 23 improvements at their starting cost and base cost, no count and no benefit, the rows of
     // improvements 1 to 22 hidden, and the cost and level texts; the benefit texts are the caller's.
     void ImprovementsToStart();
+    // A boost's controls back to a boost not in force: its text and time hidden, its button usable
+    // and the button's texts shown (null-safe).
+    static void BoostReady(platform::ScreenObject* text, platform::ScreenObject* time, platform::Button* button,
+                           std::initializer_list<platform::ScreenObject*> buttonTexts);
+    // A boost's controls while it is in force: its text shown with the effect, its button not usable.
+    static void BoostInForce(platform::ScreenObject* text, platform::Text* display, const char* effect,
+                             platform::Button* button);
+    // The closed trading post's look: the first bottom button, slot 1 and slot 2 open to view,
+    // slots 2 and 3 behind their unlock covers, no slot waiting out its timer.
+    void TradingPostClosedLook();
+    // The small buy-multiplier bar with 1 selected.
+    void SmallMultiplierBarAtOne();
     bool attributionStarted_ = false;
 };

@@ -47,16 +47,6 @@ void Write(platform::Text* label, const std::string& text) {
     if (label) label->text = text;
 }
 
-// A boost's controls back to a boost not in force: its text and time hidden, its button usable and
-// the button's texts shown.
-void BoostReady(platform::ScreenObject* text, platform::ScreenObject* time, platform::Button* button,
-                std::initializer_list<platform::ScreenObject*> buttonTexts) {
-    Show(text, false);
-    Show(time, false);
-    if (button) button->interactable = true;
-    for (platform::ScreenObject* o : buttonTexts) Show(o, true);
-}
-
 // The zero form of the 23 improvements' benefit labels after a sale: prefix, the format of the
 // value 0, suffix (an empty format writes the prefix alone).
 struct ImprovementZeroText {
@@ -167,10 +157,7 @@ void SaveLoad::SellZoo() {
         Enable(mult10000xLargeimage, false);
         Enable(mult100000xLargeimage, false);
     } else {
-        Enable(mult1ximage, true);
-        Enable(mult10ximage, false);
-        Enable(mult100ximage, false);
-        Enable(mult1000ximage, false);
+        SmallMultiplierBarAtOne();
     }
 
     // 14, 15. The species base table and every row's starting state.
@@ -256,16 +243,7 @@ void SaveLoad::SellZoo() {
         trader->tradeActive1 = trader->tradeActive2 = trader->tradeActive3 = false;
         trader->randomAnimal1 = trader->randomAnimal2 = trader->randomAnimal3 = 0;
         trader->trade2Unlocked = trader->trade3Unlocked = false;
-        Show(trader->tradeBottomButton1, true);
-        Show(trader->tradeBottomButton2, false);
-        Show(trader->tradePanelCover1, false);
-        Show(trader->tradePanelCover2, false);
-        Show(trader->tradePanelCover3, false);
-        Show(trader->tradePanel1, true);
-        Show(trader->tradePanel2, true);
-        Show(trader->tradePanel3, false);
-        Show(trader->tradeUnlock2, true);
-        Show(trader->tradeUnlock3, true);
+        TradingPostClosedLook();
     }
 
     // 26, 27. Event and gift clocks (the daily gift keeps its time); this zoo's spending.

@@ -7,6 +7,7 @@
 #include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"
+#include "platform/Image.h"
 #include "platform/Routine.h"
 #include "platform/ScreenObject.h"
 #include "platform/Text.h"
@@ -38,6 +39,8 @@ public:
     platform::ScreenObject *animalBoostText = nullptr, *animalBoostTime = nullptr, *animalButtonText1 = nullptr,
                           *animalButtonText2 = nullptr;
     platform::Button* animalBoostButton = nullptr;
+    platform::Text *visitorsBoostDisplay = nullptr, *animalBoostDisplay = nullptr;
+    platform::Image* animalBoostImage = nullptr;  // the boosted species' picture
 
     std::vector<ItemManager*> animal;         // the 40 species rows
     std::vector<std::string> animalSprite;    // each species' picture, in species order

@@ -2,6 +2,10 @@
 // through the headless game.
 #include <gtest/gtest.h>
 
+#include <tuple>
+#include <utility>
+#include <vector>
+
 #include "interface/Help.h"
 #include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
@@ -16,6 +20,10 @@
 #include "simulation/Money.h"
 #include "simulation/OpenZoo.h"
 #include "simulation/Stats.h"
+#include "progression/Boosts.h"
+#include "progression/Events.h"
+#include "progression/RareAnimals.h"
+#include "progression/Trader.h"
 #include "simulation/UIUpdates.h"
 #include "simulation/Visitors.h"
 #include "support/GameFixture.h"
@@ -114,6 +122,149 @@ TEST(NewGame, TheZooBackgroundAndTheAnimationSwitchStartClear) {
     for (platform::ScreenObject* o : {ui.bgBathroom, ui.bgHotel, ui.bgRobomonkey}) EXPECT_FALSE(o->activeSelf());
     // Only the two rare animals every game owns may show again.
     for (int k = 0; k < 18; ++k) EXPECT_FALSE(ui.rareAnimalBGImage[k]->activeSelf()) << k;
+}
+
+// The boost, trading-post, help and multiplier controls a scene may carry, made on the root before
+// start-up and hooked into their components.
+struct Controls {
+    platform::ScreenObject *matingText, *matingTime, *matingCaption, *visitorText, *visitorTime, *visitorCaption,
+        *animalText, *animalTime, *animalCaption;
+    platform::Button *matingButton, *visitorButton, *animalButton;
+    platform::Text *matingDisplay, *visitorDisplay, *animalDisplay;
+    platform::Image* animalImage;
+    platform::ScreenObject *bottom1, *bottom2, *cover1, *cover2, *cover3, *panel1, *panel2, *panel3, *unlock2, *unlock3;
+    std::vector<platform::Image*> mult;  // 1x, 10x, 100x, 1000x
+
+    explicit Controls(GameFixture& game) {
+        app::Scene& s = game.scene();
+        platform::ScreenObject& root = game.engine().root();
+        auto make = [&root](const char* name, bool on) {
+            platform::ScreenObject* o = root.AddChild(name);
+            o->SetActive(on);
+            return o;
+        };
+        auto button = [&](const char* name, bool usable) {
+            platform::Button* b = make(name, true)->AddButton();
+            b->interactable = usable;
+            return b;
+        };
+        Boosts& b = *s.boosts;
+        b.matingBoostText = matingText = make("MatingText", false);
+        b.matingBoostTime = matingTime = make("MatingTime", true);
+        b.matingButtonText = matingCaption = make("MatingCaption", false);
+        b.visitorsBoostText = visitorText = make("VisitorText", false);
+        b.visitorBoostTime = visitorTime = make("VisitorTime", true);
+        b.visitorButtonText2 = visitorCaption = make("VisitorCaption", false);
+        b.animalBoostText = animalText = make("AnimalText", false);
+        b.animalBoostTime = animalTime = make("AnimalTime", true);
+        b.animalButtonText2 = animalCaption = make("AnimalCaption", false);
+        b.matingBoostButton = matingButton = button("MatingButton", true);
+        b.visitorBoostButton = visitorButton = button("VisitorButton", true);
+        b.animalBoostButton = animalButton = button("AnimalButton", true);
+        b.matingBoostDisplay = matingDisplay = matingText->AddText();
+        b.visitorsBoostDisplay = visitorDisplay = visitorText->AddText();
+        b.animalBoostDisplay = animalDisplay = animalText->AddText();
+        b.animalBoostImage = animalImage = animalText->AddImage();
+        Trader& t = *s.trader;
+        t.tradeBottomButton1 = bottom1 = make("TradeBottom1", false);
+        t.tradeBottomButton2 = bottom2 = make("TradeBottom2", false);
+        t.tradePanelCover1 = cover1 = make("TradeCover1", false);
+        t.tradePanelCover2 = cover2 = make("TradeCover2", true);
+        t.tradePanelCover3 = cover3 = make("TradeCover3", true);
+        t.tradePanel1 = panel1 = make("TradePanel1", true);
+        t.tradePanel2 = panel2 = make("TradePanel2", false);
+        t.tradePanel3 = panel3 = make("TradePanel3", false);
+        t.tradeUnlock2 = unlock2 = make("TradeUnlock2", true);
+        t.tradeUnlock3 = unlock3 = make("TradeUnlock3", false);
+        SaveLoad& sl = *s.saveLoad;
+        for (platform::Image** slot : {&sl.mult1ximage, &sl.mult10ximage, &sl.mult100ximage, &sl.mult1000ximage}) {
+            *slot = make("Mult", true)->AddImage();
+            (*slot)->enabled = slot != &sl.mult1ximage;  // the opposite of the opening look
+            mult.push_back(*slot);
+        }
+    }
+};
+
+TEST(NewGame, ControlsReturnToTheirOpeningLook) {
+    GameFixture game(FixtureOptions{.startUp = false});
+    Controls c(game);
+    app::Scene& s = game.scene();
+    platform::ScreenObject& root = game.engine().root();
+    s.help->textBox12 = root.AddChild("TextBox12");
+    s.help->textBox13 = root.AddChild("TextBox13");
+    Events& events = *s.events;
+    for (int k = 0; k < 3; ++k) events.escapedAnimalObject.push_back(root.AddChild("Hideout" + std::to_string(k)));
+    events.escapeAnimalTopButtonObject = root.AddChild("EscapedAnimalButton");
+    events.escapeAnimalRandomInt = 1;
+    // Rare animal 5 owned, its row in the list: the row goes when the new game takes it away.
+    s.rareAnimals->animalUnlockedBool[5] = true;
+    s.rareAnimals->animalPanelObject[5]->SetActive(true);
+    game.StartUp();
+
+    EXPECT_FALSE(s.rareAnimals->animalPanelObject[5]->activeSelf());
+    EXPECT_FALSE(s.help->textBox12->activeSelf());
+    EXPECT_FALSE(s.help->textBox13->activeSelf());
+    EXPECT_FALSE(events.escapeAnimalTopButtonObject->activeSelf());
+    EXPECT_FALSE(events.escapedAnimalObject[1]->activeSelf());
+    EXPECT_TRUE(events.escapedAnimalObject[0]->activeSelf());
+    EXPECT_EQ((std::vector<bool>{c.mult[0]->enabled, c.mult[1]->enabled, c.mult[2]->enabled, c.mult[3]->enabled}),
+              (std::vector<bool>{true, false, false, false}));
+    // The visitor and animal boosts ready to buy: no effect text, no countdown, the button usable
+    // with its caption. The breeding boost ends in force for good: the ad-free mode.
+    EXPECT_TRUE(c.matingText->activeSelf());
+    EXPECT_EQ(c.matingDisplay->text, "x 1.3");
+    EXPECT_FALSE(c.matingButton->interactable);
+    EXPECT_FALSE(c.matingTime->activeSelf());
+    EXPECT_TRUE(c.matingCaption->activeSelf());
+    for (auto [text, time, caption, button] :
+         {std::tuple{c.visitorText, c.visitorTime, c.visitorCaption, c.visitorButton},
+          std::tuple{c.animalText, c.animalTime, c.animalCaption, c.animalButton}}) {
+        SCOPED_TRACE(text->name);
+        EXPECT_FALSE(text->activeSelf());
+        EXPECT_FALSE(time->activeSelf());
+        EXPECT_TRUE(caption->activeSelf());
+        EXPECT_TRUE(button->interactable);
+    }
+    // The closed trading post: first bottom button, slots 1 and 2 in view, 2 and 3 locked.
+    const std::pair<platform::ScreenObject*, bool> trade[] = {
+        {c.bottom1, true}, {c.bottom2, false}, {c.cover1, false},  {c.cover2, false},  {c.cover3, false},
+        {c.panel1, true},  {c.panel2, true},   {c.panel3, false},  {c.unlock2, true},  {c.unlock3, true}};
+    for (auto [o, on] : trade) EXPECT_EQ(o->activeSelf(), on) << o->name;
+}
+
+TEST(SaveLoad, BoostsInForceAndTheTradingPostComeBackWithTheirControls) {
+    TempFolder dir;
+    {
+        GameFixture game(FixtureOptions{.dataDir = dir.path()});
+        const platform::DateTime later = platform::DateTime::Now().AddHours(1.0);
+        Boosts::matingBoostActive = Boosts::visitorBoostActive = Boosts::animalBoostActive = true;
+        Boosts::matingBoostEventEndTime = Boosts::visitorBoostEventEndTime = Boosts::animalBoostEventEndTime = later;
+        Boosts::animalBoostAnimal = 0;
+        Trader& t = *game.scene().trader;
+        Trader::tradePostOpen = true;
+        t.tradeTimerActive1 = true;  // slot 1 waits out its timer
+        t.trade2Unlocked = true;     // slot 2 offers a trade; slot 3 still locked
+        game.Quit();
+    }
+    GameFixture game(FixtureOptions{.startUp = false, .dataDir = dir.path()});
+    Controls c(game);
+    game.scene().boosts->animalSprite[0] = "beetle-boost";
+    game.StartUp();
+    const std::tuple<platform::ScreenObject*, platform::Text*, platform::Button*, const char*> inForce[] = {
+        {c.matingText, c.matingDisplay, c.matingButton, "x 1.3"},
+        {c.visitorText, c.visitorDisplay, c.visitorButton, "x 4"},
+        {c.animalText, c.animalDisplay, c.animalButton, "100%"}};
+    for (auto [text, display, button, effect] : inForce) {
+        SCOPED_TRACE(effect);
+        EXPECT_TRUE(text->activeSelf());
+        EXPECT_EQ(display->text, effect);
+        EXPECT_FALSE(button->interactable);
+    }
+    EXPECT_EQ(c.animalImage->sprite, "beetle-boost");
+    const std::pair<platform::ScreenObject*, bool> trade[] = {
+        {c.bottom1, false}, {c.bottom2, true},  {c.cover1, true},  {c.panel1, false}, {c.unlock2, false},
+        {c.panel3, true},   {c.panel2, true},   {c.cover2, false}, {c.unlock3, false}, {c.cover3, true}};
+    for (auto [o, on] : trade) EXPECT_EQ(o->activeSelf(), on) << o->name;
 }
 
 TEST(SaveLoad, SaveThenLoadReproducesTheState) {
