@@ -14,6 +14,7 @@
 #include "simulation/AnimalUnlock.h"
 #include "simulation/AnimalUpgradeSelector.h"
 #include "simulation/Build.h"
+#include "simulation/GameTime.h"
 #include "simulation/BuyMultiplier.h"
 #include "simulation/BuySell.h"
 #include "simulation/IntSelect.h"
@@ -114,6 +115,12 @@ void Scene::ResetStatics() {
 
 void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     ScreenObject& root = engine.root();
+    // The start steps run by class in this order (pinch zoom and glow join between the listed
+    // classes when they come); the others start afterwards in scene order.
+    engine.SetStartOrder({typeid(ItemManager), typeid(Money), typeid(Species), typeid(SpeedControl), typeid(Stats),
+                          typeid(TextColorChanger), typeid(Trader), typeid(UIManager), typeid(Events),
+                          typeid(GameTime), typeid(Help), typeid(Boosts), typeid(::Build), typeid(UIUpdates),
+                          typeid(Achievements)});
 
     background = root.AddChild("Background");
     background->size = root.size;

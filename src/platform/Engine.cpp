@@ -1,6 +1,8 @@
 #include "platform/Engine.h"
 
 #include <algorithm>
+#include <numeric>
+#include <typeinfo>
 #include <stdexcept>
 
 #include "platform/Clock.h"
@@ -52,11 +54,29 @@ void Engine::StartUp(bool resumeNotice) {
     }
     if (resumeNotice)
         for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->OnApplicationPause(false);
-    for (std::size_t i = 0; i < components_.size(); ++i) {
-        components_[i]->started_ = true;
-        components_[i]->Start();
-    }
+    RunStartSteps();
     startedUp_ = true;
+}
+
+std::size_t Engine::StartRank(const Component& c) const {
+    const auto it = std::find(startOrder_.begin(), startOrder_.end(), std::type_index(typeid(c)));
+    return static_cast<std::size_t>(it - startOrder_.begin());  // unlisted: after every listed class
+}
+
+void Engine::RunStartSteps() {
+    std::size_t done = 0;
+    while (done < components_.size()) {
+        std::vector<std::size_t> batch(components_.size() - done);
+        std::iota(batch.begin(), batch.end(), done);
+        std::stable_sort(batch.begin(), batch.end(), [this](std::size_t a, std::size_t b) {
+            return StartRank(*components_[a]) < StartRank(*components_[b]);
+        });
+        done = components_.size();
+        for (std::size_t i : batch) {
+            components_[i]->started_ = true;
+            components_[i]->Start();
+        }
+    }
 }
 
 void Engine::Frame(float dt) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <type_traits>
+#include <typeindex>
 #include <vector>
 
 #include "platform/Backend.h"
@@ -49,6 +50,11 @@ public:
     void StartUp(bool resumeNotice = true);
     bool startedUp() const { return startedUp_; }
 
+    // The order of the start steps by class: components of the listed classes start in the listed
+    // order (scene order within a class), then every other component in scene order. Creation,
+    // enable and resume steps keep scene order.
+    void SetStartOrder(std::vector<std::type_index> order) { startOrder_ = std::move(order); }
+
     // One frame of dt seconds of game time.
     void Frame(float dt);
 
@@ -65,7 +71,13 @@ public:
     std::uint64_t frameCount() const { return frame_; }
 
 private:
+    // Runs the start steps in the start order; components added by a start step start after the
+    // ones there were, in the same order.
+    void RunStartSteps();
+    std::size_t StartRank(const Component& c) const;
+
     std::unique_ptr<ScreenObject> root_;
+    std::vector<std::type_index> startOrder_;
     std::vector<std::unique_ptr<Component>> components_;
     Scheduler scheduler_;
     NullBackend nullBackend_;

@@ -128,6 +128,13 @@ bool Scheduler::IsRunning(const Component* owner, const std::string& name) const
     return false;
 }
 
+std::uint64_t Scheduler::StartSequence(const Component* owner, const std::string& name) const {
+    for (const auto& e : entries_) {
+        if (e->owner == owner && e->name == name && Live(*e)) return e->startSeq;
+    }
+    return 0;
+}
+
 bool Scheduler::IsRunning(RoutineHandle handle) const {
     for (const auto& e : entries_) {
         if (e->id == handle.id && Live(*e)) return true;

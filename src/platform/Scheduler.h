@@ -43,6 +43,9 @@ public:
     bool IsRunning(const Component* owner, const std::string& name) const;
     bool IsRunning(RoutineHandle handle) const;
     std::size_t RunningCount() const;
+    // The start order of the owner's running routine of that name (earlier starts are smaller);
+    // 0 when none runs.
+    std::uint64_t StartSequence(const Component* owner, const std::string& name) const;
 
     // One frame's routine step: game time is `now`, the frame number `frame`.
     void RunDue(double now, std::uint64_t frame);

@@ -3,6 +3,10 @@
 // the start steps; the outside services are recorded by their platform fakes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
+#include "achievements/Achievements.h"
 #include "interface/UIManager.h"
 #include "persistence/SaveLoad.h"
 #include "platform/Attribution.h"
@@ -13,6 +17,7 @@
 #include "simulation/ItemManager.h"
 #include "simulation/Money.h"
 #include "simulation/OpenZoo.h"
+#include "simulation/UIUpdates.h"
 #include "simulation/Visitors.h"
 #include "support/GameFixture.h"
 
@@ -129,4 +134,23 @@ TEST(StartUp, TheAttributionKeyComesFromTheSettingsAndTheDataFolderOverridesIt) 
     EXPECT_TRUE(game.Press(game.scene().consentAcceptButton));
     EXPECT_EQ(platform::Attribution::calls,
               (std::vector<std::string>{"initialize LocalKey00000000000042 1493827561", "start"}));
+}
+
+TEST(StartUp, TheStartStepsRunByClassNotByCreation) {
+    // The achievement component is made early in the scene, the species rows late; the rows' start
+    // steps come first all the same, then the refresher's, then the achievements'.
+    GameFixture game;
+    const platform::Scheduler& scheduler = game.engine().scheduler();
+    std::uint64_t lastBreeding = 0;
+    for (int k = 0; k < 40; ++k) {
+        const std::uint64_t seq = scheduler.StartSequence(&game.row(k), "MyMethod");
+        ASSERT_NE(seq, 0u) << k;
+        lastBreeding = std::max(lastBreeding, seq);
+    }
+    const std::uint64_t money = scheduler.StartSequence(game.scene().money, "MoneyFunction");
+    const std::uint64_t refresher = scheduler.StartSequence(game.scene().uiUpdates, "AnimalSummaryMatingRateUpdate");
+    const std::uint64_t checker = scheduler.StartSequence(game.scene().achievements, "");  // the achievement checks
+    EXPECT_LT(lastBreeding, money);
+    EXPECT_LT(money, refresher);
+    EXPECT_LT(refresher, checker);
 }

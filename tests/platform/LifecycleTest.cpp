@@ -63,6 +63,48 @@ TEST(Lifecycle, AStartUpWithoutResumeNoticeRunsEveryOtherStep) {
     EXPECT_TRUE(engine.startedUp());
 }
 
+// Three classes for the start order; a component of the first adds a plain recorder in its start.
+struct First : Recorder {
+    using Recorder::Recorder;
+    Engine* engine = nullptr;
+    void Start() override {
+        Recorder::Start();
+        if (engine) engine->Add<Recorder>(nullptr, "Late", log);
+    }
+};
+struct Second : Recorder {
+    using Recorder::Recorder;
+};
+struct Third : Recorder {
+    using Recorder::Recorder;
+};
+
+TEST(Lifecycle, StartStepsFollowTheStartOrderByClass) {
+    Log log;
+    Engine engine;
+    engine.Add<Third>(nullptr, "T1", &log);
+    engine.Add<Recorder>(nullptr, "U", &log);
+    engine.Add<Second>(nullptr, "S1", &log);
+    engine.Add<First>(nullptr, "F1", &log)->engine = &engine;
+    engine.Add<Second>(nullptr, "S2", &log);
+    engine.Add<Third>(nullptr, "T2", &log);
+    engine.SetStartOrder({typeid(First), typeid(Second)});
+    engine.StartUp();
+    // Creation, enable and resume in scene order; starts: First, then Second in scene order, then
+    // the unlisted in scene order, then the one added during a start step.
+    const Log scene = {"T1", "U", "S1", "F1", "S2", "T2"};
+    Log expected;
+    for (const char* step : {".Awake", ".OnEnable", ".Resume"})
+        for (const std::string& id : scene) expected.push_back(id + step);
+    for (const char* id : {"F1", "S1", "S2", "T1", "U", "T2", "Late"}) expected.push_back(std::string(id) + ".Start");
+    EXPECT_EQ(log, expected);
+    log.clear();
+    engine.Frame(kFrame);
+    engine.Pause();
+    EXPECT_EQ(log, (Log{"T1.Update", "U.Update", "S1.Update", "F1.Update", "S2.Update", "T2.Update", "Late.Update",
+                        "T1.Pause", "U.Pause", "S1.Pause", "F1.Pause", "S2.Pause", "T2.Pause", "Late.Pause"}));
+}
+
 TEST(Lifecycle, OnlyEnabledComponentsOnShownObjectsEnableAndUpdate) {
     struct Case {
         const char* why;
