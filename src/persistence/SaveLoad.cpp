@@ -812,6 +812,13 @@ void SaveLoad::Load() {
         }
         Trader::tradePostOpen = R.tradePostOpen;
         trader->cancelledTradeCount = R.cancelledTradeCount;
+#define X(name) Achievements::name = R.name;
+        ACH7(X, achievementTradeCount)
+#undef X
+        // The trade counts whatever the trading post's state.
+        trader->tradeCount1 = R.tradeCount1;
+        trader->tradeCount = R.tradeCount;
+        if (achievements) achievements->TradeCountAchievementCheck();
         if (Trader::tradePostOpen) {
 // One trade slot from the record: a slot waiting out its timer shows its cover, any other its offer
 // and rewards; `beforeCover` runs just before that choice.
@@ -820,7 +827,6 @@ void SaveLoad::Load() {
     trader->tradeTimerActive##n = R.tradeTimerActive##n;                                        \
     trader->randomAnimal##n = Checked("randomTradeAnimal" #n, R.randomTradeAnimal##n, 0, 39);   \
     trader->tradeStartTime##n = R.tradeStartTime##n;                                            \
-    trader->tradeCount##n = R.tradeCount##n;                                                    \
     beforeCover;                                                                                \
     if (trader->tradeTimerActive##n) {                                                          \
         On(trader->tradePanelCover##n, true);                                                   \
@@ -832,26 +838,23 @@ void SaveLoad::Load() {
         trader->scienceReward##n = R.gemReward##n;                                              \
         trader->refresh();                                                                      \
     }
-            trader->tradeCount = R.tradeCount;
             LOAD_TRADE_SLOT(1, TraderUIUpdate,
                             (On(trader->tradeBottomButton1, false), On(trader->tradeBottomButton2, true)))
             trader->trade2Unlocked = R.trade2Unlocked;
             if (trader->trade2Unlocked) {
+                trader->tradeCount2 = R.tradeCount2;
                 // The second slot opens and shows the third behind its unlock cover.
                 LOAD_TRADE_SLOT(2, TraderUIUpdate2,
                                 (On(trader->tradeUnlock2, false), On(trader->tradePanel3, true)))
                 trader->trade3Unlocked = R.trade3Unlocked;
                 if (trader->trade3Unlocked) {
+                    trader->tradeCount3 = R.tradeCount3;
                     LOAD_TRADE_SLOT(3, TraderUIUpdate3, On(trader->tradeUnlock3, false))
                 }
             }
 #undef LOAD_TRADE_SLOT
             trader->TradeAvailableCheckerStart();
         }
-#define X(name) Achievements::name = R.name;
-        ACH7(X, achievementTradeCount)
-#undef X
-        if (achievements) achievements->TradeCountAchievementCheck();
 
         // Achievements, sound, statistics, side-game
         Achievements::achievementCount = R.achievementCount;

@@ -267,6 +267,28 @@ TEST(SaveLoad, BoostsInForceAndTheTradingPostComeBackWithTheirControls) {
     for (auto [o, on] : trade) EXPECT_EQ(o->activeSelf(), on) << o->name;
 }
 
+TEST(SaveLoad, TheTradeCountsAreReadWhetherThePostIsOpenOrClosed) {
+    for (bool open : {false, true}) {
+        SCOPED_TRACE(open);
+        TempFolder dir;
+        const std::string main = dir.path() + "/playerInfo.dat";
+        {
+            GameFixture game(FixtureOptions{.dataDir = dir.path()});
+            game.Quit();
+        }
+        auto record = ReadSave(main);
+        ASSERT_TRUE(record);
+        record->tradePostOpen = open;
+        record->tradeCount1 = 5;
+        record->tradeCount = 9;
+        ASSERT_TRUE(platform::Files::WriteAtomic(main, persistence::WritePlayerData(*record)));
+        GameFixture game(FixtureOptions{.dataDir = dir.path()});
+        EXPECT_EQ(Trader::tradePostOpen, open);
+        EXPECT_EQ(game.scene().trader->tradeCount1, 5);
+        EXPECT_EQ(game.scene().trader->tradeCount, 9);
+    }
+}
+
 TEST(SaveLoad, SaveThenLoadReproducesTheState) {
     TempFolder dir;
     {
