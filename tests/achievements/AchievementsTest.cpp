@@ -344,7 +344,9 @@ TEST(SpecialAchievements, ConditionsAndUnlocks) {
         Stats::speciesOwned = c.owned;
         zoo.a.AchievementsPass();
         EXPECT_EQ(Achievements::achievementNoVisitors, c.unlocks);
-        if (c.unlocks) EXPECT_EQ(zoo.shownText(), "A Zoo All to Myself");
+        if (c.unlocks) {
+            EXPECT_EQ(zoo.shownText(), "A Zoo All to Myself");
+        }
         zoo.a.drinks = nullptr;
     }
     // Conquer the World counts once, however often its control is pressed.

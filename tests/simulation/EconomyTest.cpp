@@ -204,7 +204,9 @@ TEST(SpeciesUnlock, TheFourRequirementsAndThePrice) {
         EXPECT_EQ(Stats::speciesOwned, c.unlocked ? c.species + 1 : c.species);
         EXPECT_EQ(game.rowView(c.species).cover->activeSelf(), !c.unlocked);
         EXPECT_FLOAT_EQ(Money::cash, c.unlocked ? c.cash - price : c.cash);
-        if (c.species + 1 < 40) EXPECT_EQ(game.rowView(c.species + 1).panel->activeSelf(), c.unlocked);
+        if (c.species + 1 < 40) {
+            EXPECT_EQ(game.rowView(c.species + 1).panel->activeSelf(), c.unlocked);
+        }
         if (c.unlocked) {
             EXPECT_EQ(game.row(c.species).count, 0);
             EXPECT_EQ(game.rowView(c.species).count->text, "0 / 100");
@@ -291,8 +293,9 @@ TEST(SpeciesUnlock, WhichIndexesSendAnEvent) {
         EXPECT_EQ(stats.animalsUnlockedOnce, c.unlockedBefore ? c.species : c.species + 1);
         const auto lines = game.AnalyticsLines();
         EXPECT_EQ(lines.size(), c.event ? 1u : 0u);
-        if (c.event)
+        if (c.event) {
             EXPECT_NE(lines[0].find("\"Animal " + std::to_string(c.species) + " Unlocked\""), std::string::npos);
+        }
         EXPECT_EQ(game.scene().allSpeciesOwnedPanel->activeSelf(), c.species == 39);
     }
 }

@@ -30,7 +30,7 @@ private:
 struct FixtureOptions {
     bool startUp = true;          // run the start-up steps in the constructor
     bool developer = false;
-    std::string dataDir;          // empty: a fresh temporary folder
+    std::string dataDir{};        // empty: a fresh temporary folder
 };
 
 class GameFixture {

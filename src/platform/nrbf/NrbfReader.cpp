@@ -53,7 +53,7 @@ private:
     }
     bool U32(std::uint32_t& v) { return LittleEndian(v); }
     bool I32(std::int32_t& v) {
-        std::uint32_t u;
+        std::uint32_t u = 0;
         if (!U32(u)) return false;
         v = std::int32_t(u);
         return true;
@@ -63,7 +63,7 @@ private:
     bool Text(std::string& s, std::int32_t limit, const char* what) {
         std::uint32_t n = 0;
         for (int i = 0;; ++i) {
-            std::uint8_t b;
+            std::uint8_t b = 0;
             if (!U8(b)) return false;
             if (i == 4 && b > 0x07) return Fail(std::string("bad length prefix of ") + what);
             n |= std::uint32_t(b & 0x7f) << (7 * i);
@@ -118,7 +118,7 @@ bool Reader::Run(ReadRecord& out) {
     if (!Header()) return false;
     for (;;) {
         recordStart_ = pos_;
-        std::uint8_t type;
+        std::uint8_t type = 0;
         if (!U8(type)) return Fail("no end record");
         switch (RecordType(type)) {
             case RecordType::BinaryLibrary:
@@ -148,8 +148,8 @@ bool Reader::Run(ReadRecord& out) {
 
 bool Reader::Header() {
     recordStart_ = pos_;
-    std::uint8_t type;
-    std::int32_t headerId, major, minor;
+    std::uint8_t type = 0;
+    std::int32_t headerId = 0, major = 0, minor = 0;
     if (!U8(type)) return false;
     if (type != std::uint8_t(RecordType::SerializedStreamHeader)) return Fail("no serialization header");
     if (!I32(rootId_) || !I32(headerId) || !I32(major) || !I32(minor)) return false;
@@ -159,7 +159,7 @@ bool Reader::Header() {
 }
 
 bool Reader::Library() {
-    std::int32_t id;
+    std::int32_t id = 0;
     std::string name;
     if (!I32(id) || !Text(name, limits_.maxNameBytes, "library name")) return false;
     if (libraries_.size() >= 8) return Fail("too many libraries");
@@ -194,7 +194,7 @@ bool TypeMatches(MemberKind kind, BinaryType type, std::uint8_t primitive, const
 
 bool Reader::ClassRecord() {
     std::string name;
-    std::int32_t count;
+    std::int32_t count = 0;
     if (!I32(classId_) || !Text(name, limits_.maxNameBytes, "class name")) return false;
     if (!NewId(classId_, "class")) return false;
     if (classId_ != rootId_) return Fail("class record is not the root object");
@@ -217,7 +217,7 @@ bool Reader::ClassRecord() {
     }
     std::vector<BinaryType> types(n);
     for (std::size_t i = 0; i < n; ++i) {
-        std::uint8_t t;
+        std::uint8_t t = 0;
         if (!U8(t)) return false;
         types[i] = BinaryType(t);
     }
@@ -234,7 +234,7 @@ bool Reader::ClassRecord() {
         if (!TypeMatches(spec.kind, t, primitive, systemClass))
             return Fail("member \"" + spec.name + "\" has an unexpected type");
     }
-    std::int32_t libraryId;
+    std::int32_t libraryId = 0;
     if (!I32(libraryId)) return false;
     auto lib = libraries_.find(libraryId);
     if (lib == libraries_.end()) return Fail("class names unknown library " + std::to_string(libraryId));
@@ -255,32 +255,32 @@ bool Reader::ClassRecord() {
 bool Reader::Primitive(MemberKind kind, Value& v) {
     switch (kind) {
         case MemberKind::Boolean: {
-            std::uint8_t b;
+            std::uint8_t b = 0;
             if (!U8(b)) return false;
             if (b > 1) return Fail("Boolean value " + std::to_string(b));
             v = b != 0;
             return true;
         }
         case MemberKind::Int32: {
-            std::int32_t i;
+            std::int32_t i = 0;
             if (!I32(i)) return false;
             v = i;
             return true;
         }
         case MemberKind::Single: {
-            std::uint32_t u;
+            std::uint32_t u = 0;
             if (!U32(u)) return false;
             v = std::bit_cast<float>(u);
             return true;
         }
         case MemberKind::Double: {
-            std::uint64_t u;
+            std::uint64_t u = 0;
             if (!U64(u)) return false;
             v = std::bit_cast<double>(u);
             return true;
         }
         case MemberKind::DateTime: {
-            std::uint64_t u;
+            std::uint64_t u = 0;
             if (!U64(u)) return false;
             if ((u & 0x3fffffffffffffffull) > std::uint64_t(platform::DateTime::MaxTicks))
                 return Fail("date-time ticks out of range");
@@ -288,7 +288,7 @@ bool Reader::Primitive(MemberKind kind, Value& v) {
             return true;
         }
         case MemberKind::TimeSpan: {
-            std::uint64_t u;
+            std::uint64_t u = 0;
             if (!U64(u)) return false;
             v = platform::TimeSpan(std::int64_t(u));
             return true;
@@ -302,12 +302,12 @@ bool Reader::MemberValue(int member, BinaryType type) {
     Value& v = values_[std::size_t(member)];
     if (type == BinaryType::Primitive) return Primitive(spec.kind, v);
 
-    std::uint8_t record;
+    std::uint8_t record = 0;
     if (!U8(record)) return false;
     switch (RecordType(record)) {
         case RecordType::ObjectNull: return true;  // the default already is the null reference
         case RecordType::MemberReference: {
-            std::int32_t id;
+            std::int32_t id = 0;
             if (!I32(id)) return false;
             if (id <= 0) return Fail("reference id not positive");
             references_.push_back({member, id, recordStart_});
@@ -315,7 +315,7 @@ bool Reader::MemberValue(int member, BinaryType type) {
         }
         case RecordType::BinaryObjectString: {
             if (spec.kind != MemberKind::String) return Fail("string record for array member \"" + spec.name + "\"");
-            std::int32_t id;
+            std::int32_t id = 0;
             std::string s;
             if (!I32(id) || !Text(s, limits_.maxStringBytes, "string")) return false;
             if (!NewId(id, "string")) return false;
@@ -329,8 +329,8 @@ bool Reader::MemberValue(int member, BinaryType type) {
 }
 
 bool Reader::SinglePrimitiveArray() {
-    std::int32_t id, length;
-    std::uint8_t element;
+    std::int32_t id = 0, length = 0;
+    std::uint8_t element = 0;
     if (!I32(id) || !I32(length) || !U8(element)) return false;
     if (!NewId(id, "array")) return false;
     if (length < 0 || std::size_t(length) > shape_.maxArrayElements())
@@ -361,7 +361,7 @@ bool Reader::SinglePrimitiveArray() {
             if (!need(4)) return false;
             std::vector<float> a(n);
             for (std::size_t i = 0; i < n; ++i) {
-                std::uint32_t u;
+                std::uint32_t u = 0;
                 U32(u);
                 a[i] = std::bit_cast<float>(u);
             }
@@ -372,7 +372,7 @@ bool Reader::SinglePrimitiveArray() {
             if (!need(8)) return false;
             std::vector<platform::DateTime> a(n);
             for (std::size_t i = 0; i < n; ++i) {
-                std::uint64_t u;
+                std::uint64_t u = 0;
                 U64(u);
                 if ((u & 0x3fffffffffffffffull) > std::uint64_t(platform::DateTime::MaxTicks))
                     return Fail("date-time ticks out of range");
@@ -388,8 +388,8 @@ bool Reader::SinglePrimitiveArray() {
 }
 
 bool Reader::RectangularArray() {
-    std::int32_t id, rank, rows, columns;
-    std::uint8_t arrayType, elementType, primitive;
+    std::int32_t id = 0, rank = 0, rows = 0, columns = 0;
+    std::uint8_t arrayType = 0, elementType = 0, primitive = 0;
     if (!I32(id) || !U8(arrayType) || !I32(rank)) return false;
     if (!NewId(id, "array")) return false;
     if (BinaryArrayType(arrayType) != BinaryArrayType::Rectangular || rank != 2)
@@ -438,7 +438,7 @@ bool Reader::Resolve(ReadRecord& out) {
         if (object.value.index() != std::size_t(spec.kind))
             return Fail("member \"" + spec.name + "\" refers to an object of another type");
         if (!object.isString) {
-            std::int32_t columns;
+            std::int32_t columns = 0;
             std::size_t length = LengthOf(object.value, columns);
             if (length != std::size_t(spec.length) || columns != spec.columns)
                 return Fail("array of member \"" + spec.name + "\" has the wrong length");
