@@ -474,7 +474,11 @@ void SaveLoad::Save() {
     try {
         PlayerData record;
         CopyToRecord(record);
-        const std::vector<std::uint8_t> bytes = persistence::WritePlayerData(record);
+        // The library name the record's class names is a setting; "Pellbrook" when none is set.
+        platform::nrbf::WriteOptions options;
+        if (std::string library = platform::Settings::Get("save.libraryName"); !library.empty())
+            options.libraryName = std::move(library);
+        const std::vector<std::uint8_t> bytes = persistence::WritePlayerData(record, options);
         // Written to a temporary file and renamed over the old one: a crash or a full disk
         // mid-save never destroys the previous file.
         if (!platform::Files::WriteAtomic(saveLocation, bytes)) throw std::runtime_error("write failed");

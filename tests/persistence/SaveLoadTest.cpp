@@ -289,6 +289,42 @@ TEST(SaveLoad, TheTradeCountsAreReadWhetherThePostIsOpenOrClosed) {
     }
 }
 
+// The library name the save's record carries comes from the settings: the shipped file says
+// "Pellbrook", a settings.txt in the data folder overrides it, and an empty value falls back.
+TEST(SaveLoad, TheSavesLibraryNameIsASettingAndTheFileStillLoads) {
+    struct Case {
+        const char* dataFolderSettings;  // nullptr: no settings.txt in the data folder
+        const char* library;
+    };
+    const Case cases[] = {
+        {nullptr, "Pellbrook"},
+        {"save.libraryName=Assembly-CSharp, Version=0.0.0.0, Culture=neutral\n",
+         "Assembly-CSharp, Version=0.0.0.0, Culture=neutral"},
+        {"# local\nsave.libraryName=\n", "Pellbrook"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.library);
+        TempFolder dir;
+        if (c.dataFolderSettings) {
+            ASSERT_TRUE(platform::Files::WriteAtomic(dir.path() + "/settings.txt", std::string(c.dataFolderSettings)));
+        }
+        {
+            GameFixture game(FixtureOptions{.dataDir = dir.path()});
+            Money::cash = 4321.5f;
+            game.Quit();
+        }
+        auto bytes = platform::Files::Read(dir.path() + "/playerInfo.dat");
+        ASSERT_TRUE(bytes);
+        auto read = persistence::ReadPlayerData(*bytes);
+        ASSERT_TRUE(read) << read.error();
+        EXPECT_EQ(read.value().libraryName, c.library);
+        Money::cash = 0.0f;
+        GameFixture game(FixtureOptions{.dataDir = dir.path()});
+        EXPECT_EQ(game.scene().saveLoad->saveLocation, dir.path() + "/playerInfo.dat");
+        EXPECT_EQ(Money::cash, 4321.5f);
+    }
+}
+
 TEST(SaveLoad, SaveThenLoadReproducesTheState) {
     TempFolder dir;
     {
