@@ -2,6 +2,7 @@
 // achievements, loading the flags back and the waiting gem rewards.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 #include <set>
@@ -144,56 +145,59 @@ TEST(AchievementChecker, SpeciesTiersOwnedOrNot) {
 
 TEST(AchievementChecker, EveryFamilyAtItsThresholds) {
     // How a test sets a family's value, and who checks it: the 5 s checker or the action's own check.
+    // The thresholds are written out here, not read from the catalogue, so that a wrong one fails.
     struct FamilyCase {
         int family;
+        std::array<float, 7> thresholds;
         std::function<void(Zoo&, float)> set;
         std::function<void(Achievements&)> check;
     };
     auto pass = [](Achievements& a) { a.AchievementsPass(); };
     const FamilyCase families[] = {
         // Two species owned, so that a million is not also Dung Beetle Paradise.
-        {kZooValue,
+        {kZooValue, {1e6f, 1e9f, 1e12f, 1e15f, 1e18f, 1e21f, 1e24f},
          [](Zoo&, float v) {
              Stats::speciesOwned = 2;
              Money::cash = v;
          },
          pass},
-        {kImprovements, [](Zoo&, float v) { Stats::improvementsPurchased = static_cast<int>(v); }, pass},
-        {kRareAnimalsOwned, [](Zoo& z, float v) { z.game.scene().rareAnimals->rareAnimalsOwned = static_cast<int>(v); }, pass},
-        {kVisitorIncome, [](Zoo&, float v) { Visitors::incomePerSec = v; }, pass},
-        {kZooAge,
+        {kImprovements, {50, 200, 500, 1000, 2000, 5000, 10000}, [](Zoo&, float v) { Stats::improvementsPurchased = static_cast<int>(v); }, pass},
+        {kRareAnimalsOwned, {1, 2, 3, 5, 7, 10, 13}, [](Zoo& z, float v) { z.game.scene().rareAnimals->rareAnimalsOwned = static_cast<int>(v); }, pass},
+        {kVisitorIncome, {1e3f, 5e4f, 1e6f, 1e8f, 1e10f, 1e12f, 2e14f}, [](Zoo&, float v) { Visitors::incomePerSec = v; }, pass},
+        {kZooAge, {360, 1440, 4320, 10080, 20160, 43200, 129600},
          [](Zoo& z, float v) { z.stats.zooStart = DateTime::Now().Add(TimeSpan::FromMinutes(-static_cast<double>(v))); },
          pass},
         // The born and sold totals add the current zoo's rows of owned species and the earlier zoos.
-        {kAnimalsBorn,
+        {kAnimalsBorn, {10000, 50000, 250000, 1000000, 2500000, 10000000, 100000000},
          [](Zoo& z, float v) {
              z.game.row(0).animalsBorn = 1;
              z.stats.accumulatedAnimalsBorn = static_cast<int>(v) - 1;
          },
          pass},
-        {kAnimalsSold,
+        {kAnimalsSold, {1000, 50000, 250000, 1000000, 2000000, 5000000, 10000000},
          [](Zoo& z, float v) {
              z.game.row(0).animalsSold = static_cast<int>(v) - 1;
              z.stats.accumulatedAnimalsSold = 1;
          },
          pass},
-        {kAnimalUpgrades, [](Zoo&, float v) { Stats::upgradesPurchased = static_cast<int>(v); },
+        {kAnimalUpgrades, {100, 250, 1000, 2500, 5000, 10000, 25000}, [](Zoo&, float v) { Stats::upgradesPurchased = static_cast<int>(v); },
          [](Achievements& a) { a.UpgradeCountAchievementCheck(); }},
-        {kBoosts, [](Zoo&, float v) { Stats::boostCount = static_cast<int>(v); },
+        {kBoosts, {3, 10, 25, 50, 100, 250, 500}, [](Zoo&, float v) { Stats::boostCount = static_cast<int>(v); },
          [](Achievements& a) { a.BoostCountAchievementCheck(); }},
-        {kTrades, [](Zoo&, float v) { Stats::tradeCount = static_cast<int>(v); },
+        {kTrades, {3, 10, 25, 50, 75, 100, 200}, [](Zoo&, float v) { Stats::tradeCount = static_cast<int>(v); },
          [](Achievements& a) { a.TradeCountAchievementCheck(); }},
-        {kSpeciesOwned, [](Zoo&, float v) { Stats::speciesOwned = static_cast<int>(v); },
+        {kSpeciesOwned, {5, 10, 15, 20, 25, 30, 35}, [](Zoo&, float v) { Stats::speciesOwned = static_cast<int>(v); },
          [](Achievements& a) { a.SpeciesOwnedAchievementCheck(); }},
-        {kZoosSold, [](Zoo&, float v) { Stats::zoosSold = static_cast<int>(v); },
+        {kZoosSold, {1, 2, 3, 5, 10, 20, 50}, [](Zoo&, float v) { Stats::zoosSold = static_cast<int>(v); },
          [](Achievements& a) { a.SellZooAchievementCheck(); }},
-        {kFossilsSpent, [](Zoo& z, float v) { z.game.scene().rareAnimals->totalFossilsSpent = static_cast<int>(v); },
+        {kFossilsSpent, {50, 200, 500, 1000, 2500, 10000, 25000}, [](Zoo& z, float v) { z.game.scene().rareAnimals->totalFossilsSpent = static_cast<int>(v); },
          [](Achievements& a) { a.FossilsSpentAchievementCheck(); }},
     };
     for (const FamilyCase& f : families) {
         for (int tier = 0; tier < 7; ++tier) {
             SCOPED_TRACE(testing::Message() << "family " << f.family << " tier " << tier + 1);
-            const float threshold = Achievements::FamilyAchievementThreshold(f.family, tier);
+            const float threshold = f.thresholds[static_cast<std::size_t>(tier)];
+            EXPECT_EQ(Achievements::FamilyAchievementThreshold(f.family, tier), threshold);
             {
                 // Just below the tier: only the tiers before it.
                 Zoo zoo;
