@@ -1,10 +1,13 @@
 #include "platform/sdl/SdlInput.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Input.h"
+#include "platform/InputMapping.h"
 #include "platform/ScreenObject.h"
 #include "platform/ScrollRect.h"
 #include "platform/Slider.h"
@@ -16,8 +19,6 @@ namespace platform::sdl {
 namespace {
 constexpr float kDragThreshold = 24.0f;   // design units a click may wander
 constexpr float kWheelScroll = 120.0f;    // design units a wheel notch scrolls
-constexpr float kPinchPerNotch = 40.0f;   // design units a wheel notch spreads the two fingers
-constexpr float kPinchHalfSpan = 150.0f;  // where the two pretend fingers sit around the pointer
 
 bool Inside(const DrawnObject& d, float px, float py) {
     return px >= d.rect.x && px < d.rect.x + d.rect.w && py >= d.rect.y && py < d.rect.y + d.rect.h &&
@@ -30,7 +31,7 @@ bool IsHitTarget(const ScreenObject& o) {
 }  // namespace
 
 Vec2 SdlInput::Design(int x, int y) const {
-    return renderer_.ToDesign(static_cast<float>(x) * pixelsPerPoint_, static_cast<float>(y) * pixelsPerPoint_);
+    return WindowToDesign(renderer_.letterbox(), x, y, pixelsPerPoint_);
 }
 
 void SdlInput::HandleEvent(const SDL_Event& e, float pixelsPerPoint) {
@@ -108,25 +109,16 @@ void SdlInput::Apply() {
         if (view) {
             view->scrollRect()->ScrollBy(-wheel_ * kWheelScroll);
         } else {
-            float spread = wheel_ * kPinchPerNotch;
-            float half = kPinchHalfSpan + spread / 2.0f;
-            Input::touches.push_back({{wheelAt_.x - half, wheelAt_.y}, {-spread / 2.0f, 0.0f}});
-            Input::touches.push_back({{wheelAt_.x + half, wheelAt_.y}, {spread / 2.0f, 0.0f}});
+            const std::array<Touch, 2> pinch = WheelPinch(wheelAt_, wheel_);
+            Input::touches.assign(pinch.begin(), pinch.end());
         }
         wheel_ = 0.0f;
     }
 
     if (down_ && Input::touches.empty()) {
-        Vec2 delta{0.0f, 0.0f};
-        if (reportedLast_) delta = {position_.x - lastReported_.x, position_.y - lastReported_.y};
-        if (pinchDrag_) {
-            // The second finger mirrors the first around where the press began.
-            Vec2 mirror{2.0f * pressAt_.x - position_.x, 2.0f * pressAt_.y - position_.y};
-            Input::touches.push_back({position_, delta});
-            Input::touches.push_back({mirror, {-delta.x, -delta.y}});
-        } else {
-            Input::touches.push_back({position_, delta});
-        }
+        Input::touches = HeldPointerTouches(pressAt_, position_,
+                                            reportedLast_ ? std::optional<Vec2>(lastReported_) : std::nullopt,
+                                            pinchDrag_);
     }
     if (down_) {
         lastReported_ = position_;
@@ -154,11 +146,10 @@ void SdlInput::Apply() {
 }
 
 const ScreenObject* SdlInput::HitTarget(Vec2 design) const {
-    float k = renderer_.pixelsPerUnit();
     // Back to output pixels, where the drawn rectangles live.
-    Vec2 origin = renderer_.ToDesign(0.0f, 0.0f);
-    float px = (design.x - origin.x) * k;
-    float py = (origin.y - design.y) * k;
+    const Vec2 output = renderer_.letterbox().ToOutput(design);
+    const float px = output.x;
+    const float py = output.y;
     const auto& drawn = renderer_.drawn();
     for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
         if (IsHitTarget(*it->object) && Inside(*it, px, py) && it->object->ActiveInHierarchy()) return it->object;

@@ -163,17 +163,10 @@ TTF_Font* SdlRenderer::FontOfSize(int pixels) {
     return font;
 }
 
-Vec2 SdlRenderer::ToDesign(float px, float py) const {
-    return {(px - originX_) / scale_ - kDesignWidth / 2.0f, kDesignHeight / 2.0f - (py - originY_) / scale_};
-}
-
 void SdlRenderer::Draw(const ScreenObject& root) {
     ++frame_;
     SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
-    scale_ = std::min(outW_ / kDesignWidth, outH_ / kDesignHeight);
-    if (scale_ <= 0.0f) scale_ = 0.01f;
-    originX_ = (outW_ - kDesignWidth * scale_) / 2.0f;
-    originY_ = (outH_ - kDesignHeight * scale_) / 2.0f;
+    box_ = Letterbox::Fit(outW_, outH_, kDesignWidth, kDesignHeight);
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -183,7 +176,7 @@ void SdlRenderer::Draw(const ScreenObject& root) {
     scrolling_.clear();
     State top;
     // Nothing shows in the letterbox bars (panels parked off screen stay hidden).
-    top.clip = ToPixels(SDL_FRect{originX_, originY_, kDesignWidth * scale_, kDesignHeight * scale_});
+    top.clip = ToPixels(SDL_FRect{box_.originX, box_.originY, kDesignWidth * box_.scale, kDesignHeight * box_.scale});
     if (root.activeSelf()) DrawObject(root, top);
     SDL_RenderSetClipRect(renderer_, nullptr);
     if (frame_ % 60 == 0) EvictUnused();
@@ -217,10 +210,10 @@ void SdlRenderer::DrawObject(const ScreenObject& o, State parent) {
         s.alpha *= kDisabledAlpha;
     }
 
-    float w = o.size.x * std::fabs(s.sx) * scale_;
-    float h = o.size.y * std::fabs(s.sy) * scale_;
-    SDL_FRect r{originX_ + (s.x + kDesignWidth / 2.0f) * scale_ - w / 2.0f,
-                originY_ + (kDesignHeight / 2.0f - s.y) * scale_ - h / 2.0f, w, h};
+    float w = o.size.x * std::fabs(s.sx) * box_.scale;
+    float h = o.size.y * std::fabs(s.sy) * box_.scale;
+    SDL_FRect r{box_.originX + (s.x + kDesignWidth / 2.0f) * box_.scale - w / 2.0f,
+                box_.originY + (kDesignHeight / 2.0f - s.y) * box_.scale - h / 2.0f, w, h};
     drawn_.push_back({&o, r, s.clip});
 
     SDL_RenderSetClipRect(renderer_, &s.clip);
@@ -355,7 +348,7 @@ SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const Text& text, int pixel
 
 void SdlRenderer::DrawText(const Text& text, const SDL_FRect& r, const State& s) {
     if (text.text.empty()) return;
-    int pixels = static_cast<int>(std::lround(text.fontSize * std::fabs(s.sy) * scale_));
+    int pixels = static_cast<int>(std::lround(text.fontSize * std::fabs(s.sy) * box_.scale));
     if (pixels < 1) return;
     int wrap = r.w >= 1.0f ? static_cast<int>(r.w) : 0;
     CachedTexture* t = TextTexture(text, pixels, wrap);

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/Geometry.h"
+#include "platform/InputMapping.h"
 
 namespace platform {
 
@@ -44,8 +45,9 @@ public:
 
     const std::vector<DrawnObject>& drawn() const { return drawn_; }
     // Output pixels <-> design units.
-    Vec2 ToDesign(float px, float py) const;
-    float pixelsPerUnit() const { return scale_; }
+    Vec2 ToDesign(float px, float py) const { return box_.ToDesign(px, py); }
+    float pixelsPerUnit() const { return box_.scale; }
+    const Letterbox& letterbox() const { return box_; }
 
 private:
     struct State {
@@ -83,8 +85,7 @@ private:
     std::vector<DrawnObject> drawn_;
     // Scroll content currently inside a scroll view being drawn, with its offset.
     std::vector<std::pair<const ScreenObject*, float>> scrolling_;
-    float scale_ = 0.5f;
-    float originX_ = 0.0f, originY_ = 0.0f;
+    Letterbox box_{kDesignWidth, kDesignHeight};  // set from the output's size at every frame
     int outW_ = 0, outH_ = 0;
     std::uint64_t frame_ = 0;
 };

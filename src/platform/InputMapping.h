@@ -1,0 +1,42 @@
+#pragma once
+// The pure part of the window's input: where the design area sits in the window's output
+// (letterboxed and centred), window points to design units, and the two-finger pinch the mouse
+// stands in for. The window backend feeds it its events; nothing here needs a display.
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "platform/Input.h"
+
+namespace platform {
+
+// The design area (y up, origin at its centre) scaled to fit an output of whole pixels (y down,
+// origin at the top left) and centred, with bars on the two sides it does not fill.
+struct Letterbox {
+    float designWidth = 1080.0f;
+    float designHeight = 1920.0f;
+    float scale = 0.5f;     // output pixels per design unit
+    float originX = 0.0f;   // output pixel of the design area's left edge
+    float originY = 0.0f;   // output pixel of the design area's top edge
+
+    static Letterbox Fit(int outputWidth, int outputHeight, float designWidth, float designHeight);
+    Vec2 ToDesign(float px, float py) const;
+    // Back to output pixels (x right, y down, from the output's top left).
+    Vec2 ToOutput(Vec2 design) const;
+};
+
+// A window point (what mouse events report) in design units; `pixelsPerPoint` is the output's
+// pixels per window point (above 1 on high-density displays), 1 when not positive.
+Vec2 WindowToDesign(const Letterbox& box, int x, int y, float pixelsPerPoint);
+
+// Wheel notches (up positive) at a design point as a pinch: two fingers either side of it, spread
+// apart (up) or together (down) this frame.
+std::array<Touch, 2> WheelPinch(Vec2 at, float notches);
+
+// The held left button as touches: one at the pointer, moved since the last frame's report (none on
+// the first frame of the press); with Ctrl held at the press, a second finger mirrors the first
+// around the press point, so the drag is a pinch.
+std::vector<Touch> HeldPointerTouches(Vec2 pressAt, Vec2 position, std::optional<Vec2> lastReported, bool pinch);
+
+}  // namespace platform
