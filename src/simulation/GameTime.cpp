@@ -128,7 +128,9 @@ void GameTime::IdleCalculations() {
             const std::int64_t now = platform::Clock::Current().UtcTicks();
             secondsSinceClose = platform::TimeSpan(now - saved).TotalSeconds();
         } else {
+            // An unreadable save time counts as no time away, never as the last absence again.
             platform::Log::Info("Error in idle time!");
+            secondsSinceClose = 0.0;
         }
     }
     // 2.

@@ -416,6 +416,35 @@ TEST(TimeAway, AnUnreadableSaveTimeCountsAsNoTimeAway) {
     EXPECT_EQ(Money::cash, before);
 }
 
+TEST(TimeAway, AGarbageSaveTimeAfterARealAbsenceGrantsNothingAgain) {
+    GameFixture game;
+    game.ClearLastingBonuses();
+    OpenZoo::zooIsOpen = true;
+    Visitors::incomePerSec = 10.0f;
+    game.SetCount(0, 50);
+    game.random().fallback = 100;  // live breeding ticks draw above both chances: only the catch-up moves counters
+    game.Pause();
+    game.clock().Jump(900);
+    float before = Money::cash;
+    game.Resume();
+    GameTime& gt = *game.scene().gameTime;
+    ASSERT_NEAR(gt.secondsSinceClose, 900.0, 1.0);
+    ASSERT_GT(Money::cash, before);
+    game.Pause();
+    platform::Prefs::SetString("sysString", "not a date");
+    before = Money::cash;
+    const int count = game.row(0).count, born = game.row(0).animalsBorn, dead = game.row(0).animalsDead;
+    game.Resume();
+    EXPECT_TRUE(platform::Log::Contains("Error in idle time!"));
+    EXPECT_EQ(gt.secondsSinceClose, 0.0);
+    EXPECT_EQ(Money::cash, before);
+    EXPECT_EQ(gt.visitorIdleIncome, 0.0f);
+    EXPECT_EQ(game.row(0).count, count);
+    EXPECT_EQ(game.row(0).animalsBorn, born);
+    EXPECT_EQ(game.row(0).animalsDead, dead);
+    EXPECT_EQ(game.scene().welcomeBackTimeText->text, "You were gone for less than a minute earning");
+}
+
 TEST(Reminders, PauseSchedulesThePairResumeCancelsAndOptOutSchedulesNothing) {
     GameFixture game;
     game.scene().help->notificationsBool = true;
