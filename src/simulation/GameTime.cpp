@@ -16,6 +16,7 @@
 #include "progression/Events.h"
 #include "progression/RareAnimals.h"
 #include "simulation/Build.h"
+#include "simulation/Counters.h"
 #include "simulation/ItemManager.h"
 #include "simulation/Money.h"
 #include "simulation/NumberConverter.h"
@@ -185,10 +186,11 @@ void GameTime::IdleCalculations() {
             born = r * (bornWhileAwayPerSec * t);
             dead = r * (deadWhileAwayPerSec * t);
         }
-        const int k = static_cast<int>(std::nearbyint(dead));
-        row.count += static_cast<int>(std::nearbyint(grown));
-        row.animalsBorn += static_cast<int>(std::nearbyint(born));
-        row.animalsDead += k;
+        // However long the absence, the counters saturate instead of wrapping.
+        const int k = SaturateDoubleToInt(std::nearbyint(dead));
+        AddSaturating(row.count, SaturateDoubleToInt(std::nearbyint(grown)));
+        AddSaturating(row.animalsBorn, SaturateDoubleToInt(std::nearbyint(born)));
+        AddSaturating(row.animalsDead, k);
         if (rareAnimals && rareAnimals->animalUnlockedBool[8]) {
             const float cashEarned = row.sellPriceWithoutMult * static_cast<float>(k) * rareAnimals->currentBenefit[8];
             rareAnimals->cashEarnedFromShinigami[i] += cashEarned;

@@ -2,6 +2,7 @@
 // through the headless game.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -443,6 +444,33 @@ TEST(TimeAway, AGarbageSaveTimeAfterARealAbsenceGrantsNothingAgain) {
     EXPECT_EQ(game.row(0).animalsBorn, born);
     EXPECT_EQ(game.row(0).animalsDead, dead);
     EXPECT_EQ(game.scene().welcomeBackTimeText->text, "You were gone for less than a minute earning");
+}
+
+TEST(TimeAway, TheCatchUpSaturatesCountersNearTheTop) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    struct Case {
+        int maxCount;
+        int expectedCount;
+    };
+    const Case cases[] = {{kTop, kTop}, {1000, 1000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxCount);
+        GameFixture game;
+        game.ClearLastingBonuses();
+        game.random().fallback = 100;  // live breeding ticks change nothing
+        game.SetCount(0, 50);          // birth 40 %, death 10 %: the catch-up grows and counts
+        ItemManager& row = game.row(0);
+        row.count = kTop - 5;
+        row.maxCount = c.maxCount;
+        row.animalsBorn = kTop - 5;
+        row.animalsDead = kTop - 5;
+        game.Pause();
+        game.clock().Jump(1800);
+        game.Resume();
+        EXPECT_EQ(row.count, c.expectedCount);
+        EXPECT_EQ(row.animalsBorn, kTop);
+        EXPECT_EQ(row.animalsDead, kTop);
+    }
 }
 
 TEST(Reminders, PauseSchedulesThePairResumeCancelsAndOptOutSchedulesNothing) {
