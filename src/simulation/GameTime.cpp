@@ -141,8 +141,10 @@ void GameTime::IdleCalculations() {
         const double toNextGem = stats->timeUntilNextGem.TotalSeconds();
         const double rate = stats->gemProductionRate;
         if (secondsSinceClose >= toNextGem && toNextGem > 0.0 && rate > 0.0) {
-            int gems = stats->cthulhuGemsAvailable + 1 +
-                       static_cast<int>(std::nearbyint((secondsSinceClose - toNextGem) / rate));
+            // A tiny rate read from a save gives a huge gem count: saturate it.
+            const int gems = SaturateToInt(
+                static_cast<std::int64_t>(stats->cthulhuGemsAvailable) + 1 +
+                SaturateDoubleToInt(std::nearbyint((secondsSinceClose - toNextGem) / rate)));
             stats->cthulhuGemsAvailable = gems < 0 ? 0 : gems;
             const double move = rate + std::nearbyint(rate * ((secondsSinceClose - rate) / rate));
             stats->gemTimeStart = stats->gemTimeStart.AddSeconds(move);

@@ -473,6 +473,33 @@ TEST(TimeAway, TheCatchUpSaturatesCountersNearTheTop) {
     }
 }
 
+TEST(TimeAway, SideGameGemsForTheAbsenceWithAZeroOrTinyRate) {
+    struct Case {
+        double rate;
+        int expectedGems;
+        double expectedMove;  // seconds the gem timer's start moves forward
+    };
+    const Case cases[] = {
+        {60.0, 5 + 1 + 14, 900.0},  // 870 s / 60 = 14.5: halves to even
+        {0.0, 5, 0.0},              // no production: nothing granted, no division
+        {1e-300, std::numeric_limits<int>::max(), 900.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        GameFixture game;
+        Stats& stats = *game.scene().stats;
+        game.Pause();
+        stats.cthulhuGemsAvailable = 5;
+        stats.gemProductionRate = c.rate;
+        stats.timeUntilNextGem = platform::TimeSpan::FromSeconds(30);
+        const platform::DateTime start = stats.gemTimeStart;
+        game.clock().Jump(900);
+        game.Resume();
+        EXPECT_EQ(stats.cthulhuGemsAvailable, c.expectedGems);
+        EXPECT_NEAR((stats.gemTimeStart - start).TotalSeconds(), c.expectedMove, 0.01);
+    }
+}
+
 TEST(Reminders, PauseSchedulesThePairResumeCancelsAndOptOutSchedulesNothing) {
     GameFixture game;
     game.scene().help->notificationsBool = true;
