@@ -31,7 +31,11 @@ constexpr std::int64_t kTicksMask = 0x3FFFFFFFFFFFFFFF;
 constexpr std::uint64_t kLocalFlag = 0x8000000000000000ull;
 }  // namespace
 
-void GameTime::Start() { CheaterTextDeactivate(); }
+void GameTime::Start() {
+    // The start step runs after the load at start-up: a loaded cheat mark keeps its notice.
+    if (cheater) CheaterTextActivate();
+    else CheaterTextDeactivate();
+}
 
 bool GameTime::ReadLastSaveUtcTicks(std::int64_t& utcTicks) {
     const std::string text = platform::Prefs::GetString("sysString", "");

@@ -347,6 +347,56 @@ TEST(SaveLoad, UnreadableMainFileIsMovedAsideAndTheBackupLoads) {
     EXPECT_EQ(aside, 1);
 }
 
+TEST(SaveLoad, UnreadableMainFileWithoutAGoodBackupStartsANewGame) {
+    // The new game's cash and species, from a start with no files at all.
+    float newGameCash;
+    {
+        GameFixture fresh;
+        newGameCash = Money::cash;
+    }
+    for (bool backupToo : {false, true}) {
+        SCOPED_TRACE(backupToo ? "both files unreadable" : "no backup");
+        TempFolder dir;
+        ASSERT_TRUE(platform::Files::WriteAtomic(dir.path() + "/playerInfo.dat", std::string("not a save")));
+        if (backupToo)
+            ASSERT_TRUE(platform::Files::WriteAtomic(dir.path() + "/playerInfoBackup.dat", std::string("nor this")));
+        platform::Log::ClearRecent();
+        GameFixture game(FixtureOptions{.dataDir = dir.path()});
+        EXPECT_TRUE(platform::Log::Contains("Load Exception Error, Attempting to load backup"));
+        EXPECT_EQ(Stats::speciesOwned, 1);
+        EXPECT_EQ(Money::cash, newGameCash);
+        EXPECT_FALSE(OpenZoo::zooIsOpen);
+        EXPECT_TRUE(game.scene().failedToLoadPanel->activeSelf());
+        EXPECT_FALSE(platform::Log::Contains("Backup Save Loaded"));
+        EXPECT_FALSE(game.scene().restoreSaveConfirmPanel->activeSelf());
+        EXPECT_EQ(platform::Log::Contains("About to Load Backup Save From Error"), backupToo);
+        // The unreadable main file is kept aside; an unreadable backup stays where it was.
+        EXPECT_FALSE(platform::Files::Exists(dir.path() + "/playerInfo.dat"));
+        int aside = 0;
+        for (auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.path().filename().string().rfind("playerInfo.dat.unreadable-", 0) == 0) ++aside;
+        EXPECT_EQ(aside, 1);
+        EXPECT_EQ(platform::Files::Exists(dir.path() + "/playerInfoBackup.dat"), backupToo);
+    }
+}
+
+TEST(SaveLoad, ALoadedCheaterSaveShowsTheCheatNotice) {
+    for (bool cheater : {true, false}) {
+        SCOPED_TRACE(cheater);
+        TempFolder dir;
+        persistence::PlayerData d;
+        d.versionNumber = 88;
+        d.speciesOwned = 2;
+        d.cash = 50.0f;
+        d.cheater = cheater;
+        ASSERT_TRUE(platform::Files::WriteAtomic(dir.path() + "/playerInfo.dat", persistence::WritePlayerData(d)));
+        GameFixture game(FixtureOptions{.dataDir = dir.path()});
+        ASSERT_EQ(Stats::speciesOwned, 2);  // the save loaded
+        EXPECT_EQ(GameTime::cheater, cheater);
+        EXPECT_EQ(game.scene().cheatNotice->activeSelf(), cheater);
+    }
+}
+
 TEST(SaveLoad, AFailedBackupSaveSendsTheNextSaveToTheMainFile) {
     GameFixture game;
     SaveLoad& sl = *game.scene().saveLoad;
@@ -498,6 +548,24 @@ TEST(TimeAway, SideGameGemsForTheAbsenceWithAZeroOrTinyRate) {
         EXPECT_EQ(stats.cthulhuGemsAvailable, c.expectedGems);
         EXPECT_NEAR((stats.gemTimeStart - start).TotalSeconds(), c.expectedMove, 0.01);
     }
+}
+
+TEST(TimeAway, APauseWithNegativeCashRecordsTheTimeWithoutSaving) {
+    GameFixture game;
+    OpenZoo::zooIsOpen = true;
+    Visitors::incomePerSec = 10.0f;
+    platform::Prefs::SetString("sysString", "");
+    Money::cash = -5.0f;
+    platform::Log::ClearRecent();
+    game.Pause();
+    const std::string saved = platform::Prefs::GetString("sysString");
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved, std::to_string(platform::DateTime::Now().ToBinary()));
+    EXPECT_FALSE(platform::Files::Exists(game.dataDir() + "/playerInfo.dat"));
+    game.clock().Jump(900);
+    game.Resume();
+    EXPECT_NEAR(game.scene().gameTime->secondsSinceClose, 900.0, 1.0);
+    EXPECT_FALSE(platform::Log::Contains("Error in idle time!"));
 }
 
 TEST(Reminders, PauseSchedulesThePairResumeCancelsAndOptOutSchedulesNothing) {
