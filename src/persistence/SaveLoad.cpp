@@ -51,6 +51,13 @@ void On(platform::ScreenObject* o, bool on) {
 }
 
 // A value from the file that must lie in [lo, hi]: out of range takes the nearest valid value.
+// The top values a save may hold for the levels, tiers and indexes it restores.
+constexpr int kMaxUpgradeLevel = 20;   // birth-rate, death-rate and sell-price upgrades
+constexpr int kMaxSideGameLevel = 11;  // the side-game's last level
+constexpr int kMaxChallengeTier = 19;  // the challenge reward tiers 0 to 19
+constexpr int kLastHidingSpot = 14;    // an escaped animal hides in one of 15 spots
+constexpr int kMaxStatueLevel = 6;     // each biome statue has levels 0 to 6
+
 int Checked(const char* name, int v, int lo, int hi) {
     if (v >= lo && v <= hi) return v;
     const int fixed = v < lo ? lo : hi;
@@ -683,12 +690,12 @@ void SaveLoad::Load() {
         for (int k = 0; k < 40 && k < static_cast<int>(animal.size()); ++k) {
             if (k >= 2 && k >= Stats::speciesOwned) continue;
             ItemManager& a = *animal[k];
-            a.count = Checked("animCount", At(R.animCount, k), 0, INT32_MAX);
             a.br = At(R.animBR, k);
             a.dr = At(R.animDR, k);
-            a.brBoostLevel = Checked("animbrBoostLevel", At(R.animbrBoostLevel, k), 0, INT32_MAX);
-            a.drBoostLevel = Checked("animdrBoostLevel", At(R.animdrBoostLevel, k), 0, INT32_MAX);
-            a.spBoostLevel = Checked("animspBoostLevel", At(R.animspBoostLevel, k), 0, INT32_MAX);
+            // The birth-, death- and sell-price upgrades stop at level 20; the enclosure has no top.
+            a.brBoostLevel = Checked("animbrBoostLevel", At(R.animbrBoostLevel, k), 0, kMaxUpgradeLevel);
+            a.drBoostLevel = Checked("animdrBoostLevel", At(R.animdrBoostLevel, k), 0, kMaxUpgradeLevel);
+            a.spBoostLevel = Checked("animspBoostLevel", At(R.animspBoostLevel, k), 0, kMaxUpgradeLevel);
             a.encBoostLevel = Checked("animencBoostLevel", At(R.animencBoostLevel, k), 0, INT32_MAX);
             a.animalsBorn = At(R.animBorn, k);
             a.animalsDead = At(R.animDead, k);
@@ -696,6 +703,7 @@ void SaveLoad::Load() {
             a.animalsSold = At(R.animSold, k);
             a.improvementSellPriceBonus = At(R.animImprovementSellPriceBonus, k);
             a.maxCount = Checked("animMaxCount", At(R.animMaxCount, k), 0, INT32_MAX);
+            a.count = Checked("animCount", At(R.animCount, k), 0, a.maxCount);  // never above its capacity
         }
         AnimalInitialization();
         if (animalUnlock) {
@@ -715,7 +723,8 @@ void SaveLoad::Load() {
         rareAnimals->totalFossilsEarned = R.totalFossilsEarned;
         for (std::size_t k = 0; k < rareAnimals->animalUnlockedBool.size(); ++k) {
             rareAnimals->animalUnlockedBool[k] = At(R.animalUnlockedBool, k);
-            rareAnimals->level[k] = Checked("rareAnimalLevel", At(R.rareAnimalLevel, k), 0, INT32_MAX);
+            rareAnimals->level[k] = Checked("rareAnimalLevel", At(R.rareAnimalLevel, k), 0,
+                                            RareAnimals::MaxLevelOf(static_cast<int>(k)));
         }
         for (int k = 0; k < Stats::speciesOwned; ++k)
             rareAnimals->cashEarnedFromShinigami[k] = At(R.cashEarnedFromShinigami, static_cast<std::size_t>(k));
@@ -906,7 +915,7 @@ void SaveLoad::Load() {
         stats->beatGame = R.beatGame;
         if (stats->cthulhuActive) {
             Stats::weight = R.weight;
-            Stats::level = Checked("level", R.level, 1, INT32_MAX);
+            Stats::level = Checked("level", R.level, 1, kMaxSideGameLevel);
             Stats::sacrificeToggleOn = R.sacrificeToggleOn;
             stats->gemTimeStart = R.gemTimeStart;
             stats->cthulhuGemsAvailable = Checked("cthulhuGemsAvailable", R.cthulhuGemsAvailable, 0, INT32_MAX);
@@ -945,7 +954,7 @@ void SaveLoad::Load() {
                 for (std::size_t k = 0; k < challenge->animalBadges.size(); ++k)
                     challenge->animalBadges[k] = Checked("animalBadges", At(R.animalBadges, k), 0, INT32_MAX);
                 challenge->challengesCompleted = R.challengesCompleted;
-                challenge->bestChallengeTier = Checked("bestChallengeTier", R.bestChallengeTier, 0, INT32_MAX);
+                challenge->bestChallengeTier = Checked("bestChallengeTier", R.bestChallengeTier, 0, kMaxChallengeTier);
                 challenge->challengeActiveBool = R.challengeActiveBool;
                 challenge->challengeRewardReady = R.challengeRewardReady;
                 challenge->challengeEndTime = R.challengeEndTime;
@@ -958,11 +967,11 @@ void SaveLoad::Load() {
                         events->escapedAnimalsFoundCount = R.escapedAnimalsFoundCount;
                         events->escapeAnimalSpeciesRandomInt =
                             Checked("escapeAnimalSpeciesRandomInt", R.escapeAnimalSpeciesRandomInt, 0, 39);
-                        events->escapeAnimalRandomInt = Checked("escapeAnimalRandomInt", R.escapeAnimalRandomInt, 0, 39);
+                        events->escapeAnimalRandomInt = Checked("escapeAnimalRandomInt", R.escapeAnimalRandomInt, 0, kLastHidingSpot);
                         events->escapeAnimalBool = R.escapeAnimalBool;
                         if (version > kVersionStatues) {
                             for (std::size_t k = 0; k < 8; ++k) {
-                                events->statueLevel[k] = Checked("statueLevel", At(R.statueLevel, k), 0, INT32_MAX);
+                                events->statueLevel[k] = Checked("statueLevel", At(R.statueLevel, k), 0, kMaxStatueLevel);
                                 events->statueProgress[k] = At(R.statueProgress, k);
                             }
                         }

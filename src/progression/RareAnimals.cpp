@@ -92,6 +92,11 @@ const std::vector<int>& RareAnimals::CatalogueIndices() {
 
 bool RareAnimals::InCatalogue(int k) { return EntryOf(k) != nullptr; }
 
+int RareAnimals::MaxLevelOf(int k) {
+    const CatalogueEntry* e = EntryOf(k);
+    return e ? e->maxLevel : 1;
+}
+
 std::string RareAnimals::NameOf(int k) {
     const CatalogueEntry* e = EntryOf(k);
     return e ? e->name : "";

@@ -139,6 +139,7 @@ public:
     // Catalogue indices in the order the benefit computation visits them.
     static const std::vector<int>& CatalogueIndices();
     static bool InCatalogue(int k);
+    static int MaxLevelOf(int k);  // the catalogue's top level; 1 for an index with no rare animal
     // The catalogue's name and picture of index k (empty off the catalogue): scene data.
     static std::string NameOf(int k);
     static std::string PictureOf(int k);

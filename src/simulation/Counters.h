@@ -23,5 +23,13 @@ inline int SaturateFloatToInt(float v) {
     return static_cast<int>(v);
 }
 
+// The same for a double (a catch-up amount computed over seconds away); NaN gives 0.
+inline int SaturateDoubleToInt(double v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483648.0) return INT_MAX;
+    if (v < -2147483648.0) return INT_MIN;
+    return static_cast<int>(v);
+}
+
 // Stored rounding: the nearest whole number, halves to even, saturated into 32 bits.
 inline int RoundToIntEven(float v) { return SaturateFloatToInt(std::nearbyint(v)); }

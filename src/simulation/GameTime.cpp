@@ -16,6 +16,7 @@
 #include "progression/Events.h"
 #include "progression/RareAnimals.h"
 #include "simulation/Build.h"
+#include "simulation/Counters.h"
 #include "simulation/ItemManager.h"
 #include "simulation/Money.h"
 #include "simulation/NumberConverter.h"
@@ -30,7 +31,11 @@ constexpr std::int64_t kTicksMask = 0x3FFFFFFFFFFFFFFF;
 constexpr std::uint64_t kLocalFlag = 0x8000000000000000ull;
 }  // namespace
 
-void GameTime::Start() { CheaterTextDeactivate(); }
+void GameTime::Start() {
+    // The start step runs after the load at start-up: a loaded cheat mark keeps its notice.
+    if (cheater) CheaterTextActivate();
+    else CheaterTextDeactivate();
+}
 
 bool GameTime::ReadLastSaveUtcTicks(std::int64_t& utcTicks) {
     const std::string text = platform::Prefs::GetString("sysString", "");
@@ -128,7 +133,9 @@ void GameTime::IdleCalculations() {
             const std::int64_t now = platform::Clock::Current().UtcTicks();
             secondsSinceClose = platform::TimeSpan(now - saved).TotalSeconds();
         } else {
+            // An unreadable save time counts as no time away, never as the last absence again.
             platform::Log::Info("Error in idle time!");
+            secondsSinceClose = 0.0;
         }
     }
     // 2.
@@ -138,8 +145,10 @@ void GameTime::IdleCalculations() {
         const double toNextGem = stats->timeUntilNextGem.TotalSeconds();
         const double rate = stats->gemProductionRate;
         if (secondsSinceClose >= toNextGem && toNextGem > 0.0 && rate > 0.0) {
-            int gems = stats->cthulhuGemsAvailable + 1 +
-                       static_cast<int>(std::nearbyint((secondsSinceClose - toNextGem) / rate));
+            // A tiny rate read from a save gives a huge gem count: saturate it.
+            const int gems = SaturateToInt(
+                static_cast<std::int64_t>(stats->cthulhuGemsAvailable) + 1 +
+                SaturateDoubleToInt(std::nearbyint((secondsSinceClose - toNextGem) / rate)));
             stats->cthulhuGemsAvailable = gems < 0 ? 0 : gems;
             const double move = rate + std::nearbyint(rate * ((secondsSinceClose - rate) / rate));
             stats->gemTimeStart = stats->gemTimeStart.AddSeconds(move);
@@ -183,10 +192,11 @@ void GameTime::IdleCalculations() {
             born = r * (bornWhileAwayPerSec * t);
             dead = r * (deadWhileAwayPerSec * t);
         }
-        const int k = static_cast<int>(std::nearbyint(dead));
-        row.count += static_cast<int>(std::nearbyint(grown));
-        row.animalsBorn += static_cast<int>(std::nearbyint(born));
-        row.animalsDead += k;
+        // However long the absence, the counters saturate instead of wrapping.
+        const int k = SaturateDoubleToInt(std::nearbyint(dead));
+        AddSaturating(row.count, SaturateDoubleToInt(std::nearbyint(grown)));
+        AddSaturating(row.animalsBorn, SaturateDoubleToInt(std::nearbyint(born)));
+        AddSaturating(row.animalsDead, k);
         if (rareAnimals && rareAnimals->animalUnlockedBool[8]) {
             const float cashEarned = row.sellPriceWithoutMult * static_cast<float>(k) * rareAnimals->currentBenefit[8];
             rareAnimals->cashEarnedFromShinigami[i] += cashEarned;

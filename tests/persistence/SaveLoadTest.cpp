@@ -2,6 +2,7 @@
 // through the headless game.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -382,6 +383,56 @@ TEST(SaveLoad, UnreadableMainFileIsMovedAsideAndTheBackupLoads) {
     EXPECT_EQ(aside, 1);
 }
 
+TEST(SaveLoad, UnreadableMainFileWithoutAGoodBackupStartsANewGame) {
+    // The new game's cash and species, from a start with no files at all.
+    float newGameCash;
+    {
+        GameFixture fresh;
+        newGameCash = Money::cash;
+    }
+    for (bool backupToo : {false, true}) {
+        SCOPED_TRACE(backupToo ? "both files unreadable" : "no backup");
+        TempFolder dir;
+        ASSERT_TRUE(platform::Files::WriteAtomic(dir.path() + "/playerInfo.dat", std::string("not a save")));
+        if (backupToo)
+            ASSERT_TRUE(platform::Files::WriteAtomic(dir.path() + "/playerInfoBackup.dat", std::string("nor this")));
+        platform::Log::ClearRecent();
+        GameFixture game(FixtureOptions{.dataDir = dir.path()});
+        EXPECT_TRUE(platform::Log::Contains("Load Exception Error, Attempting to load backup"));
+        EXPECT_EQ(Stats::speciesOwned, 1);
+        EXPECT_EQ(Money::cash, newGameCash);
+        EXPECT_FALSE(OpenZoo::zooIsOpen);
+        EXPECT_TRUE(game.scene().failedToLoadPanel->activeSelf());
+        EXPECT_FALSE(platform::Log::Contains("Backup Save Loaded"));
+        EXPECT_FALSE(game.scene().restoreSaveConfirmPanel->activeSelf());
+        EXPECT_EQ(platform::Log::Contains("About to Load Backup Save From Error"), backupToo);
+        // The unreadable main file is kept aside; an unreadable backup stays where it was.
+        EXPECT_FALSE(platform::Files::Exists(dir.path() + "/playerInfo.dat"));
+        int aside = 0;
+        for (auto& e : std::filesystem::directory_iterator(dir.path()))
+            if (e.path().filename().string().rfind("playerInfo.dat.unreadable-", 0) == 0) ++aside;
+        EXPECT_EQ(aside, 1);
+        EXPECT_EQ(platform::Files::Exists(dir.path() + "/playerInfoBackup.dat"), backupToo);
+    }
+}
+
+TEST(SaveLoad, ALoadedCheaterSaveShowsTheCheatNotice) {
+    for (bool cheater : {true, false}) {
+        SCOPED_TRACE(cheater);
+        TempFolder dir;
+        persistence::PlayerData d;
+        d.versionNumber = 88;
+        d.speciesOwned = 2;
+        d.cash = 50.0f;
+        d.cheater = cheater;
+        ASSERT_TRUE(platform::Files::WriteAtomic(dir.path() + "/playerInfo.dat", persistence::WritePlayerData(d)));
+        GameFixture game(FixtureOptions{.dataDir = dir.path()});
+        ASSERT_EQ(Stats::speciesOwned, 2);  // the save loaded
+        EXPECT_EQ(GameTime::cheater, cheater);
+        EXPECT_EQ(game.scene().cheatNotice->activeSelf(), cheater);
+    }
+}
+
 TEST(SaveLoad, AFailedBackupSaveSendsTheNextSaveToTheMainFile) {
     GameFixture game;
     SaveLoad& sl = *game.scene().saveLoad;
@@ -450,6 +501,107 @@ TEST(TimeAway, AnUnreadableSaveTimeCountsAsNoTimeAway) {
     game.Resume();
     EXPECT_TRUE(platform::Log::Contains("Error in idle time!"));
     EXPECT_EQ(Money::cash, before);
+}
+
+TEST(TimeAway, AGarbageSaveTimeAfterARealAbsenceGrantsNothingAgain) {
+    GameFixture game;
+    game.ClearLastingBonuses();
+    OpenZoo::zooIsOpen = true;
+    Visitors::incomePerSec = 10.0f;
+    game.SetCount(0, 50);
+    game.random().fallback = 100;  // live breeding ticks draw above both chances: only the catch-up moves counters
+    game.Pause();
+    game.clock().Jump(900);
+    float before = Money::cash;
+    game.Resume();
+    GameTime& gt = *game.scene().gameTime;
+    ASSERT_NEAR(gt.secondsSinceClose, 900.0, 1.0);
+    ASSERT_GT(Money::cash, before);
+    game.Pause();
+    platform::Prefs::SetString("sysString", "not a date");
+    before = Money::cash;
+    const int count = game.row(0).count, born = game.row(0).animalsBorn, dead = game.row(0).animalsDead;
+    game.Resume();
+    EXPECT_TRUE(platform::Log::Contains("Error in idle time!"));
+    EXPECT_EQ(gt.secondsSinceClose, 0.0);
+    EXPECT_EQ(Money::cash, before);
+    EXPECT_EQ(gt.visitorIdleIncome, 0.0f);
+    EXPECT_EQ(game.row(0).count, count);
+    EXPECT_EQ(game.row(0).animalsBorn, born);
+    EXPECT_EQ(game.row(0).animalsDead, dead);
+    EXPECT_EQ(game.scene().welcomeBackTimeText->text, "You were gone for less than a minute earning");
+}
+
+TEST(TimeAway, TheCatchUpSaturatesCountersNearTheTop) {
+    constexpr int kTop = std::numeric_limits<int>::max();
+    struct Case {
+        int maxCount;
+        int expectedCount;
+    };
+    const Case cases[] = {{kTop, kTop}, {1000, 1000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxCount);
+        GameFixture game;
+        game.ClearLastingBonuses();
+        game.random().fallback = 100;  // live breeding ticks change nothing
+        game.SetCount(0, 50);          // birth 40 %, death 10 %: the catch-up grows and counts
+        ItemManager& row = game.row(0);
+        row.count = kTop - 5;
+        row.maxCount = c.maxCount;
+        row.animalsBorn = kTop - 5;
+        row.animalsDead = kTop - 5;
+        game.Pause();
+        game.clock().Jump(1800);
+        game.Resume();
+        EXPECT_EQ(row.count, c.expectedCount);
+        EXPECT_EQ(row.animalsBorn, kTop);
+        EXPECT_EQ(row.animalsDead, kTop);
+    }
+}
+
+TEST(TimeAway, SideGameGemsForTheAbsenceWithAZeroOrTinyRate) {
+    struct Case {
+        double rate;
+        int expectedGems;
+        double expectedMove;  // seconds the gem timer's start moves forward
+    };
+    const Case cases[] = {
+        {60.0, 5 + 1 + 14, 900.0},  // 870 s / 60 = 14.5: halves to even
+        {0.0, 5, 0.0},              // no production: nothing granted, no division
+        {1e-300, std::numeric_limits<int>::max(), 900.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rate);
+        GameFixture game;
+        Stats& stats = *game.scene().stats;
+        game.Pause();
+        stats.cthulhuGemsAvailable = 5;
+        stats.gemProductionRate = c.rate;
+        stats.timeUntilNextGem = platform::TimeSpan::FromSeconds(30);
+        const platform::DateTime start = stats.gemTimeStart;
+        game.clock().Jump(900);
+        game.Resume();
+        EXPECT_EQ(stats.cthulhuGemsAvailable, c.expectedGems);
+        EXPECT_NEAR((stats.gemTimeStart - start).TotalSeconds(), c.expectedMove, 0.01);
+    }
+}
+
+TEST(TimeAway, APauseWithNegativeCashRecordsTheTimeWithoutSaving) {
+    GameFixture game;
+    OpenZoo::zooIsOpen = true;
+    Visitors::incomePerSec = 10.0f;
+    platform::Prefs::SetString("sysString", "");
+    Money::cash = -5.0f;
+    platform::Log::ClearRecent();
+    game.Pause();
+    const std::string saved = platform::Prefs::GetString("sysString");
+    ASSERT_FALSE(saved.empty());
+    EXPECT_EQ(saved, std::to_string(platform::DateTime::Now().ToBinary()));
+    EXPECT_FALSE(platform::Files::Exists(game.dataDir() + "/playerInfo.dat"));
+    game.clock().Jump(900);
+    game.Resume();
+    EXPECT_NEAR(game.scene().gameTime->secondsSinceClose, 900.0, 1.0);
+    EXPECT_FALSE(platform::Log::Contains("Error in idle time!"));
 }
 
 TEST(Reminders, PauseSchedulesThePairResumeCancelsAndOptOutSchedulesNothing) {
