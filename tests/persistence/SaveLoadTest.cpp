@@ -394,8 +394,9 @@ TEST(SaveLoad, UnreadableMainFileWithoutAGoodBackupStartsANewGame) {
         SCOPED_TRACE(backupToo ? "both files unreadable" : "no backup");
         TempFolder dir;
         ASSERT_TRUE(platform::Files::WriteAtomic(dir.path() + "/playerInfo.dat", std::string("not a save")));
-        if (backupToo)
+        if (backupToo) {
             ASSERT_TRUE(platform::Files::WriteAtomic(dir.path() + "/playerInfoBackup.dat", std::string("nor this")));
+        }
         platform::Log::ClearRecent();
         GameFixture game(FixtureOptions{.dataDir = dir.path()});
         EXPECT_TRUE(platform::Log::Contains("Load Exception Error, Attempting to load backup"));
