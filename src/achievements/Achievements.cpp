@@ -218,13 +218,6 @@ int Achievements::FlagCount() {
     return n;
 }
 
-void Achievements::ResetStatics() {
-    achievementCount = 0;
-    rewardAvailableCount = 0;
-    rewardsClaimed = 0;
-    ForEachFlag([](bool& f) { f = false; });
-}
-
 // ---- Component ----------------------------------------------------------------------------------
 
 Achievements::Achievements() {

@@ -47,27 +47,13 @@ public:
     platform::Animator* achievementDisplay = nullptr;  // the toast's animator ("IsHidden")
     Object achievementDisplayPanel = nullptr;
     RareAnimals* rareAnimals = nullptr;
-    static inline int achievementCount = 0;
+#define CLASS_FIELDS_LIST "achievements/AchievementsFields.inc"
+#include "platform/ClassFields.inc"
     int achievementNextTier = 0;
     std::vector<ItemManager*> animal;  // the 40 species rows
-    static inline int rewardAvailableCount = 0;  // not saved; recomputed by the checker
-    static inline int rewardsClaimed = 0;
     int achievementRewardValue = 0;
     platform::Button* rewardButton = nullptr;
     Object achievementAvailableIcon = nullptr;
-
-    // The species flags (three a species in species order: 100, 1,000, 10,000; the names follow an
-    // order of their own, so species 3, the snakes, uses the Meerkat flags) and the family flags
-    // (seven a family, tiers 1 to 7), listed once in stored order; the catalogue table binds them.
-#define X(name) static inline bool name = false;
-#include "achievements/AchievementFlags.inc"
-#undef X
-
-    // Special flags 0 to 3 (the save record stores special 0 as achievementMonkeyApocalypse).
-    static inline bool achievementRoboMonkeyApocalypse = false;
-    static inline bool achievementConquerWorld = false;
-    static inline bool achievementDungBeetleParadise = false;
-    static inline bool achievementNoVisitors = false;
 
     Build* drinks = nullptr;  // the drinks improvement; "A Zoo All to Myself" needs it never bought
     Object achievementImage = nullptr;  // holds the toast's picture
@@ -100,9 +86,6 @@ public:
     platform::Wait achievementRefreshTime{5.0f};
     platform::Wait achievementRefreshTime2{4.0f};
     platform::Wait achievementRefreshTime3{1.0f};
-
-    // Every class-wide value back to its declared start (before a scene is built).
-    static void ResetStatics();
 
     Achievements();
     void Start() override;

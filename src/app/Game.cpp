@@ -20,7 +20,6 @@ Game::Game(const GameConfig& config) : config_(config) {
 
     platform::LocalNotifications::Shutdown();
     Scene::ResetStatics();
-    SaveLoad::restoreBackupRequested = false;
     engine_ = std::make_unique<platform::Engine>();
     engine_->SetFrameClock(config_.frameClock);
     scene_.Build(*engine_, config_.scene);

@@ -8,8 +8,10 @@
 
 class Help : public platform::Component {
 public:
-    static inline bool helpActive = false;
-    static void ResetStatics() { helpActive = false; }
+#define CLASS_FIELDS_LIST "interface/HelpFields.inc"
+#include "platform/ClassFields.inc"
+    // The scene's save-load reset list still calls this name; ResetStatics resets every field.
+    static void ResetSavedStatics() { ResetStatics(); }
 
     platform::DateTime nextCommentTime;
     bool notificationsBool = false;
@@ -28,26 +30,7 @@ public:
     void OpenZooHelp() {}                 // TODO(pending): the opening hint of the open zoo
     void ActivateLargeBuyMultiplier() {}  // TODO(pending): swap in the large buy-multiplier bar
 
-    // Saved mascot state: hints and comments shown, player choices, the tutorial, the storylines.
-#define X(name) static inline bool name = false;
-#include "interface/HelpFlags.inc"
-#undef X
-    static inline std::string costumeChoice;
-    static inline bool llamaPicked = false;
-    static inline std::string commercialChoice1;
-    static inline std::string drinkChoice;
-    static inline bool tutorialEnable = false;
-    static inline bool tutorialDecisionClicked = false;
-    static inline bool monkeyApocalypse = false;
-    static void ResetSavedStatics() {
-#define X(name) name = false;
-#include "interface/HelpFlags.inc"
-#undef X
-        costumeChoice.clear();
-        commercialChoice1.clear();
-        drinkChoice.clear();
-        llamaPicked = tutorialEnable = tutorialDecisionClicked = monkeyApocalypse = false;
-    }
+    // Saved mascot state: player choices, the tutorial, the storylines.
     bool disableComments = false;
     bool Tutorial1Complete = false, Tutorial2Complete = false, Tutorial3Complete = false;
     bool tutorialSkipped = false, TutorialCompleted = false, upgradeClicked = false;

@@ -12,16 +12,8 @@ class Achievements;
 class UIManager : public platform::Component {
 public:
     Achievements* achievements = nullptr;  // the achievement checks this component calls
-    static inline bool improvementsOpen = false;
-    static inline bool sellZooPanelOpen = false;
-    static inline bool permanentUpgradesOpen = false;
-    static inline bool welcomeBackPanelOpen = false;
-    static void ResetStatics() {
-        improvementsOpen = false;
-        sellZooPanelOpen = false;
-        permanentUpgradesOpen = false;
-        welcomeBackPanelOpen = false;
-    }
+#define CLASS_FIELDS_LIST "interface/UIManagerFields.inc"
+#include "platform/ClassFields.inc"
 
     platform::ScreenObject* sellZooPanel = nullptr;
     // The bottom-bar buttons (index 2 boosts, 3 permanent upgrades, 5 the improvements sign, 6 the

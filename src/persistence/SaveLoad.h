@@ -59,7 +59,8 @@ public:
     static constexpr const char* kBackupFile = "/playerInfoBackup.dat";
 
     bool fpsIs60 = false;
-    static inline SaveLoad* saveload = nullptr;
+#define CLASS_FIELDS_LIST "persistence/SaveLoadFields.inc"
+#include "platform/ClassFields.inc"
     UIUpdates* uiUpdates = nullptr;
     OpenZoo* openZoo = nullptr;
     Visitors* visitors = nullptr;
@@ -76,7 +77,6 @@ public:
     Events* events = nullptr;
     Notifications* notifications = nullptr;
     Species* species = nullptr;
-    static inline bool yesSaveFile = false;
     std::vector<ItemManager*> animal;  // the 40 species rows
     std::vector<platform::ScreenObject*> animalObject;  // their screen objects
     // The 23 improvements in improvement order (bathroom, drinks, ... exhibit8), and the rows of
@@ -115,16 +115,6 @@ public:
     platform::ScreenObject* restoreSavePanel = nullptr;
     platform::ScreenObject* restoreSaveConfirmPanel = nullptr;
     platform::Button* backupSaveButton = nullptr;
-    static inline bool bottomPanelLargeActive = false;
-    // Every breeding interval is multiplied by (1 - this); it follows how many different species
-    // the player has ever unlocked.
-    static inline float matingSpeedBonusAtGameStart = 0.0f;
-    static void ResetStatics() {
-        matingSpeedBonusAtGameStart = 0.0f;
-        yesSaveFile = false;
-        bottomPanelLargeActive = false;
-        saveload = nullptr;
-    }
     int versionNumber = 0;
     platform::ScreenObject* failedToSavePanel = nullptr;
     platform::ScreenObject* failedToLoadPanel = nullptr;
@@ -137,8 +127,6 @@ public:
 
     // The install-attribution settings.
 
-    // Set by the scene when the window or the fixture must restore the backup from a fresh scene.
-    static inline bool restoreBackupRequested = false;
     bool restoreBackupAtStartUp = false;  // this scene was built to restore the backup
     // What the launch did that outlives its scene, carried from the running scene into the one
     // rebuilt for a backup restore (given before that scene starts up).

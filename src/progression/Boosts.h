@@ -19,14 +19,10 @@ class Achievements;
 class Boosts : public platform::Component {
 public:
     Achievements* achievements = nullptr;  // the achievement checks this component calls
-    static inline float matingBoost = 0.0f;
-    static inline bool animalBoostActive = false;
-    static inline int animalBoostAnimal = 0;
-    static void ResetStatics() {
-        matingBoost = 0.0f;
-        animalBoostActive = false;
-        animalBoostAnimal = 0;
-    }
+#define CLASS_FIELDS_LIST "progression/BoostsFields.inc"
+#include "platform/ClassFields.inc"
+    // The scene's save-load reset list still calls this name; ResetStatics resets every field.
+    static void ResetSavedStatics() { ResetStatics(); }
 
     // The mating, visitor and animal boosts' effect labels, their holders, buttons, countdown
     // holders and button captions (null where the scene has none).
@@ -57,15 +53,6 @@ public:
     platform::Routine ConstantMatingRateUpdate();
 
     // Saved boost state (the boosts themselves come with their own feature).
-    static inline platform::DateTime matingBoostEventEndTime{};
-    static inline platform::DateTime visitorBoostEventEndTime{};
-    static inline platform::DateTime animalBoostEventEndTime{};
-    static inline bool matingBoostActive = false;
-    static inline bool visitorBoostActive = false;
-    static void ResetSavedStatics() {
-        matingBoostEventEndTime = visitorBoostEventEndTime = animalBoostEventEndTime = {};
-        matingBoostActive = visitorBoostActive = false;
-    }
     int matingBoostTotalCount = 0, visitorBoostTotalCount = 0, birthRateBoostTotalCount = 0,
         animalDonationBoostTotalCount = 0, cashWindfallsTotalCount = 0, timeWarpTotalCount = 0;
     int matingBoostCountThisZoo = 0, visitorBoostCountThisZoo = 0, birthRateBoostCountThisZoo = 0,

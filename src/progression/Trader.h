@@ -11,9 +11,12 @@ public:
     Achievements* achievements = nullptr;  // the achievement checks this component calls
     int cancelledTradeCount = 0;
 
+#define CLASS_FIELDS_LIST "progression/TraderFields.inc"
+#include "platform/ClassFields.inc"
+    // The scene's save-load reset list still calls this name; ResetStatics resets every field.
+    static void ResetSavedStatics() { ResetStatics(); }
+
     // Saved trading-post state (the trades come with the trading post).
-    static inline bool tradePostOpen = false;
-    static void ResetSavedStatics() { tradePostOpen = false; }
     bool tradeActive1 = false, tradeTimerActive1 = false, tradeActive2 = false, tradeTimerActive2 = false,
          tradeActive3 = false, tradeTimerActive3 = false, trade2Unlocked = false, trade3Unlocked = false;
     int randomAnimal1 = 0, randomAnimal2 = 0, randomAnimal3 = 0;

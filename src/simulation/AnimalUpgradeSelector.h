@@ -6,15 +6,9 @@
 class AnimalUpgradeSelector : public platform::Component {
 public:
     int animalNumber = 0;
-    static inline int uP = 0;
     int tradeNumber = 0;
-    static inline int tradeNumberStatic = 0;
-    static inline int toolTipInt = 0;
-    static void ResetStatics() {
-        uP = 0;
-        tradeNumberStatic = 0;
-        toolTipInt = 0;
-    }
+#define CLASS_FIELDS_LIST "simulation/AnimalUpgradeSelectorFields.inc"
+#include "platform/ClassFields.inc"
 
     void UpgradeMenuOpen() { uP = animalNumber; }
     void TradeNumberSelector() { tradeNumberStatic = tradeNumber; }

@@ -7,8 +7,8 @@
 
 class Build : public platform::Component {
 public:
-    static inline int maxIdleTime = 7200;  // seconds
-    static void ResetStatics() { maxIdleTime = 7200; }
+#define CLASS_FIELDS_LIST "simulation/BuildFields.inc"
+#include "platform/ClassFields.inc"
 
     // The saved values of one improvement (its purchases come with the improvements).
     float cost = 0.0f;

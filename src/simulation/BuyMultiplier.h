@@ -10,14 +10,10 @@ class Stats;
 
 class BuyMultiplier : public platform::Component {
 public:
-    static inline int buyMultiplier = 1;
+#define CLASS_FIELDS_LIST "simulation/BuyMultiplierFields.inc"
+#include "platform/ClassFields.inc"
     int buttonValue = 1;
     std::vector<ItemManager*> itemManager;
-    static inline bool buyMultiplierUsed = false;
-    static void ResetStatics() {
-        buyMultiplier = 1;
-        buyMultiplierUsed = false;
-    }
     Help* help = nullptr;
     Stats* stats = nullptr;
 

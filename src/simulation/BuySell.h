@@ -15,8 +15,8 @@ public:
     Money* money = nullptr;
     RareAnimals* rareAnimals = nullptr;
     UIUpdates* uiUpdates = nullptr;
-    static inline bool free250GemsUsed = false;
-    static void ResetStatics() { free250GemsUsed = false; }
+#define CLASS_FIELDS_LIST "simulation/BuySellFields.inc"
+#include "platform/ClassFields.inc"
 
     void Buy();
     void Sell();

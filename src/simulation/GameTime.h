@@ -28,7 +28,8 @@ public:
     std::vector<ItemManager*> animal;
     RareAnimals* rareAnimals = nullptr;
     Notifications* notifications = nullptr;
-    static inline double totalGameSeconds = 0.0;
+#define CLASS_FIELDS_LIST "simulation/GameTimeFields.inc"
+#include "platform/ClassFields.inc"
     double actualSeconds = 0.0;
     double secondsSinceClose = 0.0;
     int i = 0;
@@ -51,13 +52,6 @@ public:
     std::vector<TextColorChanger*> textColorChanger;
     Events* events = nullptr;
     Stats* stats = nullptr;
-    static inline bool cthulhuLoadGameTime = false;
-    static inline bool idleGameTime = false;
-    static inline bool cheater = false;
-    static void ResetStatics() {
-        totalGameSeconds = 0.0;
-        cthulhuLoadGameTime = idleGameTime = cheater = false;
-    }
     platform::ScreenObject* cheaterText = nullptr;
     std::vector<std::string> idlePanelButtonString;
     platform::Text* idlePanelButtonText = nullptr;

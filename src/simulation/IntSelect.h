@@ -4,14 +4,8 @@
 
 class IntSelect : public platform::Component {
 public:
-    static inline int rareAnimalInt = 0;
-    static inline int speciesInt = 0;
-    static inline int animalInt = 0;
-    static void ResetStatics() {
-        rareAnimalInt = 0;
-        speciesInt = 0;
-        animalInt = 0;
-    }
+#define CLASS_FIELDS_LIST "simulation/IntSelectFields.inc"
+#include "platform/ClassFields.inc"
     int intSelect = 0;
 
     void RareAnimalSelector() { rareAnimalInt = intSelect; }

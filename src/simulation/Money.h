@@ -15,14 +15,8 @@ public:
     platform::Text* scienceDisplay = nullptr;
     platform::Text* prestigePointsDisplay = nullptr;
     std::vector<ItemManager*> items;
-    static inline float cash = 150.0f;
-    static inline int science = 0;         // shown as gems
-    static inline int prestigePoints = 0;  // shown as fossils
-    static void ResetStatics() {
-        cash = 150.0f;
-        science = 0;
-        prestigePoints = 0;
-    }
+#define CLASS_FIELDS_LIST "simulation/MoneyFields.inc"
+#include "platform/ClassFields.inc"
     platform::Wait moneyRefreshTime{0.1f};
 
     Money();

@@ -6,8 +6,8 @@
 
 class NumberConverter : public platform::Component {
 public:
-    static inline NumberConverter* instance = nullptr;
-    static void ResetStatics() { instance = nullptr; }
+#define CLASS_FIELDS_LIST "simulation/NumberConverterFields.inc"
+#include "platform/ClassFields.inc"
 
     static NumberConverter* Instance() { return instance; }
     void Awake() override { CreateInstance(); }

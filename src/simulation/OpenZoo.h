@@ -17,18 +17,14 @@ public:
     platform::ScreenObject* visitors = nullptr;
     platform::ScreenObject* visitorIcon = nullptr;
     platform::ScreenObject* visitorDisplay = nullptr;
-    static inline bool welcomeScreenDone = false;
+#define CLASS_FIELDS_LIST "simulation/OpenZooFields.inc"
+#include "platform/ClassFields.inc"
     Visitors* visitorRestart = nullptr;
     Help* help = nullptr;
     Stats* stats = nullptr;
     UIManager* uiManager = nullptr;
     UIUpdates* uiUpdates = nullptr;
     platform::ScreenObject* buyMultiplier = nullptr;
-    static inline bool zooIsOpen = false;
-    static void ResetStatics() {
-        welcomeScreenDone = false;
-        zooIsOpen = false;
-    }
     // The second bottom-panel button, which turns the panels' orange once the zoo is open.
     platform::ScreenObject* bottomPanelButton2 = nullptr;
 

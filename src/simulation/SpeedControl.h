@@ -7,8 +7,8 @@ class Boosts;
 class SpeedControl : public platform::Component {
 public:
     int speed = 1;
-    static inline float gameSpeed = 1.0f;
-    static void ResetStatics() { gameSpeed = 1.0f; }
+#define CLASS_FIELDS_LIST "simulation/SpeedControlFields.inc"
+#include "platform/ClassFields.inc"
     Boosts* boosts = nullptr;
 
     void Start() override { gameSpeed = 1.0f; }

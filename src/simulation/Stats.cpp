@@ -25,42 +25,6 @@ using platform::DateTime;
 using platform::NumberText;
 using platform::TimeSpan;
 
-void Stats::ResetStatics() {
-    speciesOwned = 0;
-    totalAnimalValue = 0.0f;
-    totalZooValue = 0.0f;
-    idleTimeConverted = 0;
-    visitorsTotalIncome = 0.0f;
-    tradeCount = 0;
-    tradeGems = 0;
-    tradeCash = 0.0f;
-    improvementMoneySpent = 0.0f;
-    improvementsPurchased = 0;
-    improvementsDifferentPurchased = 0;
-    upgradeMoneySpent = 0.0f;
-    upgradesPurchased = 0;
-    boostCount = 0;
-    animalsBought = 0;
-    animalsSold = 0;
-    animalsBorn = 0;
-    animalsDead = 0;
-    zooSellPrice = 0;
-    zoosSold = 0;
-    currentZooStartDate = {};
-    weight = 0.0f;
-    weightMax = 0.0f;
-    level = 1;
-    sacrificeToggleOn = false;
-    cthulhuZoosSoldRequirement = 0;
-    cthulhuWasLoaded = false;
-    gemsPurchased = 0;
-    adsCompleted = 0;
-    gemPurchaseCount1 = 0;
-    gemPurchaseCount2 = 0;
-    gemPurchaseCount3 = 0;
-    gemPurchaseCount4 = 0;
-}
-
 Stats::Stats() {
     RegisterRoutine("StatCheck", [this] { return StatCheck(); });
 }

@@ -28,40 +28,8 @@ class Species;
 
 class Stats : public platform::Component {
 public:
-    static inline int speciesOwned = 0;  // until a new game or a load sets it
-    static inline float totalAnimalValue = 0.0f;
-    static inline float totalZooValue = 0.0f;
-    static inline int idleTimeConverted = 0;
-    static inline float visitorsTotalIncome = 0.0f;
-    static inline int tradeCount = 0;
-    static inline int tradeGems = 0;
-    static inline float tradeCash = 0.0f;
-    static inline float improvementMoneySpent = 0.0f;
-    static inline int improvementsPurchased = 0;
-    static inline int improvementsDifferentPurchased = 0;
-    static inline float upgradeMoneySpent = 0.0f;
-    static inline int upgradesPurchased = 0;
-    static inline int boostCount = 0;
-    static inline int animalsBought = 0;
-    static inline int animalsSold = 0;
-    static inline int animalsBorn = 0;
-    static inline int animalsDead = 0;
-    static inline int zooSellPrice = 0;
-    static inline int zoosSold = 0;
-    static inline platform::DateTime currentZooStartDate{};
-    static inline float weight = 0.0f;
-    static inline float weightMax = 0.0f;
-    static inline int level = 1;
-    static inline bool sacrificeToggleOn = false;
-    static inline int cthulhuZoosSoldRequirement = 0;
-    static inline bool cthulhuWasLoaded = false;
-    static inline int gemsPurchased = 0;
-    static inline int adsCompleted = 0;
-    static inline int gemPurchaseCount1 = 0;
-    static inline int gemPurchaseCount2 = 0;
-    static inline int gemPurchaseCount3 = 0;
-    static inline int gemPurchaseCount4 = 0;
-    static void ResetStatics();
+#define CLASS_FIELDS_LIST "simulation/StatsFields.inc"
+#include "platform/ClassFields.inc"
 
     using Label = platform::Text*;
     using Object = platform::ScreenObject*;

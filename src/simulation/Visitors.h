@@ -12,26 +12,8 @@ public:
     RareAnimals* rareAnimals = nullptr;
     platform::Text* VisitorsDisplay = nullptr;   // visitor count
     platform::Text* VisitorsDisplay2 = nullptr;  // income per second
-    static inline float visitors = 0.0f;
-    static inline float visitorsBonus = 1.0f;
-    static inline float visitorIncome = 0.2f;
-    static inline float visitorIncomeBonus = 0.0f;
-    static inline float visitorIncomeTotal = 0.0f;
-    static inline float incomePerSec = 0.0f;
-    static inline float visitorsBoost = 1.0f;
-    static inline float visitorsMultiplyBonus = 1.0f;
-    static inline float visitorIncomeMultiplier = 1.0f;
-    static void ResetStatics() {
-        visitors = 0.0f;
-        visitorsBonus = 1.0f;
-        visitorIncome = 0.2f;
-        visitorIncomeBonus = 0.0f;
-        visitorIncomeTotal = 0.0f;
-        incomePerSec = 0.0f;
-        visitorsBoost = 1.0f;
-        visitorsMultiplyBonus = 1.0f;
-        visitorIncomeMultiplier = 1.0f;
-    }
+#define CLASS_FIELDS_LIST "simulation/VisitorsFields.inc"
+#include "platform/ClassFields.inc"
     platform::Wait visitorIncomeRefresh{0.1f};
 
     Visitors();
