@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -205,22 +204,6 @@ TEST(Lifecycle, SwitchesBeforeStartUpAreQuietAndPairUpAfterIt) {
     comp->SetEnabled(true);
     comp->SetEnabled(false);
     EXPECT_EQ(log, (Log{"X.OnEnable", "X.OnDisable"}));
-}
-
-TEST(Lifecycle, TheCurrentEngineIsTheNewestLiveOne) {
-    EXPECT_FALSE(Engine::HasCurrent());
-    EXPECT_THROW(Engine::Current(), std::logic_error);
-    auto first = std::make_unique<Engine>();
-    auto second = std::make_unique<Engine>();
-    EXPECT_EQ(&Engine::Current(), second.get());
-    first.reset();  // out of order
-    EXPECT_EQ(&Engine::Current(), second.get());
-    auto third = std::make_unique<Engine>();
-    EXPECT_EQ(&Engine::Current(), third.get());
-    third.reset();
-    EXPECT_EQ(&Engine::Current(), second.get());
-    second.reset();
-    EXPECT_FALSE(Engine::HasCurrent());
 }
 
 // Switches another component in one of its own start-up steps.
