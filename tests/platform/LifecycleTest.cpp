@@ -65,10 +65,10 @@ TEST(Lifecycle, AStartUpWithoutResumeNoticeRunsEveryOtherStep) {
 // Three classes for the start order; a component of the first adds a plain recorder in its start.
 struct First : Recorder {
     using Recorder::Recorder;
-    Engine* engine = nullptr;
+    bool addsLate = false;
     void Start() override {
         Recorder::Start();
-        if (engine) engine->Add<Recorder>(nullptr, "Late", log);
+        if (addsLate) engine()->Add<Recorder>(nullptr, "Late", log);  // its own engine
     }
 };
 struct Second : Recorder {
@@ -84,7 +84,7 @@ TEST(Lifecycle, StartStepsFollowTheStartOrderByClass) {
     engine.Add<Third>(nullptr, "T1", &log);
     engine.Add<Recorder>(nullptr, "U", &log);
     engine.Add<Second>(nullptr, "S1", &log);
-    engine.Add<First>(nullptr, "F1", &log)->engine = &engine;
+    engine.Add<First>(nullptr, "F1", &log)->addsLate = true;
     engine.Add<Second>(nullptr, "S2", &log);
     engine.Add<Third>(nullptr, "T2", &log);
     engine.SetStartOrder({typeid(First), typeid(Second)});
