@@ -86,6 +86,7 @@ void BM_EngineFrame(benchmark::State& state) {
     for (LoopOwner* o : scene->owners) after += o->steps;
     state.SetItemsProcessed(state.iterations());  // frames
     state.counters["routines"] = static_cast<double>(scene->engine.scheduler().RunningCount());
+    state.counters["tweens"] = static_cast<double>(scene->engine.tweens().Count());
     state.counters["steps_per_frame"] =
         benchmark::Counter(static_cast<double>(after - before) / static_cast<double>(state.iterations()));
 }

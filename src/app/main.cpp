@@ -4,19 +4,18 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/Game.h"
+#include "app/FixedFrames.h"
+#include "app/RunOptions.h"
+#include "app/window/WindowRun.h"
 #include "platform/Files.h"
 #include "platform/NumberText.h"
-#include "platform/System.h"
 
 namespace {
 
 struct Options {
-    std::string dataDir = platform::DefaultDataFolder();
+    app::RunOptions run;
     bool headless = false;
-    double seconds = -1.0;
-    std::string screenshot;
-    bool developer = false;
+    Options() { run.dataDir = platform::DefaultDataFolder(); }
 };
 
 int Usage() {
@@ -27,7 +26,8 @@ int Usage() {
     return 2;
 }
 
-bool Parse(int argc, char** argv, Options& o) {
+bool Parse(int argc, char** argv, Options& options) {
+    app::RunOptions& o = options.run;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& out) {
@@ -39,7 +39,7 @@ bool Parse(int argc, char** argv, Options& o) {
         if (a == "--data-dir") {
             if (!value(o.dataDir)) return false;
         } else if (a == "--headless") {
-            o.headless = true;
+            options.headless = true;
         } else if (a == "--seconds") {
             if (!value(v)) return false;
             char* end = nullptr;
@@ -53,37 +53,18 @@ bool Parse(int argc, char** argv, Options& o) {
             return false;
         }
     }
-    if ((o.headless || !o.screenshot.empty()) && o.seconds < 0) return false;
-    return !(o.headless && !o.screenshot.empty());
-}
-
-int RunHeadless(const Options& o) {
-    app::GameConfig config;
-    config.dataDir = o.dataDir;
-    config.scene.developer = o.developer;
-    // The headless clock starts at the real time and advances with the simulated frames.
-    config.frameClock = std::make_shared<platform::FrameClock>(platform::DateTime::UtcNow());
-    app::Game game(config);
-    game.StartUp();
-    const float dt = 1.0f / 60.0f;
-    const long frames = static_cast<long>(o.seconds * 60.0 + 0.5);
-    for (long f = 0; f < frames && !platform::System::quitRequested; ++f) game.Frame(dt);
-    game.engine().Quit();
-    return 0;
+    if ((options.headless || !o.screenshot.empty()) && o.seconds < 0) return false;
+    return !(options.headless && !o.screenshot.empty());
 }
 
 }  // namespace
-
-// The SDL front end (src/platform/sdl): the game window, or with a screenshot file one picture
-// after N seconds of fixed frames. In the window, --seconds N closes it (the quit path) after N
-// real seconds.
-int RunWindow(const std::string& dataDir, bool developer, const std::string& screenshot, double seconds);
 
 int main(int argc, char** argv) {
     std::setlocale(LC_ALL, "");
     platform::NumberText::ReadLocale();
     Options o;
     if (!Parse(argc, argv, o)) return Usage();
-    if (o.headless) return RunHeadless(o);
-    return RunWindow(o.dataDir, o.developer, o.screenshot, o.seconds);
+    if (o.headless) return app::RunHeadless(o.run);
+    if (!o.run.screenshot.empty()) return app::RunScreenshot(o.run);
+    return app::RunWindow(o.run);
 }

@@ -6,11 +6,9 @@
 
 namespace platform {
 
-namespace {
-Scheduler* SchedulerOrNull() { return Engine::HasCurrent() ? &Engine::Current().scheduler() : nullptr; }
-}  // namespace
-
 Component::~Component() = default;
+
+Scheduler* Component::scheduler() const { return engine_ ? &engine_->scheduler() : nullptr; }
 
 void Component::SetEnabled(bool on) {
     if (on == enabled_) return;
@@ -40,7 +38,7 @@ RoutineHandle Component::StartRoutine(const std::string& name) {
 }
 
 RoutineHandle Component::StartRoutine(const std::string& name, Routine body) {
-    Scheduler* s = SchedulerOrNull();
+    Scheduler* s = scheduler();
     return s ? s->Start(this, name, std::move(body)) : RoutineHandle{};
 }
 
@@ -52,24 +50,24 @@ bool Component::StartRoutineOnce(const std::string& name) {
 }
 
 void Component::StopRoutine(const std::string& name) {
-    if (Scheduler* s = SchedulerOrNull()) s->StopByName(this, name);
+    if (Scheduler* s = scheduler()) s->StopByName(this, name);
 }
 
 void Component::StopRoutine(RoutineHandle handle) {
-    if (Scheduler* s = SchedulerOrNull()) s->Stop(handle);
+    if (Scheduler* s = scheduler()) s->Stop(handle);
 }
 
 void Component::StopAllRoutines() {
-    if (Scheduler* s = SchedulerOrNull()) s->StopAll(this);
+    if (Scheduler* s = scheduler()) s->StopAll(this);
 }
 
 bool Component::IsRoutineRunning(const std::string& name) const {
-    Scheduler* s = SchedulerOrNull();
+    Scheduler* s = scheduler();
     return s && s->IsRunning(this, name);
 }
 
 bool Component::IsRoutineRunning(RoutineHandle handle) const {
-    Scheduler* s = SchedulerOrNull();
+    Scheduler* s = scheduler();
     return s && s->IsRunning(handle);
 }
 

@@ -4,6 +4,8 @@
 // (Update of enabled components whose object is active). Pause, resume and quit reach every
 // component. Components own their timed routines: started by name through the name table that
 // the component fills with RegisterRoutine, or given directly; stopped by name, by handle or all.
+// A component knows its engine from the moment the engine adds it, and its routines run on that
+// engine's scheduler; one that no engine has added (yet) starts none.
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -12,7 +14,9 @@
 
 namespace platform {
 
+class Engine;
 class ScreenObject;
+class Scheduler;
 
 class Component {
 public:
@@ -31,6 +35,8 @@ public:
 
     // The screen object that carries this component (scene data; may be null).
     ScreenObject* gameObject = nullptr;
+    // The engine that added this component (null before it is added).
+    Engine* engine() const { return engine_; }
 
     bool enabled() const { return enabled_; }
     // Once its enable step has run, switching a component on or off runs OnEnable / OnDisable.
@@ -59,6 +65,8 @@ protected:
 
 private:
     friend class Engine;
+    Scheduler* scheduler() const;
+    Engine* engine_ = nullptr;
     bool enabled_ = true;
     bool started_ = false;
     bool enableStepDone_ = false;

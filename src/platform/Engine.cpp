@@ -3,42 +3,19 @@
 #include <algorithm>
 #include <numeric>
 #include <typeinfo>
-#include <stdexcept>
 
 #include "platform/Clock.h"
-#include "platform/Tweens.h"
 
 namespace platform {
 
-namespace {
-// Live engines in construction order; the last one is current. Kept as a list so an engine
-// destroyed out of order never leaves a dangling current one behind.
-std::vector<Engine*>& LiveEngines() {
-    static std::vector<Engine*> engines;
-    return engines;
-}
-}  // namespace
-
-Engine::Engine() : root_(std::make_unique<ScreenObject>("Canvas")) {
-    root_->size = {1080.0f, 1920.0f};
-    LiveEngines().push_back(this);
-}
+Engine::Engine() : root_(std::make_unique<ScreenObject>("Canvas", this)) { root_->size = {1080.0f, 1920.0f}; }
 
 Engine::~Engine() {
     // Routines go first (their frames may point into components), then components, then the tree.
     for (auto& c : components_) scheduler_.StopAll(c.get());
     components_.clear();
     root_.reset();
-    auto& live = LiveEngines();
-    live.erase(std::remove(live.begin(), live.end(), this), live.end());
 }
-
-Engine& Engine::Current() {
-    if (LiveEngines().empty()) throw std::logic_error("no engine is running");
-    return *LiveEngines().back();
-}
-
-bool Engine::HasCurrent() { return !LiveEngines().empty(); }
 
 void Engine::StartUp(bool resumeNotice) {
     scheduler_.SetClock(time_, frame_);
@@ -92,7 +69,7 @@ void Engine::Frame(float dt) {
         if (c->IsActiveAndEnabled()) c->Update();
     }
     scheduler_.RunDue(time_, frame_);
-    Tweens::Tick(dt);
+    tweens_.Tick(dt);
     backend_->Render(*root_);
 }
 

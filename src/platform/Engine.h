@@ -2,6 +2,9 @@
 // One running scene: its screen-object tree, its components in scene order, the routine scheduler
 // and game time. Frame order: input, Update of enabled components in scene order, routines that
 // became due (in the order they became due, ties by start order), animators and fades, render.
+// An engine owns all of its state: the tree (whose objects know their engine), the components
+// (each told its engine when added), their routines and the tweens of its widgets. Engines side by
+// side share none of it: a frame of one moves nothing in another.
 #include <cstdint>
 #include <memory>
 #include <type_traits>
@@ -12,6 +15,7 @@
 #include "platform/Component.h"
 #include "platform/Scheduler.h"
 #include "platform/ScreenObject.h"
+#include "platform/Tweens.h"
 
 namespace platform {
 
@@ -24,19 +28,18 @@ public:
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // The engine whose scene is running (the last one constructed and not yet destroyed).
-    static Engine& Current();
-    static bool HasCurrent();
-
     ScreenObject& root() { return *root_; }
     Scheduler& scheduler() { return scheduler_; }
+    Tweens& tweens() { return tweens_; }
 
-    // Creates a component of type T in scene order, carried by `object` (may be null).
+    // Creates a component of type T in scene order, carried by `object` (may be null; otherwise an
+    // object of this engine's tree). From here on the component knows this engine.
     template <class T, class... Args>
     T* Add(ScreenObject* object, Args&&... args) {
         static_assert(std::is_base_of_v<Component, T>);
         auto owned = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = owned.get();
+        raw->engine_ = this;
         raw->gameObject = object;
         if (object) object->Attach(raw);
         components_.push_back(std::move(owned));
@@ -76,10 +79,12 @@ private:
     void RunStartSteps();
     std::size_t StartRank(const Component& c) const;
 
+    // Declared before the tree and the components, so both are gone before these are.
+    Scheduler scheduler_;
+    Tweens tweens_;
     std::unique_ptr<ScreenObject> root_;
     std::vector<std::type_index> startOrder_;
     std::vector<std::unique_ptr<Component>> components_;
-    Scheduler scheduler_;
     NullBackend nullBackend_;
     Backend* backend_ = &nullBackend_;
     std::shared_ptr<FrameClock> frameClock_;

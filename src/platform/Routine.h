@@ -6,6 +6,8 @@
 //   since the wait began; the length is fixed when the wait begins. A wait of 0 resumes next frame.
 // - `co_await NextFrame{}` resumes on the next frame.
 // - A routine stopped while it runs (by itself or by code it calls) is destroyed once it suspends.
+// - A wait reaches the scheduler through the routine that awaits it (its promise knows its entry),
+//   so routines of engines side by side never meet.
 #include <coroutine>
 #include <cstdint>
 #include <utility>
@@ -14,25 +16,6 @@ namespace platform {
 
 class Scheduler;
 struct RoutineEntry;
-
-// A wait of a number of seconds of game time. A value type: a component may keep one as a field
-// (the wait "current now") and rebuild it when the interval changes.
-struct Wait {
-    float seconds = 0.0f;
-    Wait() = default;
-    explicit Wait(float s) : seconds(s) {}
-
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const noexcept;
-    void await_resume() const noexcept {}
-};
-
-// Resume on the next frame.
-struct NextFrame {
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(std::coroutine_handle<> h) const noexcept;
-    void await_resume() const noexcept {}
-};
 
 class Routine {
 public:
@@ -71,6 +54,25 @@ private:
         handle_ = {};
     }
     std::coroutine_handle<promise_type> handle_;
+};
+
+// A wait of a number of seconds of game time. A value type: a component may keep one as a field
+// (the wait "current now") and rebuild it when the interval changes.
+struct Wait {
+    float seconds = 0.0f;
+    Wait() = default;
+    explicit Wait(float s) : seconds(s) {}
+
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept;
+    void await_resume() const noexcept {}
+};
+
+// Resume on the next frame.
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept;
+    void await_resume() const noexcept {}
 };
 
 // Identifies one started routine; 0 is "none".

@@ -14,15 +14,13 @@ namespace {
 constexpr double kWaitTolerance = 1e-6;
 }  // namespace
 
-RoutineEntry* Scheduler::currentEntry = nullptr;
-
-void Wait::await_suspend(std::coroutine_handle<>) const noexcept {
-    RoutineEntry* e = Scheduler::currentEntry;
+void Wait::await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+    RoutineEntry* e = h.promise().entry;
     if (e) e->scheduler->BeginWait(e, seconds, false);
 }
 
-void NextFrame::await_suspend(std::coroutine_handle<>) const noexcept {
-    RoutineEntry* e = Scheduler::currentEntry;
+void NextFrame::await_suspend(std::coroutine_handle<Routine::promise_type> h) const noexcept {
+    RoutineEntry* e = h.promise().entry;
     if (e) e->scheduler->BeginWait(e, 0.0, true);
 }
 
@@ -67,14 +65,11 @@ void Scheduler::BeginWait(RoutineEntry* entry, double seconds, bool nextFrame) {
 }
 
 void Scheduler::Resume(RoutineEntry* entry) {
-    RoutineEntry* outer = currentEntry;
-    currentEntry = entry;
     entry->running = true;
     ++depth_;
     entry->handle.resume();
     --depth_;
     entry->running = false;
-    currentEntry = outer;
     if (entry->handle.done() || entry->stopped) MarkStopped(*entry);  // stopped while it ran: collect now
     if (depth_ == 0) Collect();
 }

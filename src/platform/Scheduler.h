@@ -57,9 +57,6 @@ public:
     std::uint64_t Frame() const { return frame_; }
     void SetClock(double now, std::uint64_t frame) { now_ = now; frame_ = frame; }
 
-    // The scheduler whose routine is running (awaitables find it through their entry).
-    static RoutineEntry* currentEntry;
-
 private:
     void Resume(RoutineEntry* entry);
     void Collect();

@@ -13,7 +13,7 @@
 
 namespace platform {
 
-ScreenObject::ScreenObject(std::string n) : name(std::move(n)) {}
+ScreenObject::ScreenObject(std::string n, Engine* engine) : name(std::move(n)), engine_(engine) {}
 ScreenObject::~ScreenObject() = default;
 
 bool ScreenObject::ActiveInHierarchy() const {
@@ -52,7 +52,7 @@ void ScreenObject::CollectComponents(std::vector<Component*>& out) {
 }
 
 ScreenObject* ScreenObject::AddChild(const std::string& childName) {
-    children_.push_back(std::make_unique<ScreenObject>(childName));
+    children_.push_back(std::make_unique<ScreenObject>(childName, engine_));
     children_.back()->parent_ = this;
     return children_.back().get();
 }

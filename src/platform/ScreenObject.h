@@ -2,7 +2,9 @@
 // A retained screen object: a node of the scene tree with its own active flag (kept apart from its
 // parents'), children in sibling order (later ones drawn on top), a transform and at most one of
 // each widget. The tree owns its children and widgets; components are owned by the engine and
-// only point at the object that carries them.
+// only point at the object that carries them. The engine creates the root of its tree and every
+// child knows the engine of its parent, so a widget's tween runs on that engine's frames; a tree
+// made apart from any engine (a test's) has no engine and its tweens never move.
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 namespace platform {
 
 class Component;
+class Engine;
 class Text;
 class Image;
 class Button;
@@ -22,12 +25,15 @@ class Animator;
 
 class ScreenObject {
 public:
-    explicit ScreenObject(std::string name = "");
+    explicit ScreenObject(std::string name = "", Engine* engine = nullptr);
     ~ScreenObject();
     ScreenObject(const ScreenObject&) = delete;
     ScreenObject& operator=(const ScreenObject&) = delete;
 
     std::string name;
+
+    // The engine whose tree this object belongs to (null for a tree made apart from any engine).
+    Engine* engine() const { return engine_; }
 
     // Active flags: SetActive sets this object's own flag; it shows only when every ancestor is active.
     bool activeSelf() const { return activeSelf_; }
@@ -79,6 +85,7 @@ private:
     void NotifyActiveChange(bool wasActive);
     void CollectComponents(std::vector<Component*>& out);
 
+    Engine* engine_ = nullptr;
     bool activeSelf_ = true;
     ScreenObject* parent_ = nullptr;
     std::vector<std::unique_ptr<ScreenObject>> children_;

@@ -4,19 +4,13 @@
 #include <cmath>
 
 #include "platform/Animator.h"
+#include "platform/Engine.h"
 #include "platform/Image.h"
+#include "platform/ScreenObject.h"
 
 namespace platform {
 
 namespace {
-std::vector<Animator*>& Animators() {
-    static std::vector<Animator*> v;
-    return v;
-}
-std::vector<Image*>& Fades() {
-    static std::vector<Image*> v;
-    return v;
-}
 constexpr float kMaxTweenSeconds = 0.15f;
 constexpr double kFadeTolerance = 1e-6;
 
@@ -26,26 +20,31 @@ void Erase(std::vector<T*>& v, T* p) {
 }
 }  // namespace
 
-void Tweens::AddAnimator(Animator* a) { Animators().push_back(a); }
-void Tweens::RemoveAnimator(Animator* a) { Erase(Animators(), a); }
-void Tweens::AddFade(Image* i) {
-    if (std::find(Fades().begin(), Fades().end(), i) == Fades().end()) Fades().push_back(i);
+Tweens* Tweens::Of(const ScreenObject* object) {
+    Engine* engine = object ? object->engine() : nullptr;
+    return engine ? &engine->tweens() : nullptr;
 }
-void Tweens::RemoveFade(Image* i) { Erase(Fades(), i); }
+
+void Tweens::AddAnimator(Animator* a) { animators_.push_back(a); }
+void Tweens::RemoveAnimator(Animator* a) { Erase(animators_, a); }
+void Tweens::AddFade(Image* i) {
+    if (std::find(fades_.begin(), fades_.end(), i) == fades_.end()) fades_.push_back(i);
+}
+void Tweens::RemoveFade(Image* i) { Erase(fades_, i); }
 
 void Tweens::Tick(float dt) {
-    for (std::size_t k = 0; k < Animators().size(); ++k) Animators()[k]->Tick(dt);
+    for (std::size_t k = 0; k < animators_.size(); ++k) animators_[k]->Tick(dt);
     // A finished fade removes itself: walk a copy.
-    std::vector<Image*> fades = Fades();
+    std::vector<Image*> fades = fades_;
     for (Image* i : fades) i->Tick(dt);
 }
 
-std::size_t Tweens::Count() { return Animators().size() + Fades().size(); }
-
-Image::~Image() { Tweens::RemoveFade(this); }
+Image::~Image() { CancelFade(); }
 
 void Image::CancelFade() {
-    if (fading_) Tweens::RemoveFade(this);
+    if (fading_) {
+        if (Tweens* tweens = Tweens::Of(owner_)) tweens->RemoveFade(this);
+    }
     fading_ = false;
 }
 
@@ -69,7 +68,7 @@ void Image::CrossFadeAlpha(float target, float duration) {
     fadeDuration_ = duration;
     fadeElapsed_ = 0.0;
     fading_ = true;
-    Tweens::AddFade(this);
+    if (Tweens* tweens = Tweens::Of(owner_)) tweens->AddFade(this);
 }
 
 void Image::Tick(float dt) {
@@ -85,8 +84,12 @@ void Image::Tick(float dt) {
     color_.a = fadeFrom_ + (fadeTo_ - fadeFrom_) * static_cast<float>(fadeElapsed_ / fadeDuration_);
 }
 
-Animator::Animator(ScreenObject* owner) : owner_(owner) { Tweens::AddAnimator(this); }
-Animator::~Animator() { Tweens::RemoveAnimator(this); }
+Animator::Animator(ScreenObject* owner) : owner_(owner) {
+    if (Tweens* tweens = Tweens::Of(owner_)) tweens->AddAnimator(this);
+}
+Animator::~Animator() {
+    if (Tweens* tweens = Tweens::Of(owner_)) tweens->RemoveAnimator(this);
+}
 
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);

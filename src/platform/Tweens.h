@@ -1,21 +1,35 @@
 #pragma once
-// The animator phase of a frame: every live animator and every fading image advances by the frame's
-// delta. Widgets register themselves here while they exist.
+// The animator phase of one engine's frame: every animator and every fading image of that engine's
+// tree advances by the frame's delta. Widgets register with the engine of the object that carries
+// them while they exist (a fade only while it runs).
+#include <cstddef>
 #include <vector>
 
 namespace platform {
 
 class Image;
 class Animator;
+class ScreenObject;
 
 class Tweens {
 public:
-    static void AddAnimator(Animator* a);
-    static void RemoveAnimator(Animator* a);
-    static void AddFade(Image* i);
-    static void RemoveFade(Image* i);
-    static void Tick(float dt);
-    static std::size_t Count();
+    Tweens() = default;
+    Tweens(const Tweens&) = delete;
+    Tweens& operator=(const Tweens&) = delete;
+
+    // The tweens of the engine that `object` belongs to; null when it belongs to none.
+    static Tweens* Of(const ScreenObject* object);
+
+    void AddAnimator(Animator* a);
+    void RemoveAnimator(Animator* a);
+    void AddFade(Image* i);
+    void RemoveFade(Image* i);
+    void Tick(float dt);
+    std::size_t Count() const { return animators_.size() + fades_.size(); }
+
+private:
+    std::vector<Animator*> animators_;
+    std::vector<Image*> fades_;
 };
 
 }  // namespace platform

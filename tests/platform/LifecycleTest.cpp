@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,10 +65,10 @@ TEST(Lifecycle, AStartUpWithoutResumeNoticeRunsEveryOtherStep) {
 // Three classes for the start order; a component of the first adds a plain recorder in its start.
 struct First : Recorder {
     using Recorder::Recorder;
-    Engine* engine = nullptr;
+    bool addsLate = false;
     void Start() override {
         Recorder::Start();
-        if (engine) engine->Add<Recorder>(nullptr, "Late", log);
+        if (addsLate) engine()->Add<Recorder>(nullptr, "Late", log);  // its own engine
     }
 };
 struct Second : Recorder {
@@ -85,7 +84,7 @@ TEST(Lifecycle, StartStepsFollowTheStartOrderByClass) {
     engine.Add<Third>(nullptr, "T1", &log);
     engine.Add<Recorder>(nullptr, "U", &log);
     engine.Add<Second>(nullptr, "S1", &log);
-    engine.Add<First>(nullptr, "F1", &log)->engine = &engine;
+    engine.Add<First>(nullptr, "F1", &log)->addsLate = true;
     engine.Add<Second>(nullptr, "S2", &log);
     engine.Add<Third>(nullptr, "T2", &log);
     engine.SetStartOrder({typeid(First), typeid(Second)});
@@ -205,22 +204,6 @@ TEST(Lifecycle, SwitchesBeforeStartUpAreQuietAndPairUpAfterIt) {
     comp->SetEnabled(true);
     comp->SetEnabled(false);
     EXPECT_EQ(log, (Log{"X.OnEnable", "X.OnDisable"}));
-}
-
-TEST(Lifecycle, TheCurrentEngineIsTheNewestLiveOne) {
-    EXPECT_FALSE(Engine::HasCurrent());
-    EXPECT_THROW(Engine::Current(), std::logic_error);
-    auto first = std::make_unique<Engine>();
-    auto second = std::make_unique<Engine>();
-    EXPECT_EQ(&Engine::Current(), second.get());
-    first.reset();  // out of order
-    EXPECT_EQ(&Engine::Current(), second.get());
-    auto third = std::make_unique<Engine>();
-    EXPECT_EQ(&Engine::Current(), third.get());
-    third.reset();
-    EXPECT_EQ(&Engine::Current(), second.get());
-    second.reset();
-    EXPECT_FALSE(Engine::HasCurrent());
 }
 
 // Switches another component in one of its own start-up steps.

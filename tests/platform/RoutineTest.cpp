@@ -19,8 +19,6 @@ using platform::Wait;
 
 constexpr float kFrame = 1.0f / 60.0f;
 
-std::uint64_t FrameNow() { return Engine::Current().frameCount(); }
-
 // Counts coroutine frames alive, so tests can see a stopped routine destroyed.
 struct Alive {
     int* count;
@@ -35,6 +33,9 @@ struct Looper : platform::Component {
     std::vector<std::string>* log = nullptr;
     std::string tag;
     int alive = 0;
+
+    // The frame of the engine this component runs on.
+    std::uint64_t FrameNow() const { return engine()->frameCount(); }
 
     Looper() {
         RegisterRoutine("Loop", [this] { return Loop(); });

@@ -1,0 +1,41 @@
+#include "app/window/WindowRun.h"
+
+#include <memory>
+
+#include "app/Game.h"
+#include "app/WindowLoop.h"
+#include "platform/Audio.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlWindow.h"
+
+namespace app {
+
+namespace {
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+}  // namespace
+
+int RunWindow(const RunOptions& o) {
+    auto game = std::make_unique<Game>(GameConfigOf(o));
+    platform::sdl::SdlWindow window;
+    if (!window.Open("Pellbrook", kWindowWidth, kWindowHeight, PELLBROOK_ASSET_DIR)) return 1;
+    platform::AudioSource::backend = &window.audio();
+    // A backup restore builds the scene on a fresh engine: the window lets go of the old scene
+    // first and is the fresh engine's backend before that engine starts up.
+    game->onSceneTeardown = [&] { window.ForgetScene(); };
+    game->onSceneBuilt = [&](platform::Engine& fresh) { fresh.SetBackend(&window); };
+    game->engine().SetBackend(&window);
+    game->engine().StartUp();
+
+    RunWindowLoop(*game, window, o.seconds);
+
+    // The quit path: every component hears of it (and saves), then the window goes.
+    game->engine().Quit();
+    window.ForgetScene();
+    platform::AudioSource::backend = nullptr;
+    game->engine().SetBackend(nullptr);
+    game.reset();
+    return 0;
+}
+
+}  // namespace app
