@@ -12,6 +12,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   fonts-dejavu-core fonts-noto-color-emoji
   googletest libgtest-dev libgmock-dev libbenchmark-dev
+  nlohmann-json3-dev
   mono-mcs mono-runtime
   clang libclang-rt-14-dev
   xvfb

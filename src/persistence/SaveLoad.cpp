@@ -203,8 +203,7 @@ void SaveLoad::OnEnable() {
     saveload = this;
     ChangeSaveLocationToNormal();
     // A save cut short by a crash leaves its temporary file; the save itself is intact.
-    platform::Files::RemoveStaleTemporaries(MainPath());
-    platform::Files::RemoveStaleTemporaries(BackupPath());
+    platform::Files::RemoveLeftoverTemporaries();
     if (restoreBackupAtStartUp) {
         // The settings' restore: this fresh scene takes the backup's state, as a load during play
         // would. The launch's own steps (notifications, update notes, game services, consent,

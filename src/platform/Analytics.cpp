@@ -2,51 +2,58 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/Clock.h"
 #include "platform/Files.h"
-#include "platform/JsonText.h"
 
 namespace platform {
 
 namespace {
 
-template <class F>
-void AppendFloating(std::string& out, F v) {
-    if (!std::isfinite(v)) {  // JSON has no NaN or infinity
-        out += "null";
-        return;
-    }
+using Json = nlohmann::ordered_json;  // fields in the order written
+
+// Whole numbers as whole numbers ("60"), other values as the shortest number that reads back as
+// them; JSON has no NaN or infinity: those are null.
+Json Number(double v) {
+    if (!std::isfinite(v)) return nullptr;
+    constexpr double kExactWholes = 9007199254740992.0;  // 2^53: every whole double below it is exact
+    if (std::trunc(v) == v && std::fabs(v) < kExactWholes) return static_cast<std::int64_t>(v);
+    return v;
+}
+
+// A float goes through its own shortest text ("0.1", not the 0.10000000149011612 its double is),
+// which reads back as the same float.
+Json Number(float v) {
+    if (!std::isfinite(v)) return nullptr;
     char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, v);  // shortest round-trip text, locale-free
-    out.append(buf, res.ptr);
+    const auto text = std::to_chars(buf, buf + sizeof buf, v);
+    double shortest = 0.0;
+    std::from_chars(buf, text.ptr, shortest);
+    return Number(shortest);
+}
+
+Json ValueJson(const Analytics::Value& value) {
+    if (const int* i = std::get_if<int>(&value)) return *i;
+    if (const float* f = std::get_if<float>(&value)) return Number(*f);
+    if (const double* d = std::get_if<double>(&value)) return Number(*d);
+    Json span;
+    span["ticks"] = std::get<TimeSpan>(value).Ticks();
+    return span;
 }
 
 }  // namespace
 
 std::string Analytics::ToJsonLine(const std::string& eventName, const Dictionary& values) {
-    std::string out = "{\"event\":";
-    JsonText::AppendString(out, eventName);
-    out += ",\"time\":" + std::to_string(Clock::Current().UtcTicks());
-    out += ",\"values\":{";
-    bool first = true;
-    for (const auto& [name, value] : values) {
-        if (!first) out += ',';
-        first = false;
-        JsonText::AppendString(out, name);
-        out += ':';
-        if (const int* i = std::get_if<int>(&value)) {
-            out += std::to_string(*i);
-        } else if (const float* f = std::get_if<float>(&value)) {
-            AppendFloating(out, *f);
-        } else if (const double* d = std::get_if<double>(&value)) {
-            AppendFloating(out, *d);
-        } else {
-            out += "{\"ticks\":" + std::to_string(std::get<TimeSpan>(value).Ticks()) + "}";
-        }
-    }
-    out += "}}";
-    return out;
+    Json line;
+    line["event"] = eventName;
+    line["time"] = Clock::Current().UtcTicks();
+    Json& fields = line["values"] = Json::object();
+    for (const auto& [name, value] : values) fields[name] = ValueJson(value);
+    // Bytes that are not UTF-8 become U+FFFD: the line is always valid JSON.
+    return line.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 bool Analytics::CustomEvent(const std::string& eventName, const Dictionary& values) {

@@ -1,9 +1,10 @@
 #pragma once
 // The analytics service: a custom event is a name and a dictionary of named values (int, float,
 // double or time span). Each event becomes one JSON line appended to "analytics.jsonl" in the data
-// folder: {"event":"Zoo Opened","time":"<UTC ticks>","values":{"Animals Unlocked Once":2}}.
-// Floats and doubles are written in their shortest exact text; a time span as its ticks
-// ({"ticks":N}). The game never reads anything back; tests read the file.
+// folder: {"event":"Zoo Opened","time":<UTC ticks>,"values":{"Animals Unlocked Once":2}}, the values
+// in name order. A float or a double is written as a whole number when it is one, otherwise as
+// the shortest number that reads back as it (NaN and the infinities as null); a time span as its
+// ticks ({"ticks":N}). The game never reads anything back; tests read the file.
 #include <map>
 #include <string>
 #include <variant>

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,8 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace platform {
@@ -20,6 +23,23 @@ namespace {
 std::string& Folder() {
     static std::string folder = ".";
     return folder;
+}
+
+// An atomic write of "name" goes to ".name.tmpXXXXXX" beside it, the X filled in by mkstemp.
+constexpr std::string_view kTemporaryMarks = "XXXXXX";
+std::string TemporaryPrefix(const std::string& fileName) { return "." + fileName + ".tmp"; }
+
+bool MkstempLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); }
+
+// Whether `name` is what an atomic write of one of `targets` leaves behind when it is cut short.
+bool IsTemporaryOf(const std::string& name, const std::vector<std::string>& targets) {
+    for (const std::string& target : targets) {
+        const std::string prefix = TemporaryPrefix(target);
+        if (name.size() == prefix.size() + kTemporaryMarks.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+            std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(), MkstempLetter))
+            return true;
+    }
+    return false;
 }
 
 bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
@@ -77,7 +97,7 @@ std::optional<std::string> Files::ReadText(const std::string& path) {
 bool Files::WriteAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     fs::path target(path);
     fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    std::string tmpl = (dir / ("." + target.filename().string() + ".tmpXXXXXX")).string();
+    std::string tmpl = (dir / (TemporaryPrefix(target.filename().string()).append(kTemporaryMarks))).string();
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
     // The crash seam belongs to this write whatever becomes of it.
@@ -116,18 +136,22 @@ bool Files::Rename(const std::string& from, const std::string& to) {
     return !ec;
 }
 
-int Files::RemoveStaleTemporaries(const std::string& path) {
-    fs::path target(path);
-    fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-    const std::string prefix = "." + target.filename().string() + ".tmp";
+const std::vector<std::string>& Files::AtomicFiles() {
+    static const std::vector<std::string> names{"playerInfo.dat", "playerInfoBackup.dat", "prefs.txt",
+                                                "notifications.json"};
+    return names;
+}
+
+int Files::RemoveLeftoverTemporaries() {
     int removed = 0;
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(dir, ec)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
-            entry.is_regular_file(ec) && fs::remove(entry.path(), ec)) {
-            ++removed;
-        }
+    for (fs::directory_iterator it(Folder(), ec), end; !ec && it != end; it.increment(ec)) {
+        // A link or a folder is never what mkstemp made, whatever its name.
+        std::error_code typeError;
+        if (it->symlink_status(typeError).type() != fs::file_type::regular) continue;
+        if (!IsTemporaryOf(it->path().filename().string(), AtomicFiles())) continue;
+        std::error_code removeError;
+        if (fs::remove(it->path(), removeError)) ++removed;
     }
     return removed;
 }

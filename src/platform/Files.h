@@ -24,9 +24,13 @@ public:
     static bool WriteAtomic(const std::string& path, const std::string& text);
     static bool Delete(const std::string& path);
     static bool Rename(const std::string& from, const std::string& to);
-    // Deletes the temporary files that atomic writes of `path` left behind when the game was killed
-    // mid-write (".<name>.tmpXXXXXX" beside it); returns how many were removed.
-    static int RemoveStaleTemporaries(const std::string& path);
+    // The data folder's files that the game only ever writes by atomic replacement: the main and
+    // backup saves, the preferences and the notification record.
+    static const std::vector<std::string>& AtomicFiles();
+    // Start-up: deletes the temporary files that atomic writes of those files left behind when the
+    // game was killed mid-write, ".<name>.tmpXXXXXX" beside them (a regular file, the six letters or
+    // digits mkstemp fills in); returns how many were removed. No other file is touched.
+    static int RemoveLeftoverTemporaries();
     static bool AppendLine(const std::string& path, const std::string& line);
 
     // Test seam: the next atomic write stops after writing its temporary file, as a crash before

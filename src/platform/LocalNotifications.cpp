@@ -8,13 +8,16 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <sstream>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/Clock.h"
 #include "platform/Files.h"
-#include "platform/JsonText.h"
 #include "platform/Log.h"
 #include "platform/TimeSpan.h"
 
@@ -107,231 +110,86 @@ bool WriteRecord(const std::vector<LocalNotifications::Pending>& pending) {
     return Files::WriteAtomic(Files::PathOf(LocalNotifications::kRecordName), LocalNotifications::ToJson(pending));
 }
 
-// A small reader for the record's own shape: an object with a "pending" array of flat objects
-// whose values are strings or integers.
-class Reader {
-public:
-    explicit Reader(const std::string& t) : t_(t) {}
+// The record is small and the game's own; a longer text is not one it wrote.
+constexpr std::size_t kMaxRecordBytes = 1 << 20;
+// The record's containers: the record (depth 0), its "pending" array (1) and the entries (2).
+constexpr int kMaxRecordDepth = 2;
 
-    bool Record(std::vector<LocalNotifications::Pending>& out) {
-        if (!Expect('{')) return false;
-        if (Peek('}')) return Expect('}') && End();
-        for (;;) {
-            std::string key;
-            if (!String(key) || !Expect(':')) return false;
-            if (key == "pending") {
-                if (!Array(out)) return false;
-            } else if (!SkipScalar()) {
-                return false;
-            }
-            if (Peek(',')) {
-                Expect(',');
-                continue;
-            }
-            return Expect('}') && End();
-        }
-    }
-
-private:
-    bool Array(std::vector<LocalNotifications::Pending>& out) {
-        if (!Expect('[')) return false;
-        if (Peek(']')) return Expect(']');
-        for (;;) {
-            LocalNotifications::Pending p;
-            if (!Entry(p)) return false;
-            out.push_back(p);
-            if (Peek(',')) {
-                Expect(',');
-                continue;
-            }
-            return Expect(']');
-        }
-    }
-
-    bool Entry(LocalNotifications::Pending& p) {
-        if (!Expect('{')) return false;
-        if (Peek('}')) return Expect('}');
-        for (;;) {
-            std::string key;
-            if (!String(key) || !Expect(':')) return false;
-            bool ok = true;
-            if (key == "identifier") {
-                std::int64_t v = 0;
-                ok = Integer(v) && v >= INT32_MIN && v <= INT32_MAX;
-                p.identifier = static_cast<int>(v);
-            } else if (key == "title") {
-                ok = String(p.title);
-            } else if (key == "text") {
-                ok = String(p.text);
-            } else if (key == "delaySeconds") {
-                ok = Integer(p.delaySeconds);
-            } else if (key == "fireAtUtcTicks") {
-                ok = Integer(p.fireAtUtcTicks);
-            } else if (key == "unit") {
-                ok = String(p.unit);
-            } else {
-                ok = SkipScalar();
-            }
-            if (!ok) return false;
-            if (Peek(',')) {
-                Expect(',');
-                continue;
-            }
-            return Expect('}');
-        }
-    }
-
-    bool SkipScalar() {
-        Space();
-        if (Peek('"')) {
-            std::string ignored;
-            return String(ignored);
-        }
-        std::int64_t ignored = 0;
-        return Integer(ignored);
-    }
-
-    bool Integer(std::int64_t& v) {
-        Space();
-        bool negative = false;
-        if (i_ < t_.size() && t_[i_] == '-') {
-            negative = true;
-            ++i_;
-        }
-        if (i_ >= t_.size() || t_[i_] < '0' || t_[i_] > '9') return false;
-        std::uint64_t magnitude = 0;
-        while (i_ < t_.size() && t_[i_] >= '0' && t_[i_] <= '9') {
-            std::uint64_t digit = static_cast<std::uint64_t>(t_[i_] - '0');
-            if (magnitude > (UINT64_MAX - digit) / 10) return false;
-            magnitude = magnitude * 10 + digit;
-            ++i_;
-        }
-        const std::uint64_t limit = negative ? std::uint64_t(INT64_MAX) + 1 : std::uint64_t(INT64_MAX);
-        if (magnitude > limit) return false;
-        v = negative ? static_cast<std::int64_t>(0 - magnitude) : static_cast<std::int64_t>(magnitude);
+// A field of an entry: a missing one keeps `out` as it is; one of another type fails the record.
+bool Field(const nlohmann::json& entry, const char* key, std::int64_t& out) {
+    const auto it = entry.find(key);
+    if (it == entry.end()) return true;
+    if (it->is_number_unsigned()) {
+        const std::uint64_t u = it->get<std::uint64_t>();
+        if (u > static_cast<std::uint64_t>(INT64_MAX)) return false;
+        out = static_cast<std::int64_t>(u);
         return true;
     }
+    if (!it->is_number_integer()) return false;
+    out = it->get<std::int64_t>();
+    return true;
+}
 
-    bool String(std::string& out) {
-        if (!Expect('"')) return false;
-        out.clear();
-        while (i_ < t_.size()) {
-            char c = t_[i_++];
-            if (c == '"') return true;
-            if (c != '\\') {
-                out += c;
-                continue;
-            }
-            if (i_ >= t_.size()) return false;
-            char e = t_[i_++];
-            switch (e) {
-                case '"': out += '"'; break;
-                case '\\': out += '\\'; break;
-                case '/': out += '/'; break;
-                case 'b': out += '\b'; break;
-                case 'f': out += '\f'; break;
-                case 'n': out += '\n'; break;
-                case 'r': out += '\r'; break;
-                case 't': out += '\t'; break;
-                case 'u': {
-                    std::uint32_t cp = 0;
-                    if (!Hex4(cp)) return false;
-                    if (cp >= 0xD800 && cp < 0xDC00) {
-                        std::uint32_t low = 0;
-                        if (i_ + 1 >= t_.size() || t_[i_] != '\\' || t_[i_ + 1] != 'u') return false;
-                        i_ += 2;
-                        if (!Hex4(low) || low < 0xDC00 || low >= 0xE000) return false;
-                        cp = 0x10000 + ((cp - 0xD800) << 10) + (low - 0xDC00);
-                    } else if (cp >= 0xDC00 && cp < 0xE000) {
-                        return false;
-                    }
-                    AppendUtf8(out, cp);
-                    break;
-                }
-                default: return false;
-            }
-        }
-        return false;
-    }
+bool Field(const nlohmann::json& entry, const char* key, std::string& out) {
+    const auto it = entry.find(key);
+    if (it == entry.end()) return true;
+    if (!it->is_string()) return false;
+    out = it->get<std::string>();
+    return true;
+}
 
-    bool Hex4(std::uint32_t& v) {
-        if (i_ + 4 > t_.size()) return false;
-        v = 0;
-        for (int k = 0; k < 4; ++k) {
-            char c = t_[i_++];
-            v <<= 4;
-            if (c >= '0' && c <= '9') v |= static_cast<std::uint32_t>(c - '0');
-            else if (c >= 'a' && c <= 'f') v |= static_cast<std::uint32_t>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') v |= static_cast<std::uint32_t>(c - 'A' + 10);
-            else return false;
-        }
-        return true;
-    }
-
-    static void AppendUtf8(std::string& out, std::uint32_t cp) {
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-
-    void Space() {
-        while (i_ < t_.size() && (t_[i_] == ' ' || t_[i_] == '\n' || t_[i_] == '\r' || t_[i_] == '\t')) ++i_;
-    }
-    bool Peek(char c) {
-        Space();
-        return i_ < t_.size() && t_[i_] == c;
-    }
-    bool Expect(char c) {
-        Space();
-        if (i_ >= t_.size() || t_[i_] != c) return false;
-        ++i_;
-        return true;
-    }
-    bool End() {
-        Space();
-        return i_ == t_.size();
-    }
-
-    const std::string& t_;
-    std::size_t i_ = 0;
-};
+// One entry: a flat object; fields it does not know are skipped.
+bool ReadEntry(const nlohmann::json& entry, LocalNotifications::Pending& p) {
+    if (!entry.is_object()) return false;
+    std::int64_t identifier = p.identifier;
+    if (!Field(entry, "identifier", identifier) || identifier < INT32_MIN || identifier > INT32_MAX) return false;
+    p.identifier = static_cast<int>(identifier);
+    return Field(entry, "title", p.title) && Field(entry, "text", p.text) &&
+           Field(entry, "delaySeconds", p.delaySeconds) && Field(entry, "fireAtUtcTicks", p.fireAtUtcTicks) &&
+           Field(entry, "unit", p.unit);
+}
 
 }  // namespace
 
 std::string LocalNotifications::ToJson(const std::vector<Pending>& pending) {
-    std::string out = "{\n  \"pending\": [";
-    for (std::size_t k = 0; k < pending.size(); ++k) {
-        const Pending& p = pending[k];
-        out += k ? ",\n    {" : "\n    {";
-        out += "\"identifier\": " + std::to_string(p.identifier) + ", \"title\": ";
-        JsonText::AppendString(out, p.title);
-        out += ", \"text\": ";
-        JsonText::AppendString(out, p.text);
-        out += ", \"delaySeconds\": " + std::to_string(p.delaySeconds);
-        out += ", \"fireAtUtcTicks\": " + std::to_string(p.fireAtUtcTicks) + ", \"unit\": ";
-        JsonText::AppendString(out, p.unit);
-        out += "}";
+    nlohmann::ordered_json entries = nlohmann::ordered_json::array();
+    for (const Pending& p : pending) {
+        nlohmann::ordered_json entry;
+        entry["identifier"] = p.identifier;
+        entry["title"] = p.title;
+        entry["text"] = p.text;
+        entry["delaySeconds"] = p.delaySeconds;
+        entry["fireAtUtcTicks"] = p.fireAtUtcTicks;
+        entry["unit"] = p.unit;
+        entries.push_back(std::move(entry));
     }
-    out += pending.empty() ? "]\n}\n" : "\n  ]\n}\n";
-    return out;
+    nlohmann::ordered_json record;
+    record["pending"] = std::move(entries);
+    // Bytes that are not UTF-8 become U+FFFD: the record is always valid JSON.
+    return record.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
 }
 
 bool LocalNotifications::FromJson(const std::string& text, std::vector<Pending>& out) {
+    if (text.size() > kMaxRecordBytes) return false;
+    // Containers deeper than the record's own are dropped as they are read and fail the record.
+    bool tooDeep = false;
+    const auto bound = [&](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        const bool opens = event == nlohmann::json::parse_event_t::object_start ||
+                           event == nlohmann::json::parse_event_t::array_start;
+        if (opens && depth > kMaxRecordDepth) tooDeep = true;
+        return !tooDeep;
+    };
+    const nlohmann::json record = nlohmann::json::parse(text, bound, /*allow_exceptions=*/false);
+    if (tooDeep || record.is_discarded() || !record.is_object()) return false;
     std::vector<Pending> read;
-    Reader reader(text);
-    if (!reader.Record(read)) return false;
+    if (auto it = record.find("pending"); it != record.end()) {
+        if (!it->is_array()) return false;
+        for (const nlohmann::json& e : *it) {
+            Pending p;
+            if (!ReadEntry(e, p)) return false;
+            read.push_back(std::move(p));
+        }
+    }
     out = std::move(read);
     return true;
 }

@@ -8,8 +8,6 @@
 namespace platform {
 
 namespace {
-const char* kFile = "prefs.txt";
-
 // One "key=value" a line; backslash, newline and '=' in keys are escaped.
 std::string Escape(const std::string& s, bool key) {
     std::string out;
@@ -43,7 +41,7 @@ std::map<std::string, std::string>& Prefs::Values() {
 
 void Prefs::Load() {
     Values().clear();
-    auto text = Files::ReadText(Files::PathOf(kFile));
+    auto text = Files::ReadText(Files::PathOf(kFileName));
     if (!text) return;
     std::istringstream in(*text);
     std::string line;
@@ -58,7 +56,7 @@ void Prefs::Load() {
 bool Prefs::Save() {
     std::string text;
     for (const auto& [k, v] : Values()) text += Escape(k, true) + "=" + Escape(v, false) + "\n";
-    bool ok = Files::WriteAtomic(Files::PathOf(kFile), text);
+    bool ok = Files::WriteAtomic(Files::PathOf(kFileName), text);
     if (!ok) Log::Warning("Preferences could not be written");
     return ok;
 }

@@ -8,7 +8,9 @@ namespace platform {
 
 class Prefs {
 public:
-    static void Load();  // from Files::PathOf("prefs.txt"); a missing or unreadable file is empty
+    static constexpr const char* kFileName = "prefs.txt";
+
+    static void Load();  // from Files::PathOf(kFileName); a missing or unreadable file is empty
     static bool Save();
     static void SetString(const std::string& key, const std::string& value);
     static std::string GetString(const std::string& key, const std::string& fallback = "");

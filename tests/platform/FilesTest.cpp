@@ -1,6 +1,8 @@
-// The data folder: atomic replacement (a crash before the rename leaves the old file intact),
-// reading, existence and deletion.
+// The data folder: atomic replacement (a crash before the rename leaves the old file intact), the
+// start-up removal of what cut-short writes left, reading, existence and deletion.
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -51,6 +53,68 @@ TEST(Files, AtomicWritesReplaceWholeOrNotAtAll) {
     EXPECT_FALSE(Files::Exists(dir / "missing/x.dat"));
     EXPECT_TRUE(Files::WriteAtomic(path, first));
     EXPECT_EQ(Files::Read(path), first);
+}
+
+TEST(Files, StartUpRemovesTheLeftoverTemporariesOfAtomicFilesAndNothingElse) {
+    platform_tests::TempDir dir;
+    const std::string previous = Files::DataFolder();
+    Files::SetDataFolder(dir.path());
+    const std::vector<std::string>& atomic = Files::AtomicFiles();
+    ASSERT_EQ(atomic, (std::vector<std::string>{"playerInfo.dat", "playerInfoBackup.dat", "prefs.txt",
+                                                "notifications.json"}));
+
+    // Each atomic file whole, with two writes of it cut short before their rename.
+    for (const std::string& name : atomic) {
+        ASSERT_TRUE(Files::WriteAtomic(Files::PathOf(name), "whole " + name));
+        for (int k = 0; k < 2; ++k) {
+            Files::failNextWriteBeforeRename = true;
+            EXPECT_FALSE(Files::WriteAtomic(Files::PathOf(name), std::string("half")));
+        }
+    }
+    const std::size_t leftovers = 2 * atomic.size();
+    ASSERT_EQ(FolderEntries(dir.path()).size(), atomic.size() + leftovers);
+
+    // Names a temporary of an atomic file does not have, and things that are not regular files.
+    const std::vector<std::string> lookAlikes = {
+        "analytics.jsonl",
+        "pellbrook.log",
+        "settings.txt",
+        "playerInfo.dat.unreadable-20260302-100000",
+        ".playerInfo.dat.tmp",           // no random part
+        ".playerInfo.dat.tmpAb3dE",      // five characters
+        ".playerInfo.dat.tmpAb3dEf7",    // seven
+        "playerInfo.dat.tmpAb3dEf",      // no leading dot
+        ".playerInfo.dat.tmpAb-dEf",     // a character mkstemp never uses
+        ".playerInfo.dat.tmpAb3dEf.old",
+        "..prefs.txt.tmpAb3dEf",
+        ".Prefs.txt.tmpAb3dEf",          // another file's name
+        ".analytics.jsonl.tmpAb3dEf",    // a file that is not written atomically
+        ".settings.txt.tmpAb3dEf",
+        ".notifications.json.tmpAb3dEf.tmpAb3dEf",
+    };
+    for (const std::string& name : lookAlikes) ASSERT_TRUE(Files::AppendLine(Files::PathOf(name), name));
+    const std::string outside = dir / "outside.txt";
+    ASSERT_TRUE(Files::AppendLine(outside, "kept"));
+    std::filesystem::create_directory(Files::PathOf(".prefs.txt.tmpFOLDER"));
+    ASSERT_EQ(::symlink(outside.c_str(), Files::PathOf(".notifications.json.tmpLINK01").c_str()), 0);
+
+    EXPECT_EQ(Files::RemoveLeftoverTemporaries(), static_cast<int>(leftovers));
+    std::vector<std::string> expected = atomic;
+    expected.insert(expected.end(), lookAlikes.begin(), lookAlikes.end());
+    expected.insert(expected.end(), {"outside.txt", ".prefs.txt.tmpFOLDER", ".notifications.json.tmpLINK01"});
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(FolderEntries(dir.path()), expected);
+    for (const std::string& name : atomic) EXPECT_EQ(Files::ReadText(Files::PathOf(name)), "whole " + name);
+    EXPECT_EQ(Files::ReadText(outside), "kept\n");
+    EXPECT_EQ(Files::RemoveLeftoverTemporaries(), 0);
+
+    // Only the data folder is looked at: a temporary in another folder stays.
+    platform_tests::TempDir other;
+    Files::failNextWriteBeforeRename = true;
+    EXPECT_FALSE(Files::WriteAtomic(other / "prefs.txt", std::string("half")));
+    EXPECT_EQ(Files::RemoveLeftoverTemporaries(), 0);
+    EXPECT_EQ(FolderEntries(other.path()).size(), 1u);
+    Files::SetDataFolder(previous);
 }
 
 TEST(Files, DeleteRenameAppendAndTheDataFolder) {

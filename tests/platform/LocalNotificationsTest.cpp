@@ -163,6 +163,70 @@ TEST_F(Notifier, RecordTextRoundTripsAnyStringAndRejectsBrokenText) {
     }
 }
 
+TEST_F(Notifier, HostileRecordsFailWithoutHarmAndTheRecordKeepsWhatItHad) {
+    const std::string deep = "{\"pending\": [{\"title\": " + std::string(200000, '[') + std::string(200000, ']') + "}]}";
+    const std::string huge = "{\"pending\": [{\"title\": \"" + std::string(2 << 20, 'x') + "\"}]}";
+    const std::string hostile[] = {
+        deep,
+        "{\"pending\": [{\"unit\": {\"a\": 1}}]}",             // a container inside an entry
+        huge,                                                     // far longer than any record
+        "[]",                                                     // not an object
+        "{\"pending\": {}}",                                      // entries not in an array
+        "{\"pending\": [2]}",                                     // an entry not an object
+        "{\"pending\": [{\"title\": 5}]}",                        // a field of the wrong type
+        "{\"pending\": [{\"identifier\": \"2\"}]}",
+        "{\"pending\": [{\"identifier\": 2.0}]}",
+        "{\"pending\": [{\"identifier\": 2147483648}]}",
+        "{\"pending\": [{\"delaySeconds\": 9223372036854775808}]}",  // past the 64-bit range
+        "{\"pending\": [{\"fireAtUtcTicks\": 1e3}]}",
+        "{\"pending\": [{\"text\": \"\xff\xfe\"}]}",              // not UTF-8
+        "{\"pending\": [{\"text\": \"a\x01b\"}]}",                 // a raw control character
+        "{\"pending\": [],}",
+        "{\"pending\": [{\"title\": \"a\"}] /* comment */}",
+    };
+    for (const std::string& text : hostile) {
+        SCOPED_TRACE(text.substr(0, 80));
+        std::vector<LocalNotifications::Pending> out(1);
+        out[0].title = "kept";
+        EXPECT_FALSE(LocalNotifications::FromJson(text, out));
+        ASSERT_EQ(out.size(), 1u);
+        EXPECT_EQ(out[0].title, "kept");
+    }
+
+    // What the record may hold beside its own fields, and the extremes of its numbers.
+    std::vector<LocalNotifications::Pending> read;
+    ASSERT_TRUE(LocalNotifications::FromJson(
+        "{\"version\": [1, {\"x\": null}], \"pending\": [{\"identifier\": -2147483648, \"extra\": true,"
+        " \"delaySeconds\": 9223372036854775807, \"fireAtUtcTicks\": -9223372036854775808}, {}]}",
+        read));
+    ASSERT_EQ(read.size(), 2u);
+    EXPECT_EQ(read[0].identifier, INT32_MIN);
+    EXPECT_EQ(read[0].delaySeconds, INT64_MAX);
+    EXPECT_EQ(read[0].fireAtUtcTicks, INT64_MIN);
+    EXPECT_EQ(read[1].identifier, 0);
+    EXPECT_EQ(read[1].title, "");
+    ASSERT_TRUE(LocalNotifications::FromJson("{}", read));
+    EXPECT_TRUE(read.empty());
+
+    // A hostile file at start-up is ignored with a warning, as any unreadable record.
+    ASSERT_TRUE(platform::Files::WriteAtomic(dir / "notifications.json", deep));
+    platform::Log::ClearRecent();
+    LocalNotifications::Initialize();
+    EXPECT_TRUE(LocalNotifications::PendingNotifications().empty());
+    EXPECT_TRUE(platform::Log::Contains("Unreadable notifications record ignored"));
+}
+
+TEST_F(Notifier, TextThatIsNotUtf8IsRecordedWithReplacementCharacters) {
+    LocalNotifications::Pending p;
+    p.title = "bad \xff byte";
+    p.text = "cut \xc3";
+    std::vector<LocalNotifications::Pending> back;
+    ASSERT_TRUE(LocalNotifications::FromJson(LocalNotifications::ToJson({p}), back));
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].title, "bad \xef\xbf\xbd byte");
+    EXPECT_EQ(back[0].text, "cut \xef\xbf\xbd");
+}
+
 TEST_F(Notifier, DesktopTimersGetLiteralArgumentsAndCancelStopsThem) {
     const std::string runLog = dir / "run.log";
     const std::string ctlLog = dir / "ctl.log";
