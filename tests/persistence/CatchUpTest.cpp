@@ -1,11 +1,7 @@
 // The catch-up after time away: breeding and deaths, the time warp's hour, and time zones or
 // daylight saving changing while the player is away.
 #include <gtest/gtest.h>
-#include <time.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
 #include <string>
 
 #include "persistence/SaveLoad.h"
@@ -15,36 +11,11 @@
 #include "simulation/OpenZoo.h"
 #include "simulation/Visitors.h"
 #include "support/GameFixture.h"
+#include "support/ZoneGuard.h"
 
 using namespace testing_support;
 
 namespace {
-
-// Sets the process time zone for one test and puts the previous one back.
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* zone) {
-        if (const char* old = std::getenv("TZ")) previous_ = old;
-        Set(zone);
-    }
-    ~ZoneGuard() {
-        if (previous_) {
-            ::setenv("TZ", previous_->c_str(), 1);
-        } else {
-            ::unsetenv("TZ");
-        }
-        ::tzset();
-    }
-    static void Set(const char* zone) {
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
-
-bool HaveZone(const char* zone) { return std::filesystem::exists(std::string("/usr/share/zoneinfo/") + zone); }
 
 // Species 0 with birth chance 40 %, death chance 10 % and a 1.2 s interval (no bonuses), as in
 // the welcome-back example; live ticks draw above both chances, so only the catch-up moves it.
@@ -116,8 +87,6 @@ TEST(CatchUp, TheTimeWarpGrantsOneHourAtFullRate) {
 }
 
 TEST(CatchUp, ZoneAndDaylightSavingChangesGiveTheRealTimeAway) {
-    for (const char* zone : {"America/New_York", "Asia/Tokyo", "Europe/Berlin"})
-        if (!HaveZone(zone)) GTEST_SKIP() << "time zone data missing: " << zone;
     struct Case {
         const char* what;
         const char* zoneAtPause;
@@ -138,12 +107,12 @@ TEST(CatchUp, ZoneAndDaylightSavingChangesGiveTheRealTimeAway) {
     ZoneGuard guard("UTC");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ZoneGuard::Set(c.zoneAtPause);
+        guard.Switch(c.zoneAtPause);
         GameFixture game;
         OpenZoo::zooIsOpen = false;  // a clock found set back would mark a cheater
         game.clock().SetNowUtc(c.pauseUtc);
         game.Pause();
-        ZoneGuard::Set(c.zoneAtResume);
+        guard.Switch(c.zoneAtResume);
         game.clock().Jump(c.away);
         game.Resume();
         GameTime& gt = *game.scene().gameTime;

@@ -1,50 +1,25 @@
 #include "platform/DateTime.h"
 
 #include <gtest/gtest.h>
-#include <time.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/Clock.h"
 #include "platform/TimeSpan.h"
+#include "support/ZoneGuard.h"
 
 namespace {
 
 using platform::DateTime;
 using platform::DateTimeKind;
 using platform::TimeSpan;
+using testing_support::ZoneGuard;
 
 constexpr std::uint64_t kUtcBit = 0x4000000000000000ull;
 constexpr std::uint64_t kLocalBit = 0x8000000000000000ull;
 constexpr std::uint64_t kKindBits = 0xC000000000000000ull;
-
-// Sets the process time zone for one test and puts the previous one back.
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* zone) {
-        if (const char* old = std::getenv("TZ")) previous_ = old;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~ZoneGuard() {
-        if (previous_) {
-            ::setenv("TZ", previous_->c_str(), 1);
-        } else {
-            ::unsetenv("TZ");
-        }
-        ::tzset();
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
-
-bool HaveZone(const char* zone) { return std::filesystem::exists(std::string("/usr/share/zoneinfo/") + zone); }
 
 TEST(DateTime, TicksAndFieldsOfKnownDates) {
     struct Case {
@@ -262,7 +237,6 @@ void CheckZone(const char* zone, const ZoneCase* begin, const ZoneCase* end) {
 }
 
 TEST(DateTime, LocalAndUtcAcrossDaylightSaving) {
-    if (!HaveZone("Europe/Berlin") || !HaveZone("America/New_York")) GTEST_SKIP() << "no tzdata";
     const ZoneCase berlin[] = {
         {"winter", 2026, 3, 2, 10, 0, 2026, 3, 2, 9, 0, 10, 0},
         {"summer", 2026, 7, 1, 12, 0, 2026, 7, 1, 10, 0, 12, 0},
@@ -284,7 +258,6 @@ TEST(DateTime, LocalAndUtcAcrossDaylightSaving) {
 }
 
 TEST(DateTime, ArithmeticAcrossTheSpringChange) {
-    if (!HaveZone("Europe/Berlin")) GTEST_SKIP() << "no tzdata";
     ZoneGuard guard("Europe/Berlin");
     const DateTime before(2026, 3, 29, 1, 0, 0, DateTimeKind::Local);
     const DateTime after(2026, 3, 29, 4, 0, 0, DateTimeKind::Local);
@@ -298,7 +271,6 @@ TEST(DateTime, ArithmeticAcrossTheSpringChange) {
 }
 
 TEST(DateTime, RepeatedHourKeepsItsDaylightHalf) {
-    if (!HaveZone("Europe/Berlin")) GTEST_SKIP() << "no tzdata";
     ZoneGuard guard("Europe/Berlin");
     struct Case { int utcHour; std::uint64_t kindBits; };
     const Case cases[] = {{0, kKindBits}, {1, kLocalBit}};  // both read 02:30 local on 2026-10-25
@@ -316,7 +288,6 @@ TEST(DateTime, RepeatedHourKeepsItsDaylightHalf) {
 }
 
 TEST(DateTime, BinaryForm) {
-    if (!HaveZone("Europe/Berlin") || !HaveZone("America/New_York")) GTEST_SKIP() << "no tzdata";
     const std::int64_t t = 630822816000000000;
     // UTC and unspecified values are their internal value.
     EXPECT_EQ(DateTime(t, DateTimeKind::Utc).ToBinary(), static_cast<std::int64_t>(std::uint64_t(t) | kUtcBit));
@@ -353,7 +324,6 @@ TEST(DateTime, BinaryForm) {
 }
 
 TEST(DateTime, NowReadsTheInstalledClock) {
-    if (!HaveZone("Europe/Berlin")) GTEST_SKIP() << "no tzdata";
     ZoneGuard guard("Europe/Berlin");
     const DateTime start(2026, 7, 1, 22, 30, 0, DateTimeKind::Utc);
     auto clock = std::make_shared<platform::FrameClock>(start);
