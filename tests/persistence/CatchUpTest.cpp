@@ -5,6 +5,7 @@
 #include <string>
 
 #include "persistence/SaveLoad.h"
+#include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "simulation/GameTime.h"
 #include "simulation/ItemManager.h"
@@ -185,6 +186,53 @@ TEST(CatchUp, ZoneAndDaylightSavingChangesGiveTheRealTimeAway) {
                   c.away <= 60 ? "You were gone for less than a minute earning"
                                : "You were gone for " + std::to_string(static_cast<int>(c.away) / 60) +
                                      " minutes earning");
+    }
+}
+
+// The saved time is read as the reference platform reads an integer; whatever it cannot read
+// counts as no time away.
+TEST(CatchUp, TheSaveTimeIsReadAsTheReferencePlatformReadsAnInteger) {
+    struct Case {
+        const char* why;
+        std::string (*text)(const std::string& local, const std::string& utc);  // from the saved forms
+        bool readable;
+    };
+    using S = const std::string&;
+    const Case cases[] = {
+        {"as saved", [](S local, S) { return local; }, true},
+        {"spaces around", [](S local, S) { return "  " + local + "  "; }, true},
+        {"tab, line ends and form feed around", [](S local, S) { return "\t\v" + local + "\r\n\f"; }, true},
+        {"leading zeros after the sign", [](S local, S) { return "-000" + local.substr(1); }, true},
+        {"a plus sign on a UTC time", [](S, S utc) { return "+" + utc; }, true},
+        {"trailing NULs", [](S local, S) { return local + std::string(2, '\0'); }, true},
+        {"space between sign and digits", [](S local, S) { return "- " + local.substr(1); }, false},
+        {"two signs", [](S, S utc) { return "+-" + utc; }, false},
+        {"a letter after", [](S local, S) { return local + "x"; }, false},
+        {"a NUL inside", [](S local, S) { return local.substr(0, 5) + std::string(1, '\0') + local.substr(5); }, false},
+        {"a space inside", [](S local, S) { return local.substr(0, 5) + " " + local.substr(5); }, false},
+        {"a decimal point", [](S local, S) { return local + ".0"; }, false},
+        {"hexadecimal", [](S, S) { return std::string("0x7FFFFFFF"); }, false},
+        {"empty", [](S, S) { return std::string(); }, false},
+        {"only white space", [](S, S) { return std::string(" \t "); }, false},
+        {"only a sign", [](S, S) { return std::string("-"); }, false},
+        {"below the 64-bit range", [](S, S) { return std::string("-9223372036854775809"); }, false},
+        {"above the 64-bit range", [](S, S) { return std::string("18446744073709551616"); }, false},
+        {"non-breaking space before", [](S local, S) { return "\xC2\xA0" + local; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        GameFixture game;
+        OpenZoo::zooIsOpen = false;
+        game.Pause();
+        const std::string local = platform::Prefs::GetString("sysString");
+        ASSERT_EQ(local.front(), '-');  // a local time: its UTC instant with the local flag
+        const std::string utc = std::to_string(platform::DateTime::UtcNow().ToBinary());
+        platform::Prefs::SetString("sysString", c.text(local, utc));
+        game.clock().Jump(900);
+        platform::Log::ClearRecent();  // only what this return logs
+        game.Resume();
+        EXPECT_EQ(game.scene().gameTime->secondsSinceClose, c.readable ? 900.0 : 0.0);
+        EXPECT_EQ(platform::Log::Contains("Error in idle time!"), !c.readable);
     }
 }
 
