@@ -179,14 +179,13 @@ bool AmbiguousDaylight(std::int64_t unixSeconds, const ZoneState& state) {
 std::int64_t OffsetOfWall(std::int64_t wall, bool marked) {
     const Passes p = PassesOf(wall);
     if (p.count == 0) return p.earliest.offset;
-    int matching = 0, pick = 0;
-    for (int k = p.count - 1; k >= 0; --k) {
-        if (p.pass[k].state.dst == marked) {
-            ++matching;
-            pick = k;
-        }
+    const Passes::Pass* match = nullptr;
+    for (int k = 0; k < p.count; ++k) {
+        if (p.pass[k].state.dst != marked) continue;
+        if (match) return p.pass[0].state.offset;  // more than one pass matches
+        match = &p.pass[k];
     }
-    return (matching == 1 ? p.pass[pick] : p.pass[0]).state.offset;
+    return (match ? *match : p.pass[0]).state.offset;
 }
 
 std::int64_t UnixSeconds(std::int64_t ticks) {
