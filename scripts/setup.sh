@@ -11,6 +11,7 @@ PACKAGES=(
   cmake ninja-build g++ pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
   fonts-dejavu-core fonts-noto-color-emoji
+  tzdata
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev
   mono-mcs mono-runtime

@@ -5,17 +5,21 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "platform/Clock.h"
 
-// Notes on the system time zone (the offsets come from localtime_r / mktime, so TZ is honoured):
-// - A skipped wall time (the hour lost when the clocks go forward) takes the offset in force
-//   before the change, so 02:30 on a spring-forward night in New York means 07:30 UTC and reads
-//   back as 03:30.
-// - A repeated wall time (the hour gained when the clocks go back) is the standard-time, second
-//   occurrence, unless the value carries the ambiguous-daylight flag (top bits 0b11), which
-//   ToLocalTime, Now and FromBinary set for the first, daylight-saving occurrence. That flag is
-//   still a local kind; arithmetic keeps it as it is.
+// Notes on the system time zone (the offsets and daylight-saving flags come from localtime_r,
+// so TZ is honoured):
+// - A local time made from an instant (Now, ToLocalTime, FromBinary) turns back into that very
+//   instant: it keeps the offset in force there.
+// - A local wall time on its own finds its offset among those the zone really had around it. A
+//   skipped one (the clocks going forward) takes the offset before the change, so 02:30 on a
+//   spring-forward night in New York means 07:30 UTC and reads back as 03:30. A repeated one
+//   (the clocks going back) is its daylight-saving pass when it carries the ambiguous-daylight
+//   mark (top bits 0b11) and its standard pass when it does not; where both passes are standard
+//   time (a cut to a new offset), the earlier. The mark is still a local kind; arithmetic keeps
+//   it as it is.
 // - Out-of-range results (arithmetic, conversions, the field constructor) are clamped to
 //   [0, MaxTicks] silently; nothing here throws or logs.
 
@@ -95,73 +99,97 @@ std::int64_t FloorDiv(std::int64_t a, std::int64_t b) {
     return q;
 }
 
-// The zone's offset (ticks) at a UTC instant; ambiguousDst tells whether the local wall time of
-// that instant is the daylight-saving first occurrence of a repeated hour.
-std::int64_t OffsetFromUtc(std::int64_t utcTicks, bool* ambiguousDst) {
-    ::tzset();
-    const time_t t = static_cast<time_t>(FloorDiv(utcTicks, TimeSpan::TicksPerSecond) - kUnixEpochSeconds);
+// What the system zone says about one instant (whole seconds since 1970).
+struct ZoneState {
+    std::int64_t offset = 0;  // seconds east of UTC
+    bool dst = false;         // the zone data marks the stretch as daylight saving
+    bool operator==(const ZoneState&) const = default;
+};
+
+ZoneState StateAt(std::int64_t unixSeconds) {
+    const time_t t = static_cast<time_t>(unixSeconds);
     struct tm local {};
-    if (!::localtime_r(&t, &local)) return 0;
-    const long offset = local.tm_gmtoff;
-    if (ambiguousDst) {
-        *ambiguousDst = false;
-        if (local.tm_isdst > 0) {
-            // The same wall time again later, at a smaller offset, makes this hour a repeated one.
-            const time_t dayLater = t + 86400;
-            struct tm later {};
-            if (::localtime_r(&dayLater, &later) && later.tm_gmtoff < offset) {
-                const time_t again = t + (offset - later.tm_gmtoff);
-                struct tm second {};
-                *ambiguousDst = ::localtime_r(&again, &second) && second.tm_gmtoff == later.tm_gmtoff;
-            }
-        }
-    }
-    return static_cast<std::int64_t>(offset) * TimeSpan::TicksPerSecond;
+    if (!::localtime_r(&t, &local)) return {};
+    return {local.tm_gmtoff, local.tm_isdst > 0};
 }
 
-// The zone's offset (ticks) in force at a local wall time, through mktime (tm_isdst = -1). A
-// repeated hour is taken as its standard-time occurrence unless preferDst; a skipped hour gets
-// mktime's answer, the offset before the change.
-std::int64_t OffsetOfLocal(std::int64_t localTicks, bool preferDst) {
-    const Civil c = CivilFromTicks(localTicks);
-    const std::int64_t secondOfDay = (localTicks % TimeSpan::TicksPerDay) / TimeSpan::TicksPerSecond;
-    struct tm fields {};
-    fields.tm_year = c.year - 1900;
-    fields.tm_mon = c.month - 1;
-    fields.tm_mday = c.day;
-    fields.tm_hour = static_cast<int>(secondOfDay / 3600);
-    fields.tm_min = static_cast<int>(secondOfDay / 60 % 60);
-    fields.tm_sec = static_cast<int>(secondOfDay % 60);
-    const std::int64_t wall = localTicks / TimeSpan::TicksPerSecond - kUnixEpochSeconds;
+// The instants at which the zone's clocks show one wall time (seconds, as if it were UTC),
+// earliest first: one on an ordinary day, two in a repeated stretch, none in a skipped one.
+// `earliest` is the zone's state at the first instant that could show the wall time: before a
+// skipped stretch, the state before the change.
+struct Passes {
+    static constexpr int kMax = 4;
+    struct Pass {
+        std::int64_t instant;
+        ZoneState state;
+    };
+    Pass pass[kMax];
+    int count = 0;
+    ZoneState earliest;
+};
 
-    struct tm probe = fields;
-    probe.tm_isdst = -1;
-    probe.tm_wday = 7;  // mktime overwrites it on success
-    time_t t = ::mktime(&probe);
-    if (probe.tm_wday == 7) return 0;
-    // In a repeated hour both readings are genuine: each maps back to the same wall time. Take the
-    // one asked for, whichever mktime picked by itself.
-    const bool gotDst = probe.tm_isdst > 0;
-    if (gotDst != preferDst) {
-        struct tm other = fields;
-        other.tm_isdst = preferDst ? 1 : 0;
-        other.tm_wday = 7;
-        const time_t to = ::mktime(&other);
-        if (other.tm_wday != 7 && (other.tm_isdst > 0) == preferDst && other.tm_hour == fields.tm_hour &&
-            other.tm_min == fields.tm_min && other.tm_mday == fields.tm_mday) {
-            t = to;
-        }
+// No zone is ever further than the reach from UTC (the data's furthest are local mean times
+// under 16 hours), and no stretch of one state is shorter than the step (the data's shortest
+// last days), so the states seen at every step across the reach are every state in which a wall
+// time can have been shown.
+constexpr std::int64_t kZoneReach = 16 * 3600;
+constexpr std::int64_t kZoneStep = 8 * 3600;
+
+Passes PassesOf(std::int64_t wall) {
+    Passes p;
+    std::int64_t highest = INT64_MIN;
+    std::optional<ZoneState> last;
+    for (std::int64_t probe = wall - kZoneReach; probe <= wall + kZoneReach; probe += kZoneStep) {
+        const ZoneState seen = StateAt(probe);
+        if (last && seen == *last) continue;  // the stretch of the probe before
+        last = seen;
+        highest = std::max(highest, seen.offset);
+        const std::int64_t instant = wall - seen.offset;
+        const ZoneState there = StateAt(instant);
+        if (there.offset != seen.offset) continue;
+        // Kept in order of the instant; another stretch may lead to a pass already found.
+        int at = 0;
+        while (at < p.count && p.pass[at].instant < instant) ++at;
+        if ((at < p.count && p.pass[at].instant == instant) || p.count == Passes::kMax) continue;
+        for (int k = p.count; k > at; --k) p.pass[k] = p.pass[k - 1];
+        p.pass[at] = {instant, there};
+        ++p.count;
     }
-    return (wall - static_cast<std::int64_t>(t)) * TimeSpan::TicksPerSecond;
+    p.earliest = StateAt(wall - highest);
+    return p;
 }
 
-DateTime LocalFromUtcTicks(std::int64_t utcTicks) {
-    bool ambiguous = false;
-    const std::int64_t ticks = utcTicks + OffsetFromUtc(utcTicks, &ambiguous);
-    if (ticks > DateTime::MaxTicks) return DateTime(DateTime::MaxTicks, DateTimeKind::Local);
-    if (ticks < 0) return DateTime(0, DateTimeKind::Local);
-    return DateTime::FromInternalValue(static_cast<std::uint64_t>(ticks) |
-                                       (ambiguous ? kKindLocalAmbiguousDst : kKindLocal));
+// The ambiguous-daylight mark of the local time at an instant, as the reference platform sets
+// it: the wall time repeats, and this is its daylight-saving pass while another is standard
+// time. That is the first pass where the clocks go back at the end of summer time, and the
+// second where standard time is the summer one and winter is marked as daylight saving
+// (Europe/Dublin, Africa/Casablanca). A cut to a new standard offset marks neither pass.
+bool AmbiguousDaylight(std::int64_t unixSeconds, const ZoneState& state) {
+    if (!state.dst) return false;
+    const Passes p = PassesOf(unixSeconds + state.offset);
+    for (int k = 0; k < p.count; ++k)
+        if (p.pass[k].instant != unixSeconds && !p.pass[k].state.dst) return true;
+    return false;
+}
+
+// The zone's offset (seconds) for a local wall time that carries nothing but its kind bits.
+// Where the wall time is shown twice, the pass whose daylight-saving flag matches the mark
+// (unmarked: standard time) wins, and where that does not decide (a cut to a new standard
+// offset), the earlier pass. A skipped wall time takes the offset before the change.
+std::int64_t OffsetOfWall(std::int64_t wall, bool marked) {
+    const Passes p = PassesOf(wall);
+    if (p.count == 0) return p.earliest.offset;
+    const Passes::Pass* match = nullptr;
+    for (int k = 0; k < p.count; ++k) {
+        if (p.pass[k].state.dst != marked) continue;
+        if (match) return p.pass[0].state.offset;  // more than one pass matches
+        match = &p.pass[k];
+    }
+    return (match ? *match : p.pass[0]).state.offset;
+}
+
+std::int64_t UnixSeconds(std::int64_t ticks) {
+    return FloorDiv(ticks, TimeSpan::TicksPerSecond) - kUnixEpochSeconds;
 }
 }  // namespace
 
@@ -182,7 +210,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 }
 
 DateTime DateTime::UtcNow() { return DateTime(Clock::Current().UtcTicks(), DateTimeKind::Utc); }
-DateTime DateTime::Now() { return LocalFromUtcTicks(ClampTicks(Clock::Current().UtcTicks())); }
+DateTime DateTime::Now() { return LocalAt(ClampTicks(Clock::Current().UtcTicks())); }
 DateTime DateTime::Today() { return Now().Date(); }
 
 std::int64_t DateTime::Ticks() const { return static_cast<std::int64_t>(data_ & kTicksMask); }
@@ -252,23 +280,41 @@ DateTime DateTime::AddDays(double days) const {
     return AddTicks(ScaledMillis(days, 86400000) * TimeSpan::TicksPerMillisecond);
 }
 
+// The local time at a UTC instant (which may lie before year 1, as a stored one can), with the
+// ambiguous-daylight mark and the offset in force there.
+DateTime DateTime::LocalAt(std::int64_t utcTicks) {
+    ::tzset();
+    const std::int64_t seconds = UnixSeconds(ClampTicks(utcTicks));
+    const ZoneState state = StateAt(seconds);
+    const std::int64_t ticks = utcTicks + state.offset * TimeSpan::TicksPerSecond;
+    if (ticks < 0) return DateTime(0, DateTimeKind::Local);
+    if (ticks > MaxTicks) return DateTime(MaxTicks, DateTimeKind::Local);
+    DateTime local = FromInternalValue(static_cast<std::uint64_t>(ticks) |
+                                       (AmbiguousDaylight(seconds, state) ? kKindLocalAmbiguousDst : kKindLocal));
+    local.instantOffset_ = static_cast<std::int32_t>(state.offset);
+    return local;
+}
+
+std::int64_t DateTime::LocalOffsetTicks() const {
+    if (instantOffset_ != kNoOffset) return instantOffset_ * TimeSpan::TicksPerSecond;
+    ::tzset();
+    const bool marked = (data_ & kKindMask) == kKindLocalAmbiguousDst;
+    return OffsetOfWall(UnixSeconds(Ticks()), marked) * TimeSpan::TicksPerSecond;
+}
+
 DateTime DateTime::ToLocalTime() const {
     if (Kind() == DateTimeKind::Local) return *this;
-    return LocalFromUtcTicks(Ticks());
+    return LocalAt(Ticks());
 }
 
 DateTime DateTime::ToUniversalTime() const {
     if (Kind() == DateTimeKind::Utc) return *this;
-    const std::int64_t ticks = Ticks();
-    const bool preferDst = (data_ & kKindMask) == kKindLocalAmbiguousDst;
-    return DateTime(ticks - OffsetOfLocal(ticks, preferDst), DateTimeKind::Utc);
+    return DateTime(Ticks() - LocalOffsetTicks(), DateTimeKind::Utc);
 }
 
 std::int64_t DateTime::ToBinary() const {
     if (Kind() != DateTimeKind::Local) return static_cast<std::int64_t>(data_);
-    const std::int64_t ticks = Ticks();
-    const bool preferDst = (data_ & kKindMask) == kKindLocalAmbiguousDst;
-    std::int64_t stored = ticks - OffsetOfLocal(ticks, preferDst);
+    std::int64_t stored = Ticks() - LocalOffsetTicks();
     if (stored < 0) stored += kTicksCeiling;
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(stored) | kKindLocal);
 }
@@ -282,12 +328,7 @@ DateTime DateTime::FromBinary(std::int64_t data) {
     }
     std::int64_t ticks = static_cast<std::int64_t>(bits & kTicksMask);
     if (ticks > kTicksCeiling - TimeSpan::TicksPerDay) ticks -= kTicksCeiling;  // a UTC instant before year 1
-    bool ambiguous = false;
-    const std::int64_t offset = OffsetFromUtc(ClampTicks(ticks), &ambiguous);
-    ticks += offset;
-    if (ticks < 0) return DateTime(0, DateTimeKind::Local);
-    if (ticks > MaxTicks) return DateTime(MaxTicks, DateTimeKind::Local);
-    return FromInternalValue(static_cast<std::uint64_t>(ticks) | (ambiguous ? kKindLocalAmbiguousDst : kKindLocal));
+    return LocalAt(ticks);
 }
 
 std::string DateTime::ToString() const {

@@ -1,7 +1,8 @@
 #pragma once
 // A point in time with the reference platform's semantics: 100 ns ticks since 0001-01-01 00:00 and
 // two kind bits (unspecified, UTC, local), held together in one 64-bit value as the save format
-// stores it. Local times come from the system time zone; the clock behind Now/UtcNow is
+// stores it. Local times come from the system time zone; one made from an instant also keeps
+// the offset it had there, so it always denotes that instant. The clock behind Now/UtcNow is
 // injectable (Clock.h).
 #include <cstdint>
 #include <string>
@@ -26,8 +27,10 @@ public:
     static DateTime Today();   // Now().Date()
 
     std::int64_t Ticks() const;
-    // Top bits 0b11 are a local time in the daylight-saving half of a repeated hour (set by
-    // ToLocalTime, Now and FromBinary); it reads as Local.
+    // Top bits 0b11 mark a local time in the daylight-saving pass of a repeated hour whose other
+    // pass is standard time (set by ToLocalTime, Now and FromBinary): the first pass where summer
+    // time ends, the second where winter is the zone's daylight saving (Europe/Dublin). It reads
+    // as Local.
     DateTimeKind Kind() const;
     // The 64-bit value as the save format holds it: ticks in the low 62 bits, kind in the top two.
     std::uint64_t InternalValue() const { return data_; }
@@ -78,7 +81,17 @@ public:
     auto operator<=>(const DateTime& o) const { return Ticks() <=> o.Ticks(); }
 
 private:
+    static constexpr std::int32_t kNoOffset = INT32_MIN;
+
+    static DateTime LocalAt(std::int64_t utcTicks);
+    std::int64_t LocalOffsetTicks() const;  // the zone's offset for this local value
+
     std::uint64_t data_ = 0;
+    // A local value made from an instant (Now, ToLocalTime, FromBinary) keeps the offset in force
+    // there (seconds), so it turns back into that very instant even where its kind bits cannot
+    // tell the passes of a repeated hour apart. It is no part of the 64-bit value; arithmetic,
+    // which gives a wall time, drops it.
+    std::int32_t instantOffset_ = kNoOffset;
 };
 
 }  // namespace platform

@@ -1,8 +1,8 @@
 #include "simulation/GameTime.h"
 
-#include <cerrno>
 #include <cmath>
-#include <cstdlib>
+#include <cstdint>
+#include <string>
 
 #include "interface/AudioUnit.h"
 #include "interface/Help.h"
@@ -29,6 +29,31 @@
 namespace {
 constexpr std::int64_t kTicksMask = 0x3FFFFFFFFFFFFFFF;
 constexpr std::uint64_t kLocalFlag = 0x8000000000000000ull;
+
+// An integer as the reference platform parses one: white space (tab to carriage return, space)
+// around it, an optional sign, decimal digits, and the trailing NULs it also passes over;
+// anything else, or a value beyond 64 bits, is unreadable.
+bool ParseInt64(const std::string& text, std::int64_t& value) {
+    const auto white = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    std::size_t i = 0;
+    while (i < text.size() && white(text[i])) ++i;
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+    const std::uint64_t limit = negative ? 0x8000000000000000ull : 0x7FFFFFFFFFFFFFFFull;
+    const std::size_t firstDigit = i;
+    std::uint64_t magnitude = 0;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        const unsigned digit = static_cast<unsigned>(text[i] - '0');
+        if (magnitude > (limit - digit) / 10) return false;
+        magnitude = magnitude * 10 + digit;
+    }
+    if (i == firstDigit) return false;
+    while (i < text.size() && white(text[i])) ++i;
+    while (i < text.size() && text[i] == '\0') ++i;
+    if (i != text.size()) return false;
+    value = static_cast<std::int64_t>(negative ? 0 - magnitude : magnitude);
+    return true;
+}
 }  // namespace
 
 void GameTime::Start() {
@@ -38,12 +63,8 @@ void GameTime::Start() {
 }
 
 bool GameTime::ReadLastSaveUtcTicks(std::int64_t& utcTicks) {
-    const std::string text = platform::Prefs::GetString("sysString", "");
-    if (text.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    long long value = std::strtoll(text.c_str(), &end, 10);
-    if (errno == ERANGE || !end || *end != '\0') return false;
+    std::int64_t value = 0;
+    if (!ParseInt64(platform::Prefs::GetString("sysString", ""), value)) return false;
     const std::uint64_t bits = static_cast<std::uint64_t>(value);
     const std::int64_t ticks = static_cast<std::int64_t>(bits) & kTicksMask;
     if (ticks > platform::DateTime::MaxTicks) return false;

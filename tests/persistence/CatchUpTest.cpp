@@ -1,50 +1,23 @@
 // The catch-up after time away: breeding and deaths, the time warp's hour, and time zones or
 // daylight saving changing while the player is away.
 #include <gtest/gtest.h>
-#include <time.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <optional>
 #include <string>
 
 #include "persistence/SaveLoad.h"
+#include "platform/Log.h"
+#include "platform/Prefs.h"
 #include "simulation/GameTime.h"
 #include "simulation/ItemManager.h"
 #include "simulation/Money.h"
 #include "simulation/OpenZoo.h"
 #include "simulation/Visitors.h"
 #include "support/GameFixture.h"
+#include "support/ZoneGuard.h"
 
 using namespace testing_support;
 
 namespace {
-
-// Sets the process time zone for one test and puts the previous one back.
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* zone) {
-        if (const char* old = std::getenv("TZ")) previous_ = old;
-        Set(zone);
-    }
-    ~ZoneGuard() {
-        if (previous_) {
-            ::setenv("TZ", previous_->c_str(), 1);
-        } else {
-            ::unsetenv("TZ");
-        }
-        ::tzset();
-    }
-    static void Set(const char* zone) {
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
-
-bool HaveZone(const char* zone) { return std::filesystem::exists(std::string("/usr/share/zoneinfo/") + zone); }
 
 // Species 0 with birth chance 40 %, death chance 10 % and a 1.2 s interval (no bonuses), as in
 // the welcome-back example; live ticks draw above both chances, so only the catch-up moves it.
@@ -115,44 +88,151 @@ TEST(CatchUp, TheTimeWarpGrantsOneHourAtFullRate) {
     EXPECT_EQ(game.scene().welcomeBackTimeText->text, "You were gone for 60 minutes earning");
 }
 
+// A pause at an instant in one zone and a return some seconds later in another.
+struct Absence {
+    const char* what;
+    const char* zoneAtPause;
+    platform::DateTime pauseUtc;
+    bool marked;  // the local time at the pause is the daylight-saving pass of a repeated hour
+    const char* zoneAtResume;
+    double away;
+};
+
+// A minute away around a clock change, in one zone.
+Absence AMinute(const char* what, const char* zone, platform::DateTime pauseUtc, bool marked) {
+    return {what, zone, pauseUtc, marked, zone, 60};
+}
+
+using platform::DateTime;
+
+const Absence kAbsences[] = {
+    // Clocks go forward an hour at 02:00 local: two minutes away look like 62 on the wall.
+    {"spring forward", "America/New_York", DateTime(2026, 3, 8, 6, 59, 0), false, "America/New_York", 120},
+    // Clocks go back an hour at 02:00 local: two minutes away look like 58 backwards.
+    {"fall back", "America/New_York", DateTime(2026, 11, 1, 5, 59, 0), true, "America/New_York", 120},
+    // Flying east: the wall clock jumps 14 hours ahead, or back when flying west.
+    {"east", "America/New_York", DateTime(2026, 3, 2, 15, 0, 0), false, "Asia/Tokyo", 900},
+    {"west", "Asia/Tokyo", DateTime(2026, 3, 2, 15, 0, 0), false, "America/New_York", 900},
+    {"west, a short stay", "Europe/Berlin", DateTime(2026, 3, 2, 15, 0, 0), false, "America/New_York", 30},
+    // Each pass of a repeated hour and the minutes around each change, in zones whose repeated
+    // hour has its daylight-saving pass first (Berlin, New York, Lord Howe's half hour), second
+    // (Dublin and Casablanca mark winter and Ramadan time as daylight saving), or none (Moscow's
+    // cut to a new standard offset in 2014).
+    AMinute("Dublin, minute before going back (IST)", "Europe/Dublin", DateTime(2026, 10, 25, 0, 59, 0), false),
+    AMinute("Dublin, first pass 01:30 IST", "Europe/Dublin", DateTime(2026, 10, 25, 0, 30, 0), false),
+    AMinute("Dublin, second pass 01:30 GMT", "Europe/Dublin", DateTime(2026, 10, 25, 1, 30, 0), true),
+    AMinute("Dublin, minute after going back", "Europe/Dublin", DateTime(2026, 10, 25, 1, 1, 0), true),
+    AMinute("Dublin, across going back", "Europe/Dublin", DateTime(2026, 10, 25, 0, 59, 30), false),
+    AMinute("Dublin, minute before going forward", "Europe/Dublin", DateTime(2026, 3, 29, 0, 59, 0), false),
+    AMinute("Dublin, minute after going forward", "Europe/Dublin", DateTime(2026, 3, 29, 1, 1, 0), false),
+    AMinute("Casablanca, minute before Ramadan time", "Africa/Casablanca", DateTime(2026, 2, 15, 1, 59, 0), false),
+    AMinute("Casablanca, first pass 02:30 +01", "Africa/Casablanca", DateTime(2026, 2, 15, 1, 30, 0), false),
+    AMinute("Casablanca, second pass 02:30 +00", "Africa/Casablanca", DateTime(2026, 2, 15, 2, 30, 0), true),
+    AMinute("Casablanca, minute into Ramadan time", "Africa/Casablanca", DateTime(2026, 2, 15, 2, 1, 0), true),
+    AMinute("Casablanca, minute before Ramadan time ends", "Africa/Casablanca", DateTime(2026, 3, 22, 1, 59, 0), false),
+    AMinute("Casablanca, minute after Ramadan time", "Africa/Casablanca", DateTime(2026, 3, 22, 2, 1, 0), false),
+    AMinute("Moscow 2014, minute before the cut", "Europe/Moscow", DateTime(2014, 10, 25, 21, 59, 0), false),
+    AMinute("Moscow 2014, first pass 01:30 +04", "Europe/Moscow", DateTime(2014, 10, 25, 21, 30, 0), false),
+    AMinute("Moscow 2014, second pass 01:30 +03", "Europe/Moscow", DateTime(2014, 10, 25, 22, 30, 0), false),
+    AMinute("Moscow 2014, minute after the cut", "Europe/Moscow", DateTime(2014, 10, 25, 22, 1, 0), false),
+    AMinute("Berlin, minute before going back", "Europe/Berlin", DateTime(2026, 10, 25, 0, 59, 0), true),
+    AMinute("Berlin, first pass 02:30 CEST", "Europe/Berlin", DateTime(2026, 10, 25, 0, 30, 0), true),
+    AMinute("Berlin, second pass 02:30 CET", "Europe/Berlin", DateTime(2026, 10, 25, 1, 30, 0), false),
+    AMinute("Berlin, minute after going back", "Europe/Berlin", DateTime(2026, 10, 25, 1, 1, 0), false),
+    AMinute("Berlin, minute before going forward", "Europe/Berlin", DateTime(2026, 3, 29, 0, 59, 0), false),
+    AMinute("Berlin, minute after going forward", "Europe/Berlin", DateTime(2026, 3, 29, 1, 1, 0), false),
+    AMinute("Lord Howe, minute before going back", "Australia/Lord_Howe", DateTime(2026, 4, 4, 14, 59, 0), true),
+    AMinute("Lord Howe, first pass 01:45 +11", "Australia/Lord_Howe", DateTime(2026, 4, 4, 14, 45, 0), true),
+    AMinute("Lord Howe, second pass 01:45 +10:30", "Australia/Lord_Howe", DateTime(2026, 4, 4, 15, 15, 0), false),
+    AMinute("Lord Howe, minute after going back", "Australia/Lord_Howe", DateTime(2026, 4, 4, 15, 1, 0), false),
+    AMinute("Lord Howe, minute before going forward", "Australia/Lord_Howe", DateTime(2026, 10, 3, 15, 29, 0), false),
+    AMinute("Lord Howe, minute after going forward", "Australia/Lord_Howe", DateTime(2026, 10, 3, 15, 31, 0), false),
+    AMinute("New York, first pass 01:30 EDT", "America/New_York", DateTime(2026, 11, 1, 5, 30, 0), true),
+    AMinute("New York, second pass 01:30 EST", "America/New_York", DateTime(2026, 11, 1, 6, 30, 0), false),
+    AMinute("New York, minute after going back", "America/New_York", DateTime(2026, 11, 1, 6, 1, 0), false),
+    AMinute("New York, minute after going forward", "America/New_York", DateTime(2026, 3, 8, 7, 1, 0), false),
+};
+
 TEST(CatchUp, ZoneAndDaylightSavingChangesGiveTheRealTimeAway) {
-    for (const char* zone : {"America/New_York", "Asia/Tokyo", "Europe/Berlin"})
-        if (!HaveZone(zone)) GTEST_SKIP() << "time zone data missing: " << zone;
-    struct Case {
-        const char* what;
-        const char* zoneAtPause;
-        const char* zoneAtResume;
-        platform::DateTime pauseUtc;
-        double away;
-    };
-    const Case cases[] = {
-        // Clocks go forward an hour at 02:00 local: two minutes away look like 62 on the wall.
-        {"spring forward", "America/New_York", "America/New_York", platform::DateTime(2026, 3, 8, 6, 59, 0), 120},
-        // Clocks go back an hour at 02:00 local: two minutes away look like 58 backwards.
-        {"fall back", "America/New_York", "America/New_York", platform::DateTime(2026, 11, 1, 5, 59, 0), 120},
-        // Flying east: the wall clock jumps 14 hours ahead, or back when flying west.
-        {"east", "America/New_York", "Asia/Tokyo", platform::DateTime(2026, 3, 2, 15, 0, 0), 900},
-        {"west", "Asia/Tokyo", "America/New_York", platform::DateTime(2026, 3, 2, 15, 0, 0), 900},
-        {"west, a short stay", "Europe/Berlin", "America/New_York", platform::DateTime(2026, 3, 2, 15, 0, 0), 30},
-    };
+    constexpr std::uint64_t kKindBits = 0xC000000000000000ull;
+    constexpr std::uint64_t kLocalBit = 0x8000000000000000ull;
     ZoneGuard guard("UTC");
-    for (const Case& c : cases) {
+    for (const Absence& c : kAbsences) {
         SCOPED_TRACE(c.what);
-        ZoneGuard::Set(c.zoneAtPause);
+        guard.Switch(c.zoneAtPause);
         GameFixture game;
         OpenZoo::zooIsOpen = false;  // a clock found set back would mark a cheater
         game.clock().SetNowUtc(c.pauseUtc);
+        // "Now" denotes the real instant, and so does its stored form read back.
+        const DateTime now = DateTime::Now();
+        EXPECT_EQ(now.InternalValue() & kKindBits, c.marked ? kKindBits : kLocalBit);
+        EXPECT_EQ(now.ToUniversalTime().Ticks(), c.pauseUtc.Ticks());
+        const std::int64_t stored = now.ToBinary();
+        EXPECT_EQ(static_cast<std::uint64_t>(stored), static_cast<std::uint64_t>(c.pauseUtc.Ticks()) | kLocalBit);
+        const DateTime back = DateTime::FromBinary(stored);
+        EXPECT_EQ(back.InternalValue(), now.InternalValue());
+        EXPECT_EQ(back.ToUniversalTime().Ticks(), c.pauseUtc.Ticks());
+        EXPECT_EQ(back.ToBinary(), stored);
+
         game.Pause();
-        ZoneGuard::Set(c.zoneAtResume);
+        EXPECT_EQ(platform::Prefs::GetString("sysString"), std::to_string(stored));
+        guard.Switch(c.zoneAtResume);
         game.clock().Jump(c.away);
         game.Resume();
         GameTime& gt = *game.scene().gameTime;
-        EXPECT_NEAR(gt.secondsSinceClose, c.away, 0.5);
+        EXPECT_EQ(gt.secondsSinceClose, c.away);
         EXPECT_FALSE(GameTime::cheater);
         EXPECT_EQ(game.scene().welcomeBackTimeText->text,
                   c.away <= 60 ? "You were gone for less than a minute earning"
                                : "You were gone for " + std::to_string(static_cast<int>(c.away) / 60) +
                                      " minutes earning");
+    }
+}
+
+// The saved time is read as the reference platform reads an integer; whatever it cannot read
+// counts as no time away.
+TEST(CatchUp, TheSaveTimeIsReadAsTheReferencePlatformReadsAnInteger) {
+    struct Case {
+        const char* why;
+        std::string (*text)(const std::string& local, const std::string& utc);  // from the saved forms
+        bool readable;
+    };
+    using S = const std::string&;
+    const Case cases[] = {
+        {"as saved", [](S local, S) { return local; }, true},
+        {"spaces around", [](S local, S) { return "  " + local + "  "; }, true},
+        {"tab, line ends and form feed around", [](S local, S) { return "\t\v" + local + "\r\n\f"; }, true},
+        {"leading zeros after the sign", [](S local, S) { return "-000" + local.substr(1); }, true},
+        {"a plus sign on a UTC time", [](S, S utc) { return "+" + utc; }, true},
+        {"trailing NULs", [](S local, S) { return local + std::string(2, '\0'); }, true},
+        {"space between sign and digits", [](S local, S) { return "- " + local.substr(1); }, false},
+        {"two signs", [](S, S utc) { return "+-" + utc; }, false},
+        {"a letter after", [](S local, S) { return local + "x"; }, false},
+        {"a NUL inside", [](S local, S) { return local.substr(0, 5) + std::string(1, '\0') + local.substr(5); }, false},
+        {"a space inside", [](S local, S) { return local.substr(0, 5) + " " + local.substr(5); }, false},
+        {"a decimal point", [](S local, S) { return local + ".0"; }, false},
+        {"hexadecimal", [](S, S) { return std::string("0x7FFFFFFF"); }, false},
+        {"empty", [](S, S) { return std::string(); }, false},
+        {"only white space", [](S, S) { return std::string(" \t "); }, false},
+        {"only a sign", [](S, S) { return std::string("-"); }, false},
+        {"below the 64-bit range", [](S, S) { return std::string("-9223372036854775809"); }, false},
+        {"above the 64-bit range", [](S, S) { return std::string("18446744073709551616"); }, false},
+        {"non-breaking space before", [](S local, S) { return "\xC2\xA0" + local; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        GameFixture game;
+        OpenZoo::zooIsOpen = false;
+        game.Pause();
+        const std::string local = platform::Prefs::GetString("sysString");
+        ASSERT_EQ(local.front(), '-');  // a local time: its UTC instant with the local flag
+        const std::string utc = std::to_string(platform::DateTime::UtcNow().ToBinary());
+        platform::Prefs::SetString("sysString", c.text(local, utc));
+        game.clock().Jump(900);
+        platform::Log::ClearRecent();  // only what this return logs
+        game.Resume();
+        EXPECT_EQ(game.scene().gameTime->secondsSinceClose, c.readable ? 900.0 : 0.0);
+        EXPECT_EQ(platform::Log::Contains("Error in idle time!"), !c.readable);
     }
 }
 

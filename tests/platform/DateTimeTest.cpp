@@ -1,50 +1,25 @@
 #include "platform/DateTime.h"
 
 #include <gtest/gtest.h>
-#include <time.h>
 
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/Clock.h"
 #include "platform/TimeSpan.h"
+#include "support/ZoneGuard.h"
 
 namespace {
 
 using platform::DateTime;
 using platform::DateTimeKind;
 using platform::TimeSpan;
+using testing_support::ZoneGuard;
 
 constexpr std::uint64_t kUtcBit = 0x4000000000000000ull;
 constexpr std::uint64_t kLocalBit = 0x8000000000000000ull;
 constexpr std::uint64_t kKindBits = 0xC000000000000000ull;
-
-// Sets the process time zone for one test and puts the previous one back.
-class ZoneGuard {
-public:
-    explicit ZoneGuard(const char* zone) {
-        if (const char* old = std::getenv("TZ")) previous_ = old;
-        ::setenv("TZ", zone, 1);
-        ::tzset();
-    }
-    ~ZoneGuard() {
-        if (previous_) {
-            ::setenv("TZ", previous_->c_str(), 1);
-        } else {
-            ::unsetenv("TZ");
-        }
-        ::tzset();
-    }
-
-private:
-    std::optional<std::string> previous_;
-};
-
-bool HaveZone(const char* zone) { return std::filesystem::exists(std::string("/usr/share/zoneinfo/") + zone); }
 
 TEST(DateTime, TicksAndFieldsOfKnownDates) {
     struct Case {
@@ -262,7 +237,6 @@ void CheckZone(const char* zone, const ZoneCase* begin, const ZoneCase* end) {
 }
 
 TEST(DateTime, LocalAndUtcAcrossDaylightSaving) {
-    if (!HaveZone("Europe/Berlin") || !HaveZone("America/New_York")) GTEST_SKIP() << "no tzdata";
     const ZoneCase berlin[] = {
         {"winter", 2026, 3, 2, 10, 0, 2026, 3, 2, 9, 0, 10, 0},
         {"summer", 2026, 7, 1, 12, 0, 2026, 7, 1, 10, 0, 12, 0},
@@ -283,8 +257,41 @@ TEST(DateTime, LocalAndUtcAcrossDaylightSaving) {
     CheckZone("America/New_York", std::begin(newYork), std::end(newYork));
 }
 
+// Zones whose repeated hour is not the usual daylight-saving first pass: Dublin and Casablanca
+// mark winter and Ramadan time as daylight saving, Moscow cut to a new standard offset, and
+// Lord Howe changes by half an hour. A wall time with nothing but its kind bits takes the
+// standard pass of a repeated hour (the earlier where both are standard) and, when skipped,
+// the offset before the change.
+TEST(DateTime, LocalAndUtcWhereDaylightSavingRunsBackwards) {
+    const ZoneCase dublin[] = {
+        {"winter", 2026, 1, 15, 12, 0, 2026, 1, 15, 12, 0, 12, 0},
+        {"summer", 2026, 7, 1, 12, 0, 2026, 7, 1, 11, 0, 12, 0},
+        {"skipped hour keeps the winter offset", 2026, 3, 29, 1, 30, 2026, 3, 29, 1, 30, 2, 30},
+        {"repeated hour is the summer, standard one", 2026, 10, 25, 1, 30, 2026, 10, 25, 0, 30, 1, 30},
+        {"after the repeated hour", 2026, 10, 25, 2, 0, 2026, 10, 25, 2, 0, 2, 0},
+    };
+    CheckZone("Europe/Dublin", std::begin(dublin), std::end(dublin));
+    const ZoneCase casablanca[] = {
+        {"Ramadan time", 2026, 3, 1, 12, 0, 2026, 3, 1, 12, 0, 12, 0},
+        {"the rest of the year", 2026, 5, 1, 12, 0, 2026, 5, 1, 11, 0, 12, 0},
+        {"repeated hour is the standard one", 2026, 2, 15, 2, 30, 2026, 2, 15, 1, 30, 2, 30},
+        {"skipped hour keeps the Ramadan offset", 2026, 3, 22, 2, 30, 2026, 3, 22, 2, 30, 3, 30},
+    };
+    CheckZone("Africa/Casablanca", std::begin(casablanca), std::end(casablanca));
+    const ZoneCase moscow[] = {
+        {"repeated hour is the one before the cut", 2014, 10, 26, 1, 30, 2014, 10, 25, 21, 30, 1, 30},
+        {"after the cut", 2014, 10, 26, 12, 0, 2014, 10, 26, 9, 0, 12, 0},
+        {"skipped hour of 2011 keeps the old offset", 2011, 3, 27, 2, 30, 2011, 3, 26, 23, 30, 3, 30},
+    };
+    CheckZone("Europe/Moscow", std::begin(moscow), std::end(moscow));
+    const ZoneCase lordHowe[] = {
+        {"repeated half hour is the standard one", 2026, 4, 5, 1, 45, 2026, 4, 4, 15, 15, 1, 45},
+        {"skipped half hour", 2026, 10, 4, 2, 15, 2026, 10, 3, 15, 45, 2, 45},
+    };
+    CheckZone("Australia/Lord_Howe", std::begin(lordHowe), std::end(lordHowe));
+}
+
 TEST(DateTime, ArithmeticAcrossTheSpringChange) {
-    if (!HaveZone("Europe/Berlin")) GTEST_SKIP() << "no tzdata";
     ZoneGuard guard("Europe/Berlin");
     const DateTime before(2026, 3, 29, 1, 0, 0, DateTimeKind::Local);
     const DateTime after(2026, 3, 29, 4, 0, 0, DateTimeKind::Local);
@@ -297,26 +304,60 @@ TEST(DateTime, ArithmeticAcrossTheSpringChange) {
     EXPECT_EQ(later.Minute(), 30);
 }
 
-TEST(DateTime, RepeatedHourKeepsItsDaylightHalf) {
-    if (!HaveZone("Europe/Berlin")) GTEST_SKIP() << "no tzdata";
-    ZoneGuard guard("Europe/Berlin");
-    struct Case { int utcHour; std::uint64_t kindBits; };
-    const Case cases[] = {{0, kKindBits}, {1, kLocalBit}};  // both read 02:30 local on 2026-10-25
+// Both passes of a repeated hour: the local time of each instant carries the ambiguous-daylight
+// mark on its daylight-saving pass (when the other pass is standard time) and turns back into
+// its instant. Its 64-bit value alone, as a save holds it, or the value after arithmetic (a wall
+// time), tells the passes apart by that mark; where neither pass is daylight saving it reads as
+// the pass before the cut.
+TEST(DateTime, RepeatedHourKeepsItsPass) {
+    struct Case {
+        const char* zone;
+        DateTime utc;
+        int hour, minute;          // the local wall time, the same for both passes
+        std::uint64_t kindBits;
+        DateTime bareUtc;          // what the 64-bit value alone turns back into
+    };
+    const DateTime berlinFirst(2026, 10, 25, 0, 30, 0, DateTimeKind::Utc);
+    const DateTime berlinSecond(2026, 10, 25, 1, 30, 0, DateTimeKind::Utc);
+    const DateTime dublinFirst(2026, 10, 25, 0, 30, 0, DateTimeKind::Utc);
+    const DateTime dublinSecond(2026, 10, 25, 1, 30, 0, DateTimeKind::Utc);
+    const DateTime casablancaFirst(2026, 2, 15, 1, 30, 0, DateTimeKind::Utc);
+    const DateTime casablancaSecond(2026, 2, 15, 2, 30, 0, DateTimeKind::Utc);
+    const DateTime moscowFirst(2014, 10, 25, 21, 30, 0, DateTimeKind::Utc);
+    const DateTime moscowSecond(2014, 10, 25, 22, 30, 0, DateTimeKind::Utc);
+    const DateTime lordHoweFirst(2026, 4, 4, 14, 45, 0, DateTimeKind::Utc);
+    const DateTime lordHoweSecond(2026, 4, 4, 15, 15, 0, DateTimeKind::Utc);
+    const Case cases[] = {
+        {"Europe/Berlin", berlinFirst, 2, 30, kKindBits, berlinFirst},
+        {"Europe/Berlin", berlinSecond, 2, 30, kLocalBit, berlinSecond},
+        {"Europe/Dublin", dublinFirst, 1, 30, kLocalBit, dublinFirst},
+        {"Europe/Dublin", dublinSecond, 1, 30, kKindBits, dublinSecond},
+        {"Africa/Casablanca", casablancaFirst, 2, 30, kLocalBit, casablancaFirst},
+        {"Africa/Casablanca", casablancaSecond, 2, 30, kKindBits, casablancaSecond},
+        {"Europe/Moscow", moscowFirst, 1, 30, kLocalBit, moscowFirst},
+        {"Europe/Moscow", moscowSecond, 1, 30, kLocalBit, moscowFirst},
+        {"Australia/Lord_Howe", lordHoweFirst, 1, 45, kKindBits, lordHoweFirst},
+        {"Australia/Lord_Howe", lordHoweSecond, 1, 45, kLocalBit, lordHoweSecond},
+    };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.utcHour);
-        const DateTime utc(2026, 10, 25, c.utcHour, 30, 0, DateTimeKind::Utc);
-        const DateTime local = utc.ToLocalTime();
-        EXPECT_EQ(local.Hour(), 2);
+        SCOPED_TRACE(std::string(c.zone) + " " + c.utc.ToString());
+        ZoneGuard guard(c.zone);
+        const DateTime local = c.utc.ToLocalTime();
+        EXPECT_EQ(local.Hour(), c.hour);
+        EXPECT_EQ(local.Minute(), c.minute);
         EXPECT_EQ(local.InternalValue() & kKindBits, c.kindBits);
         EXPECT_EQ(local.Kind(), DateTimeKind::Local);
-        EXPECT_EQ(local.ToUniversalTime().Ticks(), utc.Ticks());
-        EXPECT_EQ(static_cast<std::uint64_t>(local.ToBinary()), static_cast<std::uint64_t>(utc.Ticks()) | kLocalBit);
-        EXPECT_EQ(DateTime::FromBinary(local.ToBinary()).InternalValue(), local.InternalValue());
+        EXPECT_EQ(local.ToUniversalTime().Ticks(), c.utc.Ticks());
+        EXPECT_EQ(static_cast<std::uint64_t>(local.ToBinary()), static_cast<std::uint64_t>(c.utc.Ticks()) | kLocalBit);
+        const DateTime read = DateTime::FromBinary(local.ToBinary());
+        EXPECT_EQ(read.InternalValue(), local.InternalValue());
+        EXPECT_EQ(read.ToUniversalTime().Ticks(), c.utc.Ticks());
+        EXPECT_EQ(DateTime::FromInternalValue(local.InternalValue()).ToUniversalTime().Ticks(), c.bareUtc.Ticks());
+        EXPECT_EQ(local.AddTicks(0).ToUniversalTime().Ticks(), c.bareUtc.Ticks());
     }
 }
 
 TEST(DateTime, BinaryForm) {
-    if (!HaveZone("Europe/Berlin") || !HaveZone("America/New_York")) GTEST_SKIP() << "no tzdata";
     const std::int64_t t = 630822816000000000;
     // UTC and unspecified values are their internal value.
     EXPECT_EQ(DateTime(t, DateTimeKind::Utc).ToBinary(), static_cast<std::int64_t>(std::uint64_t(t) | kUtcBit));
@@ -353,7 +394,6 @@ TEST(DateTime, BinaryForm) {
 }
 
 TEST(DateTime, NowReadsTheInstalledClock) {
-    if (!HaveZone("Europe/Berlin")) GTEST_SKIP() << "no tzdata";
     ZoneGuard guard("Europe/Berlin");
     const DateTime start(2026, 7, 1, 22, 30, 0, DateTimeKind::Utc);
     auto clock = std::make_shared<platform::FrameClock>(start);
