@@ -158,6 +158,11 @@ TEST(Capacity, LevelsAndFactor) {
         {1, 2.0f, 400, "0 / 400"},   {0, 1.5f, 150, "0 / 150"},    {0, 1.005f, 100, "0 / 100"},
         // The bracket is 5,000,500,100 here: worked out in 64 bits and saturated into 32.
         {10000, 1.0f, INT_MAX, "0 / 2,147,483,647"},
+        // From 429,496,730 on the bracket passes the 64-bit range too: it saturates there.
+        {429496729, 1.0f, INT_MAX, "0 / 2,147,483,647"},
+        {429496730, 1.0f, INT_MAX, "0 / 2,147,483,647"},
+        {429496731, 4.0f, INT_MAX, "0 / 2,147,483,647"},
+        {INT_MAX, 1.0f, INT_MAX, "0 / 2,147,483,647"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
