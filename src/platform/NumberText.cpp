@@ -1,5 +1,6 @@
 #include "platform/NumberText.h"
 
+#include <climits>
 #include <clocale>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +12,7 @@ namespace platform {
 
 std::string NumberText::groupSeparator = ",";
 std::string NumberText::decimalSeparator = ".";
+std::vector<int> NumberText::groupSizes = {3};
 
 namespace {
 constexpr int kFloatPrecision = 7;
@@ -162,6 +164,35 @@ Pattern ParsePattern(const std::string& text) {
     return p;
 }
 
+// Whether a group separator follows the integer digit that has `left` digits after it: the group
+// sizes count from the point leftwards, the last one repeating; a size of 0 ends the grouping.
+bool GroupEndsBefore(int left) {
+    const std::vector<int>& sizes = NumberText::groupSizes;
+    int at = 0;
+    for (int size : sizes) {
+        if (size <= 0) return false;
+        at += size;
+        if (at >= left) return at == left;
+    }
+    const int last = sizes.empty() ? 0 : sizes.back();
+    return last > 0 && (left - at) % last == 0;
+}
+
+// The locale's grouping (one char a group, from the point leftwards; the last repeats, CHAR_MAX
+// or a negative value groups no further) as group sizes; none or no first group: threes.
+std::vector<int> GroupSizesOf(const char* grouping) {
+    std::vector<int> sizes;
+    for (const char* g = grouping; g && *g; ++g) {
+        if (*g < 0 || *g == CHAR_MAX) {
+            sizes.push_back(0);
+            break;
+        }
+        sizes.push_back(*g);
+    }
+    if (sizes.empty() || sizes[0] == 0) return {3};
+    return sizes;
+}
+
 std::string Render(Decimal d, const Pattern& p) {
     RoundToDecimals(d, p.maxDecimals);
     std::string out;
@@ -173,7 +204,7 @@ std::string Render(Decimal d, const Pattern& p) {
         const int i = integerDigits - shown + k;  // negative: a leading zero the pattern asks for
         out += i < 0 ? '0' : digitAt(i);
         const int left = shown - k - 1;
-        if (p.grouped && left > 0 && left % 3 == 0) out += NumberText::groupSeparator;
+        if (p.grouped && left > 0 && GroupEndsBefore(left)) out += NumberText::groupSeparator;
     }
     int decimals = p.maxDecimals;
     while (decimals > p.minDecimals && digitAt(d.scale + decimals - 1) == '0') --decimals;
@@ -249,6 +280,7 @@ void NumberText::ReadLocale() {
     const char* point = conv ? conv->decimal_point : nullptr;
     groupSeparator = group && *group ? group : ",";
     decimalSeparator = point && *point ? point : ".";
+    groupSizes = GroupSizesOf(conv ? conv->grouping : nullptr);
 }
 
 }  // namespace platform

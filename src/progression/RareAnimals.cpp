@@ -169,10 +169,10 @@ std::string RareAnimals::BenefitText(int k, bool fixedMermaid) const {
         case 9: return "Start with " + NumberText::Format(value, "f0") + " animals when an enclosure is built";
         case 10: return "x " + NumberText::Format(value, "f0") + " enclosure size for all animals";
         case 11: {
-            // The night value, whatever the hour: by day the factor in force is 1, but the line
-            // tells what the Werewolf gives at night.
-            const float night = BenefitAt(11, level[11]);
-            return "x" + NumberText::Format(night, "f1") + " mating speed for all animals between 6PM and 6AM";
+            // An owned Werewolf's line tells its night value whatever the hour (by day the factor
+            // in force is 1); an unowned one shows its neutral value like every other.
+            const float shown = animalUnlockedBool[11] ? BenefitAt(11, level[11]) : value;
+            return "x" + NumberText::Format(shown, "f1") + " mating speed for all animals between 6PM and 6AM";
         }
         case 12: return "x" + NumberText::Format(value, "f0") + " visitor income";
         case 18:

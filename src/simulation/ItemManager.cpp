@@ -32,8 +32,7 @@ ItemManager::ItemManager() {
 void ItemManager::Start() {
     SpeedControl::gameSpeed = 1.0f;
     MatingSpeedCalc();
-    StopRoutine("MyMethod");  // the load may have started it already: restart, never a second copy
-    StartRoutine("MyMethod");
+    StartMyMethod();  // the load may have started it already: then it keeps running, untouched
     uiUpdates->BirthRateUpdate();
     uiUpdates->DeathRateUpdate();
     WriteCountDisplay();

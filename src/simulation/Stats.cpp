@@ -238,9 +238,9 @@ void Stats::StatPanelUpdate() {
                                              NumberText::Format(species->speciesUnlockedCountTotal, "#,###0"));
     if (challenge) {
         Write(zooChallengesCompleteText,
-              "Challenges Complete: " + NumberText::Format(static_cast<float>(challenge->challengesCompleted), "f0"));
+              "Challenges Complete: " + NumberText::Format(challenge->challengesCompleted, "f0"));
         Write(zooChallengeBestTierText,
-              "Challenge Best Tier: " + NumberText::Format(static_cast<float>(challenge->bestChallengeTier), "f0"));
+              "Challenge Best Tier: " + NumberText::Format(challenge->bestChallengeTier, "f0"));
         std::string next;
         if (challenge->challengeActiveBool) {
             next = "Next Challenge In: Challenge In Progress";

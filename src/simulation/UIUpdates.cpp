@@ -85,10 +85,24 @@ void UIUpdates::DeathRateOf(ItemManager& row) {
     row.WriteCountDisplay();
 }
 
+namespace {
+
+// L x (L + 1) / 2 x 100 + 100 in 64-bit whole numbers, saturated at the top of that range (from
+// level 429,496,730 on it passes it; a loaded save can hold any level).
+std::int64_t EnclosureBracket(std::int64_t level) {
+    const std::int64_t triangle = level * (level + 1) / 2;  // |level| <= 2^31, never negative
+    std::int64_t bracket = 0;
+    if (__builtin_mul_overflow(triangle, std::int64_t{100}, &bracket) ||
+        __builtin_add_overflow(bracket, std::int64_t{100}, &bracket))
+        return INT64_MAX;
+    return bracket;
+}
+
+}  // namespace
+
 void UIUpdates::EnclosureOf(ItemManager& row) {
     // The bracket in 64-bit whole numbers, the factor in single precision, saturated into 32 bits.
-    const std::int64_t level = row.encBoostLevel;
-    const std::int64_t bracket = level * (level + 1) / 2 * 100 + 100;
+    const std::int64_t bracket = EnclosureBracket(row.encBoostLevel);
     const float capacity = rareAnimals->currentBenefit[10] * static_cast<float>(bracket);
     row.maxCount = RoundToIntEven(capacity);
     row.WriteCountDisplay();

@@ -104,6 +104,8 @@ TEST(LoadRanges, InRangeValuesAtTheLimitsLoadAsSavedWithoutWarnings) {
     d.bestChallengeTier = 19;
     d.escapeAnimalRandomInt = 14;
     (*d.animalBadges)[0] = 1000;  // badges have no top
+    (*d.animencBoostLevel)[0] = 429496730;  // enclosure levels have no top either
+    (*d.animencBoostLevel)[1] = INT32_MAX;
     ASSERT_TRUE(platform::Files::WriteAtomic(dir.path() + "/playerInfo.dat", persistence::WritePlayerData(d)));
     platform::Log::ClearRecent();
     GameFixture game(FixtureOptions{.dataDir = dir.path()});
@@ -114,6 +116,13 @@ TEST(LoadRanges, InRangeValuesAtTheLimitsLoadAsSavedWithoutWarnings) {
     EXPECT_EQ(game.scene().challenge->bestChallengeTier, 19);
     EXPECT_EQ(game.scene().events->escapeAnimalRandomInt, 14);
     EXPECT_EQ(game.scene().challenge->animalBadges[0], 1000);
+    EXPECT_EQ(game.row(0).encBoostLevel, 429496730);
+    EXPECT_EQ(game.row(1).encBoostLevel, INT32_MAX);
+    for (int k : {0, 1}) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(game.row(k).maxCount, INT32_MAX);  // the capacity saturates
+        EXPECT_EQ(game.rowView(k).count->text, "10 / 2,147,483,647");
+    }
     for (const platform::Log::Line& line : platform::Log::Recent())
         EXPECT_EQ(line.text.rfind("Save value ", 0), std::string::npos) << line.text;
 }

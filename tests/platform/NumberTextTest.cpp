@@ -7,22 +7,27 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
 
 namespace {
 
 using platform::NumberText;
 
-// Puts the separators back whatever a test did to them.
+// Puts the separators, the group sizes and the C locale back whatever a test did to them.
 class SeparatorGuard {
 public:
-    SeparatorGuard() : group_(NumberText::groupSeparator), decimal_(NumberText::decimalSeparator) {}
+    SeparatorGuard()
+        : group_(NumberText::groupSeparator), decimal_(NumberText::decimalSeparator), sizes_(NumberText::groupSizes) {}
     ~SeparatorGuard() {
+        std::setlocale(LC_ALL, "C");
         NumberText::groupSeparator = group_;
         NumberText::decimalSeparator = decimal_;
+        NumberText::groupSizes = sizes_;
     }
 
 private:
     std::string group_, decimal_;
+    std::vector<int> sizes_;
 };
 
 class NumberTextTest : public ::testing::Test {
@@ -30,6 +35,7 @@ protected:
     void SetUp() override {
         NumberText::groupSeparator = ",";
         NumberText::decimalSeparator = ".";
+        NumberText::groupSizes = {3};
     }
     SeparatorGuard guard_;
 };
@@ -193,7 +199,50 @@ TEST_F(NumberTextTest, Separators) {
     NumberText::ReadLocale();
     EXPECT_EQ(NumberText::groupSeparator, ",");
     EXPECT_EQ(NumberText::decimalSeparator, ".");
+    EXPECT_EQ(NumberText::groupSizes, std::vector<int>{3});
     EXPECT_EQ(NumberText::Format(1234567.88f, "#,###0.#0"), "1,234,568.00");
+}
+
+// Group sizes as the reference platform reads them: from the right, the last size repeats, a last
+// 0 groups no further.
+TEST_F(NumberTextTest, GroupSizes) {
+    struct Case { std::vector<int> sizes; double value; const char* pattern; const char* text; };
+    const Case cases[] = {
+        {{3, 2}, 956506923, "#,###0", "95,65,06,923"},
+        {{3, 2}, -956506923, "#,###0", "-95,65,06,923"},
+        {{3, 2}, 1234567.25, "#,###0.#0", "12,34,567.25"},
+        {{3, 2}, 100000, "#,###0", "1,00,000"},
+        {{3, 2}, 99999, "#,###0", "99,999"},
+        {{3, 2}, 999, "#,###0", "999"},
+        {{3, 2}, 1234567, "f0", "1234567"},  // fixed patterns never group
+        {{3}, 1234567, "#,###0", "1,234,567"},
+        {{3, 0}, 1234567890, "#,###0", "1234567,890"},
+        {{3, 4, 0}, 1234567890123, "#,###0", "123456,7890,123"},
+        {{2, 3, 4}, 123456789012345, "#,###0", "12,3456,7890,123,45"},
+        {{}, 1234567, "#,###0", "1234567"},
+    };
+    for (const Case& c : cases) {
+        NumberText::groupSizes = c.sizes;
+        EXPECT_EQ(NumberText::Format(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+    }
+    // Every overload groups alike.
+    NumberText::groupSizes = {3, 2};
+    EXPECT_EQ(NumberText::Format(956506923, "#,###0"), "95,65,06,923");
+    EXPECT_EQ(NumberText::Format(1234567.0f, "#,###0.#0"), "12,34,567.00");
+}
+
+// The group sizes of the locale the game runs under (en_IN comes with locales-all, which
+// scripts/setup.sh installs).
+TEST_F(NumberTextTest, GroupSizesOfTheLocale) {
+    ASSERT_NE(std::setlocale(LC_ALL, "en_IN.UTF-8"), nullptr) << "the en_IN locale is missing (locales-all)";
+    NumberText::ReadLocale();
+    EXPECT_EQ(NumberText::groupSizes, (std::vector<int>{3, 2}));
+    EXPECT_EQ(NumberText::Format(956506923, "#,###0"), "95,65,06,923");
+    EXPECT_EQ(NumberText::Format(1234567.88f, "#,###0.#0"), "12,34,568.00");
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "the de_DE locale is missing (locales-all)";
+    NumberText::ReadLocale();
+    EXPECT_EQ(NumberText::groupSizes, (std::vector<int>{3, 3}));
+    EXPECT_EQ(NumberText::Format(956506923, "#,###0"), "956.506.923");
 }
 
 }  // namespace

@@ -6,7 +6,9 @@
 #include <cmath>
 
 #include "app/Scene.h"
+#include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
+#include "platform/Files.h"
 #include "platform/Log.h"
 #include "progression/Boosts.h"
 #include "progression/RareAnimals.h"
@@ -18,7 +20,9 @@
 #include "simulation/UIUpdates.h"
 #include "support/GameFixture.h"
 
+using testing_support::FixtureOptions;
 using testing_support::GameFixture;
+using testing_support::TempFolder;
 
 namespace {
 constexpr float kUnset = -1.0f;
@@ -93,6 +97,54 @@ TEST(BreedingTick, LoopTicksOnTheDrawsAndCountersSaturate) {
     EXPECT_EQ(game.rowView(0).count->text, std::to_string(row.count) + " / 100,000");
 }
 
+TEST(BreedingLoop, OneLoopPerRowAfterALoadAndAtANewGame) {
+    for (const bool load : {true, false}) {
+        SCOPED_TRACE(load ? "after a load" : "a new game");
+        TempFolder dir;
+        const int owned = load ? 3 : 1;
+        if (load) {
+            persistence::PlayerData d;
+            d.versionNumber = 88;
+            d.speciesOwned = owned;
+            d.animalsUnlockedOnce = owned;
+            for (int k = 0; k < owned; ++k) {
+                (*d.animCount)[k] = 180;
+                (*d.animencBoostLevel)[k] = 4;  // room for 1,100
+                (*d.animMaxCount)[k] = 1100;
+            }
+            ASSERT_TRUE(platform::Files::WriteAtomic(dir.path() + "/playerInfo.dat", persistence::WritePlayerData(d)));
+        }
+        GameFixture game(FixtureOptions{.startUp = false, .dataDir = dir.path()});
+        // Every draw is 0: with two or more animals each tick counts one birth and one death and
+        // leaves the population as it is, so a row's born counter counts its ticks.
+        game.random().fallback = 0;
+        game.StartUp();
+        if (!load) {
+            game.row(0).maxCount = 1100;
+            game.SetCount(0, 180);
+        }
+        // The loop's first tick runs when it starts, once: the start step starts no second loop
+        // and restarts none (a new game's species 0 had no animals yet at its first tick).
+        for (int k = 0; k < owned; ++k) EXPECT_EQ(game.row(k).animalsBorn, load ? 1 : 0) << k;
+
+        // Then one tick per interval: a wait ends on the first frame at or past its length.
+        const float interval = game.row(0).matingSpeed;
+        const int framesPerTick = static_cast<int>(std::ceil(interval / GameFixture::kFrame));
+        ASSERT_GT(framesPerTick, 1);
+        int before[3] = {};
+        for (int k = 0; k < owned; ++k) before[k] = game.row(k).animalsBorn;
+        game.Frames(10 * framesPerTick + framesPerTick / 2);  // mid-way between two ticks
+        for (int k = 0; k < owned; ++k) {
+            SCOPED_TRACE(k);
+            const ItemManager& row = game.row(k);
+            EXPECT_FLOAT_EQ(row.matingSpeed, interval);
+            EXPECT_EQ(row.animalsBorn - before[k], 10) << interval << " s";
+            EXPECT_EQ(row.animalsDead, row.animalsBorn);
+            EXPECT_EQ(row.count, 180);
+        }
+    }
+}
+
 TEST(BirthDeathChances, SpeciesLevelsAndCounts) {
     struct Case {
         const char* why;
@@ -158,6 +210,11 @@ TEST(Capacity, LevelsAndFactor) {
         {1, 2.0f, 400, "0 / 400"},   {0, 1.5f, 150, "0 / 150"},    {0, 1.005f, 100, "0 / 100"},
         // The bracket is 5,000,500,100 here: worked out in 64 bits and saturated into 32.
         {10000, 1.0f, INT_MAX, "0 / 2,147,483,647"},
+        // From 429,496,730 on the bracket passes the 64-bit range too: it saturates there.
+        {429496729, 1.0f, INT_MAX, "0 / 2,147,483,647"},
+        {429496730, 1.0f, INT_MAX, "0 / 2,147,483,647"},
+        {429496731, 4.0f, INT_MAX, "0 / 2,147,483,647"},
+        {INT_MAX, 1.0f, INT_MAX, "0 / 2,147,483,647"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);

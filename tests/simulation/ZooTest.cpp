@@ -6,6 +6,7 @@
 
 #include "platform/Analytics.h"
 #include "platform/DateTime.h"
+#include "progression/Challenge.h"
 #include "progression/Events.h"
 #include "simulation/ItemManager.h"
 #include "simulation/Money.h"
@@ -170,6 +171,33 @@ TEST(Statistics, LinesBehindTheButton) {
     game.Advance(4.0);
     EXPECT_EQ(line.at("totalAnimalsDisplay")->text, "Total Animals: 200");
     EXPECT_FALSE(stats.IsRoutineRunning("StatCheck"));
+}
+
+TEST(Statistics, ChallengeLinesShowEveryDigitOfTheirWholeNumbers) {
+    struct Case {
+        int completed, bestTier;
+        const char* completedText;
+        const char* bestTierText;
+    };
+    // Above 16,777,216 a float no longer holds every whole number: the lines format the ints.
+    const Case cases[] = {
+        {0, 0, "Challenges Complete: 0", "Challenge Best Tier: 0"},
+        {19, 19, "Challenges Complete: 19", "Challenge Best Tier: 19"},
+        {16777217, 1, "Challenges Complete: 16777217", "Challenge Best Tier: 1"},
+        {123456789, 123456789, "Challenges Complete: 123456789", "Challenge Best Tier: 123456789"},
+        {2147483647, -2147483647 - 1, "Challenges Complete: 2147483647", "Challenge Best Tier: -2147483648"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.completedText);
+        GameFixture game;
+        game.scene().challenge->challengesCompleted = c.completed;
+        game.scene().challenge->bestChallengeTier = c.bestTier;
+        EXPECT_TRUE(game.PressPlay());
+        EXPECT_TRUE(game.Press(game.scene().statisticsButton));
+        const auto& line = game.scene().statisticsLines;
+        EXPECT_EQ(line.at("zooChallengesCompleteText")->text, c.completedText);
+        EXPECT_EQ(line.at("zooChallengeBestTierText")->text, c.bestTierText);
+    }
 }
 
 TEST(Statistics, AgeForms) {
