@@ -225,7 +225,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     openZooButton->AddListener([this] { openZoo->OpenZooFunction(); });
 
     statisticsButton = MakeButton(&root, "StatisticsButton", {420.0f, 580.0f}, {200.0f, 110.0f}, "Stats", kBar);
-    statisticsButton->AddListener([this] { OpenStatistics(); });
+    statisticsButton->AddListener([this] { stats->StatsOpen(); });
 
     // The zoo list: a scroll view with the 40 species rows.
     zooList = root.AddChild("ZooList");
@@ -409,9 +409,9 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     ScreenObject* bottomBar = Box(&root, "BottomBar", {0.0f, -705.0f}, {1080.0f, 120.0f}, kBar);
     rareAnimalsButton = MakeButton(bottomBar, "RareAnimalsButton", {-270.0f, 0.0f}, {480.0f, 100.0f}, "Rare Animals",
                                    kOrange, 40.0f);
-    rareAnimalsButton->AddListener([this] { OpenRareAnimals(); });
+    rareAnimalsButton->AddListener([this] { rareAnimals->PermanentUpgradesOpen(); });
     sellZooOpenButton = MakeButton(bottomBar, "SellZooButton", {270.0f, 0.0f}, {480.0f, 100.0f}, "Sell Zoo", kRed, 40.0f);
-    sellZooOpenButton->AddListener([this] { OpenSellZoo(); });
+    sellZooOpenButton->AddListener([this] { stats->SellZooOpen(); });
     BuildRareAnimalsPanel(root);
     BuildSellZooPanel(root);
 
@@ -419,7 +419,8 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     statisticsPanel = Box(&root, "StatisticsPanel", {0.0f, 0.0f}, {1080.0f, 1920.0f}, {0.97f, 0.95f, 0.88f, 1.0f});
     Label(statisticsPanel, "Heading", {0.0f, 880.0f}, {1000.0f, 90.0f}, "Statistics", 56.0f);
     statisticsCloseButton = MakeButton(statisticsPanel, "Close", {440.0f, 880.0f}, {150.0f, 90.0f}, "Close", kRed);
-    statisticsCloseButton->AddListener([this] { CloseStatistics(); });
+    statisticsCloseButton->AddListener([this] { stats->StatsClose(); });
+    stats->statsPanel1 = statisticsPanel;
     struct Line {
         const char* field;
         Text* Stats::*member;
@@ -533,7 +534,8 @@ void Scene::BuildRareAnimalsPanel(ScreenObject& root) {
     rareAnimalsPanel = Box(&root, "RareAnimalsPanel", {0.0f, 0.0f}, {1080.0f, 1920.0f}, {0.95f, 0.92f, 0.86f, 1.0f});
     Label(rareAnimalsPanel, "Heading", {-80.0f, 880.0f}, {800.0f, 90.0f}, "Rare Animals", 56.0f);
     rareAnimalsCloseButton = MakeButton(rareAnimalsPanel, "Close", {440.0f, 880.0f}, {150.0f, 90.0f}, "Close", kRed);
-    rareAnimalsCloseButton->AddListener([this] { CloseRareAnimals(); });
+    rareAnimals->permUpgradePanel1 = rareAnimalsPanel;
+    rareAnimalsCloseButton->AddListener([this] { rareAnimals->PermanentUpgradesClose(); });
     rareAnimals->dontOwnAnyRareAnimalsTextObject =
         Label(rareAnimalsPanel, "NoneOwned", {0.0f, 700.0f}, {1000.0f, 80.0f}, "You don't own any rare animals yet",
               40.0f)->owner();
@@ -545,7 +547,9 @@ void Scene::BuildRareAnimalsPanel(ScreenObject& root) {
         ScreenObject* row = Box(rareAnimalsPanel, "RareAnimal" + std::to_string(k), {0.0f, y}, {1050.0f, 104.0f}, kPanel);
         ScreenObject* pictureButton = Box(row, "PictureButton", {-470.0f, 0.0f}, {96.0f, 96.0f}, {1.0f, 1.0f, 1.0f, 0.0f});
         rareAnimalDetailButtons[s] = pictureButton->AddButton();
-        rareAnimalDetailButtons[s]->AddListener([this, k] { OpenRareAnimalDetail(k); });
+        // The picture tells the detail panel which animal it shows, then opens it.
+        rareAnimalDetailButtons[s]->AddListener([k] { IntSelect::rareAnimalInt = k; });
+        rareAnimalDetailButtons[s]->AddListener([this] { rareAnimals->RareAnimalDetailPanelOpen(); });
         rareAnimals->animalImage[s] = Icon(pictureButton, "Picture", {0.0f, 0.0f}, {88.0f, 88.0f}, RareAnimals::PictureOf(k));
         rareAnimals->animalNameText[s] =
             Label(row, "Name", {-250.0f, 24.0f}, {320.0f, 50.0f}, RareAnimals::NameOf(k), 34.0f, Text::Align::Left);
@@ -598,7 +602,8 @@ void Scene::BuildRareAnimalsPanel(ScreenObject& root) {
         Label(rareAnimalDetailPanel, "Description", {0.0f, -230.0f}, {860.0f, 150.0f}, "", 26.0f);
     rareAnimalDetailCloseButton =
         MakeButton(rareAnimalDetailPanel, "Close", {0.0f, -420.0f}, {240.0f, 90.0f}, "Close", kRed);
-    rareAnimalDetailCloseButton->AddListener([this] { CloseRareAnimalDetail(); });
+    rareAnimals->rareAnimalDetailPanel = rareAnimalDetailPanel;
+    rareAnimalDetailCloseButton->AddListener([this] { rareAnimals->RareAnimalDetailPanelClose(); });
     rareAnimalDetailPanel->SetActive(false);
     rareAnimalsPanel->SetActive(false);
 }
@@ -606,9 +611,10 @@ void Scene::BuildRareAnimalsPanel(ScreenObject& root) {
 void Scene::BuildSellZooPanel(ScreenObject& root) {
     sellZooPanel = Box(&root, "SellZooPanel", {0.0f, 0.0f}, {1080.0f, 1920.0f}, {0.95f, 0.92f, 0.86f, 1.0f});
     uiManager->sellZooPanel = sellZooPanel;
+    stats->sellZooPanel = sellZooPanel;
     Label(sellZooPanel, "Heading", {-80.0f, 880.0f}, {800.0f, 90.0f}, "Sell Your Zoo", 56.0f);
     sellZooCloseButton = MakeButton(sellZooPanel, "Close", {440.0f, 880.0f}, {150.0f, 90.0f}, "Close", kRed);
-    sellZooCloseButton->AddListener([this] { CloseSellZoo(); });
+    sellZooCloseButton->AddListener([this] { stats->SellZooClose(); });
     Label(sellZooPanel, "Explanation", {0.0f, 700.0f}, {1000.0f, 160.0f},
           "Sell your zoo for fossils and start again with $150.\nGems, fossils and rare animals stay yours.", 32.0f);
     Label(sellZooPanel, "ValueCaption", {-220.0f, 540.0f}, {420.0f, 70.0f}, "Zoo Value", 40.0f, Text::Align::Left);
@@ -639,21 +645,13 @@ void Scene::BuildSellZooPanel(ScreenObject& root) {
             ->owner();
     stats->sellZooChallengeActiveText->SetActive(false);
     stats->sellZooButton = MakeButton(sellZooPanel, "Sell", {0.0f, -60.0f}, {600.0f, 120.0f}, "Sell Zoo", kGreen, 44.0f);
-    stats->sellZooButton->AddListener([this] {
-        stats->FossilsAmountTextFunction2();
-        sellZooConfirmPanel->SetActive(true);
-        sellZooConfirmPanel->SetAsLastSibling();
-    });
+    stats->sellZooButton->AddListener([this] { stats->SellZooAreYouSure(); });
     stats->tradeGemsForFossilsButton =
         MakeButton(sellZooPanel, "SellDouble", {0.0f, -210.0f}, {600.0f, 120.0f}, "", kOrange, 40.0f);
     Label(stats->tradeGemsForFossilsButton->owner(), "Caption", {-60.0f, 0.0f}, {440.0f, 100.0f}, "Double Fossils  60",
           40.0f, Text::Align::Center, kWhite);
     Icon(stats->tradeGemsForFossilsButton->owner(), "GemIcon", {220.0f, 0.0f}, {60.0f, 60.0f}, "emoji:💎");
-    stats->tradeGemsForFossilsButton->AddListener([this] {
-        stats->FossilsAmountTextFunction();
-        doubleSaleConfirmPanel->SetActive(true);
-        doubleSaleConfirmPanel->SetAsLastSibling();
-    });
+    stats->tradeGemsForFossilsButton->AddListener([this] { stats->TradeGemsForFossilsAreYouSure(); });
 
     auto confirm = [&](const std::string& name, Text*& message, platform::Button*& yes, platform::Button*& no) {
         ScreenObject* panel = Box(sellZooPanel, name, {0.0f, -100.0f}, {900.0f, 560.0f}, kPanel);
@@ -666,74 +664,13 @@ void Scene::BuildSellZooPanel(ScreenObject& root) {
     };
     sellZooConfirmPanel = confirm("SellConfirm", stats->sellZooForFossilsCheckText, sellZooConfirmButton,
                                   sellZooCancelButton);
-    sellZooConfirmButton->AddListener([this] {
-        sellZooConfirmPanel->SetActive(false);
-        saveLoad->SellZoo();
-    });
+    stats->sellZooAreYouSurePanel = sellZooConfirmPanel;
+    sellZooConfirmButton->AddListener([this] { stats->SellZooConfirm(); });
     doubleSaleConfirmPanel = confirm("DoubleConfirm", stats->tradeGemsForFossilsAmountText, doubleSaleConfirmButton,
                                      doubleSaleCancelButton);
-    doubleSaleConfirmButton->AddListener([this] {
-        doubleSaleConfirmPanel->SetActive(false);
-        stats->TradeGemsForFossils();
-    });
+    stats->tradeGemsForFossilsAreYouSurePanel = doubleSaleConfirmPanel;
+    doubleSaleConfirmButton->AddListener([this] { stats->TradeGemsForFossilsConfirm(); });
     sellZooPanel->SetActive(false);
-}
-
-void Scene::OpenSellZoo() {
-    sellZooPanel->SetActive(true);
-    sellZooPanel->SetAsLastSibling();
-    sellZooConfirmPanel->SetActive(false);
-    doubleSaleConfirmPanel->SetActive(false);
-    stats->SellZooCalc();
-}
-
-void Scene::CloseSellZoo() {
-    sellZooConfirmPanel->SetActive(false);
-    doubleSaleConfirmPanel->SetActive(false);
-    sellZooPanel->SetActive(false);
-    UIManager::sellZooPanelOpen = false;
-}
-
-void Scene::OpenRareAnimals() {
-    rareAnimalsPanel->SetActive(true);
-    rareAnimalsPanel->SetAsLastSibling();
-    UIManager::permanentUpgradesOpen = true;
-    rareAnimals->RareAnimalUIUpdate();
-    // The list keeps the shown rows together, in catalogue order.
-    int slot = 0;
-    for (int k : RareAnimals::CatalogueIndices()) {
-        ScreenObject* row = rareAnimals->animalPanelObject[static_cast<std::size_t>(k)];
-        if (!row || !row->activeSelf()) continue;
-        row->SetAnchoredPosition({0.0f, 780.0f - 112.0f * static_cast<float>(slot++)});
-    }
-}
-
-void Scene::CloseRareAnimals() {
-    rareAnimalDetailPanel->SetActive(false);
-    rareAnimalsPanel->SetActive(false);
-    UIManager::permanentUpgradesOpen = false;
-}
-
-void Scene::OpenRareAnimalDetail(int k) {
-    IntSelect::rareAnimalInt = k;
-    rareAnimalDetailPanel->SetActive(true);
-    rareAnimalDetailPanel->SetAsLastSibling();
-    rareAnimals->RareAnimalDetailPanelUpdate();
-}
-
-void Scene::CloseRareAnimalDetail() { rareAnimalDetailPanel->SetActive(false); }
-
-void Scene::OpenStatistics() {
-    statisticsPanel->SetActive(true);
-    statisticsPanel->SetAsLastSibling();
-    stats->shinigamiTotalCashEarnedObject->SetActive(rareAnimals->animalUnlockedBool[8]);
-    stats->StopStatCheck();
-    stats->StartStatCheck();
-}
-
-void Scene::CloseStatistics() {
-    stats->StopStatCheck();
-    statisticsPanel->SetActive(false);
 }
 
 }  // namespace app

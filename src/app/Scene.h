@@ -171,9 +171,7 @@ public:
     platform::Text* welcomeBackCapText = nullptr;
     platform::Button* welcomeBackButton = nullptr;
     platform::ScreenObject* cheatNotice = nullptr;
-    // The new game's welcome panel; its play button stands in for the tutorial's answer until the
-    // tutorial lands: it closes the panel and gives the player the next species' row and the
-    // controls the tutorial would.
+    // The new game's welcome panel (its play button: Help::WelcomeScreenPlay).
     platform::ScreenObject* welcomeScreenPanel = nullptr;
     platform::Button* welcomePlayButton = nullptr;
     platform::ScreenObject* consentPanel = nullptr;
@@ -181,15 +179,6 @@ public:
     platform::Text* backupDateText = nullptr;
     platform::Button* backupRestoreButton = nullptr;
     platform::Button* backupLineButton = nullptr;  // refreshes the backup line (until the settings panel lands)
-
-    void OpenStatistics();
-    void CloseStatistics();
-    void OpenSellZoo();
-    void CloseSellZoo();
-    void OpenRareAnimals();
-    void CloseRareAnimals();
-    void OpenRareAnimalDetail(int k);
-    void CloseRareAnimalDetail();
 
 private:
     void BuildAchievements(platform::ScreenObject& root);

@@ -101,14 +101,10 @@ void Scene::BuildSaveLoad(platform::Engine& engine, ScreenObject* systems) {
     }
     welcomeScreenPanel = Panel(&root, "WelcomeScreenPanel", "Pellbrook");
     welcomePlayButton = ButtonOn(welcomeScreenPanel, "Play", "Play", -150.0f);
-    welcomePlayButton->AddListener([this] {
-        welcomeScreenPanel->SetActive(false);
-        if (animalUnlock->animalPanel.size() > 1) animalUnlock->animalPanel[1]->SetActive(true);
-        for (platform::Button* b : uiManager->bottomPanelButton)
-            if (b) b->interactable = true;
-        if (uiManager->achievementButtonObject) uiManager->achievementButtonObject->SetActive(true);
-        if (uiManager->statsButtonObject) uiManager->statsButtonObject->SetActive(true);
-    });
+    welcomePlayButton->AddListener([this] { help->WelcomeScreenPlay(); });
+    help->welcomeScreenPanel = welcomeScreenPanel;
+    help->animalUnlock = animalUnlock;
+    help->uiManager = uiManager;
     uiManager->statsButtonObject = statisticsButton->owner();
     // The consent panel comes in front of the welcome panel: it is answered first.
     consentPanel = Panel(&root, "ConsentPanel", "Pellbrook uses your data to measure installs. Do you agree?");
@@ -119,10 +115,7 @@ void Scene::BuildSaveLoad(platform::Engine& engine, ScreenObject* systems) {
     welcomeBackIncomeText = Line(welcomeBackPanel, "Income", -30.0f);
     welcomeBackCapText = Line(welcomeBackPanel, "Cap", -90.0f);
     welcomeBackButton = ButtonOn(welcomeBackPanel, "Button", "", -170.0f);
-    welcomeBackButton->AddListener([this] {
-        welcomeBackPanel->SetActive(false);
-        UIManager::welcomeBackPanelOpen = false;
-    });
+    welcomeBackButton->AddListener([this] { gameTime->IdlePanelClose(); });
     cheatNotice = root.AddChild("CheatNotice");
     cheatNotice->size = {600.0f, 60.0f};
     cheatNotice->SetAnchoredPosition({0.0f, -900.0f});
