@@ -94,7 +94,7 @@ TEST(SaveCrash, KillingTheGameMidSaveNeverLosesTheSave) {
 
     // The whole game loads what the last kill left, without any fallback.
     GameFixture game(FixtureOptions{.dataDir = dir.path()});
-    EXPECT_FALSE(game.scene().failedToLoadPanel->activeSelf());
+    EXPECT_FALSE(game.scene().savePanels.failedToLoadPanel->activeSelf());
     EXPECT_FALSE(platform::Log::Contains("Load Exception Error, Attempting to load backup"));
     EXPECT_FALSE(platform::Log::Contains("Error in idle time!"));
     EXPECT_GE(Money::cash, 1000.0f);
