@@ -24,6 +24,7 @@ namespace app {
 
 void Scene::WireReferences() {
     WireZooDisplays();
+    WireWelcomeScreen();
     WireRareAnimals();
     WireStats();
     WireSpeciesLists();
@@ -48,10 +49,13 @@ void Scene::WireZooDisplays() {
     openZoo->uiManager = uiManager;
     openZoo->uiUpdates = uiUpdates;
     openZoo->buyMultiplier = multiplierBar.bar;
-    uiManager->statsButtonObject = statisticsButton->owner();
-    notifications->help = help;
+}
+
+// What the welcome panel's play button hands out: the next species' row and the controls.
+void Scene::WireWelcomeScreen() {
     help->animalUnlock = animalUnlock;
     help->uiManager = uiManager;
+    uiManager->statsButtonObject = statisticsButton->owner();
 }
 
 void Scene::WireRareAnimals() {
@@ -151,7 +155,9 @@ void Scene::WireSaveLoad() {
     saveLoad->welcomeScreenPanel = welcomeScreen.panel;
 }
 
+// Time away and the notifications it schedules.
 void Scene::WireGameTime() {
+    notifications->help = help;
     gameTime->rareAnimals = rareAnimals;
     gameTime->notifications = notifications;
     gameTime->saveLoad = saveLoad;
