@@ -40,7 +40,7 @@ void LateGame(GameFixture& game) {
         row.animalsBorn = 1000000 + k;
         row.animalsSold = 500000 + k;
     }
-    for (::Build* b : game.scene().improvements) b->count = 12;
+    for (::Build* b : game.scene().improvements.builds) b->count = 12;
     game.scene().uiUpdates->EnclosureUpdateAllAnimals();
     game.scene().uiUpdates->BirthRateUpdate();
     game.scene().uiUpdates->DeathRateUpdate();

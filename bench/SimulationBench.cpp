@@ -28,7 +28,7 @@ void FullZoo(testing_support::GameFixture& game) {
     }
     game.PressOpenZoo();
     game.PressSpeed(16);
-    game.scene().OpenStatistics();
+    game.scene().stats->StatsOpen();
 }
 
 void BM_FullSceneFrame(benchmark::State& state) {

@@ -1,15 +1,31 @@
 #pragma once
-// The scene: creates every screen object and component in scene order and wires their references
-// (the scene data). Built on a fresh engine; a scene can be built anew in the same process.
+// The scene: the composition root. It builds every feature's screen objects through the feature's
+// builder (src/app/scene/), creates the scene-wide components, all in scene order, and wires the
+// references between features. Built on a fresh engine; a scene can be built anew in the same
+// process.
 #include <array>
-#include <map>
 #include <string>
 #include <vector>
 
-#include "platform/Button.h"
+#include "app/scene/AchievementDisplay.h"
+#include "app/scene/BackupLine.h"
+#include "app/scene/BottomBar.h"
+#include "app/scene/ConsentPanel.h"
+#include "app/scene/DeveloperCheats.h"
+#include "app/scene/Improvements.h"
+#include "app/scene/MultiplierBar.h"
+#include "app/scene/OpenZooArea.h"
+#include "app/scene/RareAnimalsPanel.h"
+#include "app/scene/SavePanels.h"
+#include "app/scene/SellZooPanel.h"
+#include "app/scene/SpeciesRow.h"
+#include "app/scene/SpeedBar.h"
+#include "app/scene/Statistics.h"
+#include "app/scene/TimeAway.h"
+#include "app/scene/TopBar.h"
+#include "app/scene/WelcomeScreen.h"
+#include "app/scene/ZooList.h"
 #include "platform/Engine.h"
-#include "platform/Image.h"
-#include "platform/Text.h"
 
 class NumberConverter;
 class Money;
@@ -30,15 +46,10 @@ class Visitors;
 class OpenZoo;
 class AnimalUnlock;
 class ItemManager;
-class BuySell;
-class TextColorChanger;
-class BuyMultiplier;
-class SpeedControl;
 class GameTime;
 class Notifications;
 class AudioUnit;
 class AnimalToolTips;
-class Build;
 
 namespace app {
 
@@ -46,91 +57,38 @@ struct SceneOptions {
     bool developer = false;  // shows the developer cheat buttons
 };
 
-// The screen objects of one species row of the zoo list.
-struct SpeciesRowView {
-    platform::ScreenObject* panel = nullptr;
-    platform::ScreenObject* pictureObject = nullptr;
-    platform::Image* picture = nullptr;
-    platform::Text* name = nullptr;
-    platform::Text* count = nullptr;
-    platform::Text* birthRate = nullptr;
-    platform::Text* deathRate = nullptr;
-    platform::ScreenObject* birthBoost = nullptr;
-    platform::ScreenObject* deathBoost = nullptr;
-    platform::Text* birthBoostText = nullptr;
-    platform::Text* deathBoostText = nullptr;
-    platform::Button* buy = nullptr;
-    platform::Text* buyPrice = nullptr;
-    platform::Button* sell = nullptr;
-    platform::Text* sellPrice = nullptr;
-    platform::ScreenObject* cover = nullptr;  // the unlock cover (none for species 0)
-    platform::Text* coverName = nullptr;
-    platform::Text* coverPrice = nullptr;
-    platform::Button* unlock = nullptr;
-};
-
 class Scene {
-    void BuildRareAnimalsPanel(platform::ScreenObject& root);
-    void BuildSellZooPanel(platform::ScreenObject& root);
-
 public:
-    static constexpr std::array<int, 6> kMultipliers = {1, 10, 100, 1000, 10000, 100000};
-    static constexpr std::array<int, 5> kSpeeds = {1, 2, 4, 8, 16};
-
     // Restores every class-wide field of the game to its declared value (before a build).
     static void ResetStatics();
     static void ResetSaveLoadStatics();
-    void BuildSaveLoad(platform::Engine& engine, platform::ScreenObject* systems);
     void Build(platform::Engine& engine, const SceneOptions& options);
 
-    // Screen objects the window and the tests reach.
+    // What the builders made, in scene order.
     platform::ScreenObject* background = nullptr;
-    platform::Text* title = nullptr;
-    platform::Text* cashText = nullptr;
-    platform::Text* gemsText = nullptr;
-    platform::Text* fossilsText = nullptr;
-    platform::Text* matingRateText = nullptr;
-    std::array<platform::Button*, 6> multiplierButtons{};
-    std::array<platform::Button*, 5> speedButtons{};
-    platform::ScreenObject* openZooSign = nullptr;
-    platform::Button* openZooButton = nullptr;
-    platform::ScreenObject* visitorsArea = nullptr;
-    platform::Text* visitorCountText = nullptr;
-    platform::Text* visitorIncomeText = nullptr;
-    platform::ScreenObject* zooList = nullptr;  // the scroll view of the species rows
-    platform::ScreenObject* zooListContent = nullptr;
-    std::array<SpeciesRowView, 40> rows{};
-    platform::ScreenObject* allSpeciesOwnedPanel = nullptr;
+    TopBarView topBar;
+    SpeedBarView speedBar;
+    MultiplierBarView multiplierBar;
+    OpenZooSignView openZooSign;
+    VisitorsAreaView visitorsArea;
     platform::Button* statisticsButton = nullptr;
-    platform::ScreenObject* statisticsPanel = nullptr;
-    platform::Button* statisticsCloseButton = nullptr;
-    // The statistics lines, by their field name in Stats.
-    std::map<std::string, platform::Text*> statisticsLines;
-    // The bottom bar's panel buttons.
-    platform::Button* rareAnimalsButton = nullptr;
-    platform::Button* sellZooOpenButton = nullptr;
-    // The sell-zoo panel and its two confirmations (the sale, the double sale).
-    platform::ScreenObject* sellZooPanel = nullptr;
-    platform::Button* sellZooCloseButton = nullptr;
-    platform::ScreenObject* sellZooConfirmPanel = nullptr;
-    platform::Button* sellZooConfirmButton = nullptr;
-    platform::Button* sellZooCancelButton = nullptr;
-    platform::ScreenObject* doubleSaleConfirmPanel = nullptr;
-    platform::Button* doubleSaleConfirmButton = nullptr;
-    platform::Button* doubleSaleCancelButton = nullptr;
-    // The rare-animals panel (the owned-animals list) and the detail panel of one rare animal.
-    platform::ScreenObject* rareAnimalsPanel = nullptr;
-    platform::Button* rareAnimalsCloseButton = nullptr;
-    std::array<platform::Button*, 20> rareAnimalDetailButtons{};  // the row pictures; null off the catalogue
-    platform::ScreenObject* rareAnimalDetailPanel = nullptr;
-    platform::Button* rareAnimalDetailCloseButton = nullptr;
-    // Developer cheat buttons by operation name; empty without the developer option.
-    std::map<std::string, platform::Button*> cheatButtons;
+    ZooListView zooList;
+    std::array<SpeciesRowView, 40> rows{};
+    ImprovementsView improvements;
+    SavePanelsView savePanels;
+    WelcomeScreenView welcomeScreen;
+    ConsentPanelView consent;
+    TimeAwayView timeAway;
+    BackupLineView backupLine;
+    DeveloperCheatsView cheats;  // empty without the developer option
+    BottomBarView bottomBar;
+    RareAnimalsPanelView rareAnimalsPanel;
+    SellZooPanelView sellZoo;
+    StatisticsPanelView statistics;
+    AchievementDisplayView achievementDisplay;
 
-    // Components.
+    // The scene-wide components.
     NumberConverter* numberConverter = nullptr;
-    Money* money = nullptr;
-    Stats* stats = nullptr;
     RareAnimals* rareAnimals = nullptr;
     Species* species = nullptr;
     Challenge* challenge = nullptr;
@@ -140,59 +98,89 @@ public:
     UIManager* uiManager = nullptr;
     Achievements* achievements = nullptr;
     UpgradeManager2* upgradeManager2 = nullptr;
+    Money* money = nullptr;
+    Stats* stats = nullptr;
     UIUpdates* uiUpdates = nullptr;
     Boosts* boosts = nullptr;
-    SaveLoad* saveLoad = nullptr;
     Visitors* visitors = nullptr;
+    SaveLoad* saveLoad = nullptr;
     OpenZoo* openZoo = nullptr;
     AnimalUnlock* animalUnlock = nullptr;
-    std::array<ItemManager*, 40> items{};
-    std::array<BuySell*, 40> buySell{};
-    std::array<TextColorChanger*, 40> textColorChangers{};
-    std::array<BuyMultiplier*, 6> buyMultipliers{};
-    std::array<SpeedControl*, 5> speedControls{};
-
-    // The achievements' unlock toast (hidden until an achievement shows).
-    platform::ScreenObject* achievementToast = nullptr;
-    // Saving, loading, time away and notifications (SceneSaveLoad.cpp).
-    GameTime* gameTime = nullptr;
-    Notifications* notifications = nullptr;
     AudioUnit* audioUnit = nullptr;
     AnimalToolTips* animalToolTips = nullptr;
-    std::array<::Build*, 23> improvements{};
-    platform::ScreenObject* failedToSavePanel = nullptr;
-    platform::ScreenObject* failedToLoadPanel = nullptr;
-    platform::ScreenObject* restoreSavePanel = nullptr;
-    platform::ScreenObject* restoreSaveConfirmPanel = nullptr;
-    platform::ScreenObject* updateNotesPanel = nullptr;
-    platform::ScreenObject* welcomeBackPanel = nullptr;
-    platform::Text* welcomeBackTimeText = nullptr;
-    platform::Text* welcomeBackIncomeText = nullptr;
-    platform::Text* welcomeBackCapText = nullptr;
-    platform::Button* welcomeBackButton = nullptr;
-    platform::ScreenObject* cheatNotice = nullptr;
-    // The new game's welcome panel; its play button stands in for the tutorial's answer until the
-    // tutorial lands: it closes the panel and gives the player the next species' row and the
-    // controls the tutorial would.
-    platform::ScreenObject* welcomeScreenPanel = nullptr;
-    platform::Button* welcomePlayButton = nullptr;
-    platform::ScreenObject* consentPanel = nullptr;
-    platform::Button* consentAcceptButton = nullptr;
-    platform::Text* backupDateText = nullptr;
-    platform::Button* backupRestoreButton = nullptr;
-    platform::Button* backupLineButton = nullptr;  // refreshes the backup line (until the settings panel lands)
+    Notifications* notifications = nullptr;
+    GameTime* gameTime = nullptr;
 
-    void OpenStatistics();
-    void CloseStatistics();
-    void OpenSellZoo();
-    void CloseSellZoo();
-    void OpenRareAnimals();
-    void CloseRareAnimals();
-    void OpenRareAnimalDetail(int k);
-    void CloseRareAnimalDetail();
+    // The species rows' own components, in species order.
+    std::vector<ItemManager*> SpeciesItems() const;
+
+    // Every screen object and component the scene holds, the views' named by view
+    // ("sellZoo.confirmPanel", "rows[3].buy").
+    template <class Visit>
+    void ForEachReference(Visit&& visit) const;
 
 private:
-    void BuildAchievements(platform::ScreenObject& root);
+    // The references between features, once everything is built (SceneWiring.cpp).
+    void WireReferences();
+    void WireZooDisplays();
+    void WireWelcomeScreen();
+    void WireRareAnimals();
+    void WireStats();
+    void WireSpeciesLists();
+    void WireAnimalUnlock();
+    void WireSaveLoad();
+    void WireGameTime();
+    void WireAchievements();
 };
+
+template <class Visit>
+void Scene::ForEachReference(Visit&& visit) const {
+    auto in = [&visit](const std::string& view) {
+        return [&visit, view](const std::string& name, const void* pointer) { visit(view + "." + name, pointer); };
+    };
+    visit("background", background);
+    topBar.ForEachReference(in("topBar"));
+    speedBar.ForEachReference(in("speedBar"));
+    multiplierBar.ForEachReference(in("multiplierBar"));
+    openZooSign.ForEachReference(in("openZooSign"));
+    visitorsArea.ForEachReference(in("visitorsArea"));
+    visit("statisticsButton", statisticsButton);
+    zooList.ForEachReference(in("zooList"));
+    for (std::size_t k = 0; k < rows.size(); ++k) rows[k].ForEachReference(in("rows[" + std::to_string(k) + "]"));
+    improvements.ForEachReference(in("improvements"));
+    savePanels.ForEachReference(in("savePanels"));
+    welcomeScreen.ForEachReference(in("welcomeScreen"));
+    consent.ForEachReference(in("consent"));
+    timeAway.ForEachReference(in("timeAway"));
+    backupLine.ForEachReference(in("backupLine"));
+    cheats.ForEachReference(in("cheats"));
+    bottomBar.ForEachReference(in("bottomBar"));
+    rareAnimalsPanel.ForEachReference(in("rareAnimalsPanel"));
+    sellZoo.ForEachReference(in("sellZoo"));
+    statistics.ForEachReference(in("statistics"));
+    achievementDisplay.ForEachReference(in("achievementDisplay"));
+    visit("numberConverter", numberConverter);
+    visit("rareAnimals", rareAnimals);
+    visit("species", species);
+    visit("challenge", challenge);
+    visit("events", events);
+    visit("trader", trader);
+    visit("help", help);
+    visit("uiManager", uiManager);
+    visit("achievements", achievements);
+    visit("upgradeManager2", upgradeManager2);
+    visit("money", money);
+    visit("stats", stats);
+    visit("uiUpdates", uiUpdates);
+    visit("boosts", boosts);
+    visit("visitors", visitors);
+    visit("saveLoad", saveLoad);
+    visit("openZoo", openZoo);
+    visit("animalUnlock", animalUnlock);
+    visit("audioUnit", audioUnit);
+    visit("animalToolTips", animalToolTips);
+    visit("notifications", notifications);
+    visit("gameTime", gameTime);
+}
 
 }  // namespace app

@@ -6,6 +6,9 @@
 #include "platform/DateTime.h"
 #include "platform/ScreenObject.h"
 
+class AnimalUnlock;
+class UIManager;
+
 class Help : public platform::Component {
 public:
 #define CLASS_FIELDS_LIST "interface/HelpFields.inc"
@@ -44,6 +47,15 @@ public:
     platform::ScreenObject* textBox12 = nullptr;  // the help panel's large and small text boxes
     platform::ScreenObject* textBox13 = nullptr;
     void SellZooCommentsStart() {}                 // TODO(pending): the comments after the first zoo sales
+
+    // The new game's welcome panel and what its play button hands out.
+    platform::ScreenObject* welcomeScreenPanel = nullptr;
+    AnimalUnlock* animalUnlock = nullptr;
+    UIManager* uiManager = nullptr;
+    // The welcome panel's play button, standing in for the tutorial's question until the tutorial
+    // lands: the panel goes, and the player gets the next species' row and the controls the
+    // tutorial would give.
+    void WelcomeScreenPlay();
 
     void HelpCommentTimerStopper() {}              // TODO(pending): stop the timed-comment clock
     void HelpCheck1Stop() {}                       // TODO(pending): stop the first hint check

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "interface/UIManager.h"
 #include "platform/NumberText.h"
 #include "simulation/Build.h"
 #include "simulation/Counters.h"
@@ -334,3 +335,32 @@ void RareAnimals::RareAnimalDetailPanelUpdate() {
     }
     if (InCatalogue(k)) Write(detailPanelCurrentBenefit, BenefitText(k, true));
 }
+
+platform::Vec2 RareAnimals::ListRowPosition(int slot) { return {0.0f, 780.0f - 112.0f * static_cast<float>(slot)}; }
+
+void RareAnimals::PermanentUpgradesOpen() {
+    permUpgradePanel1->SetActive(true);
+    permUpgradePanel1->SetAsLastSibling();
+    UIManager::permanentUpgradesOpen = true;
+    RareAnimalUIUpdate();
+    int slot = 0;
+    for (int k : CatalogueIndices()) {
+        platform::ScreenObject* row = animalPanelObject[static_cast<std::size_t>(k)];
+        if (!row || !row->activeSelf()) continue;
+        row->SetAnchoredPosition(ListRowPosition(slot++));
+    }
+}
+
+void RareAnimals::PermanentUpgradesClose() {
+    rareAnimalDetailPanel->SetActive(false);
+    permUpgradePanel1->SetActive(false);
+    UIManager::permanentUpgradesOpen = false;
+}
+
+void RareAnimals::RareAnimalDetailPanelOpen() {
+    rareAnimalDetailPanel->SetActive(true);
+    rareAnimalDetailPanel->SetAsLastSibling();
+    RareAnimalDetailPanelUpdate();
+}
+
+void RareAnimals::RareAnimalDetailPanelClose() { rareAnimalDetailPanel->SetActive(false); }

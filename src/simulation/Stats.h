@@ -137,6 +137,10 @@ public:
     Label zooChallengesCompleteText = nullptr, zooChallengeBestTierText = nullptr,
           zooChallengeTimeUntilNextText = nullptr;
     Object sellZooChallengeActiveText = nullptr;
+    // The panels this component opens and closes until the panel navigation takes them over: the
+    // statistics panel, the sell panel and the sale's and the double sale's confirmations.
+    Object statsPanel1 = nullptr, sellZooPanel = nullptr, sellZooAreYouSurePanel = nullptr,
+           tradeGemsForFossilsAreYouSurePanel = nullptr;
 
     Stats();
     void Start() override;
@@ -173,6 +177,21 @@ public:
     bool SellZooAllowed() const;
     // Fossils of a zoo value by the fossil table.
     static int BaseFossilValue(float zooValue);
+
+    // The statistics panel: opening it shows the death-cash line only while its rare animal is
+    // owned and (re)starts the refresh loop; closing it stops the loop.
+    void StatsOpen();
+    void StatsClose();
+    // The sell panel opens without a confirmation and with fresh numbers; closing it takes the
+    // confirmations along.
+    void SellZooOpen();
+    void SellZooClose();
+    // The sale and the double sale: the sell buttons ask first (the question with its numbers in
+    // front), the yes buttons sell.
+    void SellZooAreYouSure();
+    void SellZooConfirm();
+    void TradeGemsForFossilsAreYouSure();
+    void TradeGemsForFossilsConfirm();
     void cthulhuBottomButtonColorChange() {}  // TODO(pending): the side-game's bottom button colour by zoos sold
 
     void CthulhuLoad() {}                    // TODO(pending): restore the side-game's panel and gem timer

@@ -32,8 +32,8 @@ TEST(GameFixture, BuildsTheSceneInATemporaryDataFolder) {
     {
         GameFixture game;
         folder = game.dataDir();
-        ASSERT_NE(game.scene().title, nullptr);
-        EXPECT_EQ(game.scene().title->text, "Pellbrook");
+        ASSERT_NE(game.scene().topBar.title, nullptr);
+        EXPECT_EQ(game.scene().topBar.title->text, "Pellbrook");
         EXPECT_EQ(platform::Files::DataFolder(), folder);
         EXPECT_TRUE(std::filesystem::is_directory(folder));
         EXPECT_TRUE(game.engine().startedUp());

@@ -148,24 +148,24 @@ TEST(AutoSave, AQuitRightAfterABackupDecisionWritesTheBackup) {
 TEST(AutoSave, TheBackupLineAndItsButton) {
     GameFixture game;
     SaveLoad& sl = *game.scene().saveLoad;
-    EXPECT_FALSE(game.Press(game.scene().backupRestoreButton));  // no backup: not interactable
+    EXPECT_FALSE(game.Press(game.scene().backupLine.restoreButton));  // no backup: not interactable
     sl.backupSaveExists = true;  // the flag alone does not count
-    EXPECT_TRUE(game.Press(game.scene().backupLineButton));
-    EXPECT_EQ(game.scene().backupDateText->text, "No Backup Save File");
-    EXPECT_FALSE(game.scene().backupRestoreButton->interactable);
+    EXPECT_TRUE(game.Press(game.scene().backupLine.refreshButton));
+    EXPECT_EQ(game.scene().backupLine.dateText->text, "No Backup Save File");
+    EXPECT_FALSE(game.scene().backupLine.restoreButton->interactable);
     sl.SaveLocationChangeToBackup();
     sl.Save();
     sl.lastBackUpSaveTime = platform::DateTime(2026, 3, 2, 9, 30, 0, platform::DateTimeKind::Local);
-    EXPECT_TRUE(game.Press(game.scene().backupLineButton));
-    EXPECT_EQ(game.scene().backupDateText->text, "Backup Save Date: " + sl.lastBackUpSaveTime.ToString());
-    EXPECT_TRUE(game.scene().backupRestoreButton->interactable);
+    EXPECT_TRUE(game.Press(game.scene().backupLine.refreshButton));
+    EXPECT_EQ(game.scene().backupLine.dateText->text, "Backup Save Date: " + sl.lastBackUpSaveTime.ToString());
+    EXPECT_TRUE(game.scene().backupLine.restoreButton->interactable);
 }
 
 TEST(BackupRestore, DuringPlayEndsInExactlyTheBackupsState) {
     GameFixture game;
     SaveLoad* sl = game.scene().saveLoad;
     const std::string backup = game.dataDir() + "/playerInfoBackup.dat";
-    ASSERT_TRUE(game.Press(game.scene().consentAcceptButton));
+    ASSERT_TRUE(game.Press(game.scene().consent.acceptButton));
     ASSERT_EQ(platform::Attribution::calls.size(), 2u);
     // The backup: 500 cash, 180 beetles, written by an old version for a player who sold a zoo
     // (a launch would show such a player the update notes).
@@ -188,9 +188,9 @@ TEST(BackupRestore, DuringPlayEndsInExactlyTheBackupsState) {
     Money::cash = 9999.0f;
     game.SetCount(0, 77);
     Help::comment40Shown = true;
-    game.scene().improvements[3]->count = 4;
-    ASSERT_TRUE(game.Press(game.scene().backupLineButton));
-    ASSERT_TRUE(game.Press(game.scene().backupRestoreButton));
+    game.scene().improvements.builds[3]->count = 4;
+    ASSERT_TRUE(game.Press(game.scene().backupLine.refreshButton));
+    ASSERT_TRUE(game.Press(game.scene().backupLine.restoreButton));
     game.Frames(1);  // the restore builds the scene anew at the end of the frame
 
     app::Scene& fresh = game.scene();
@@ -199,15 +199,15 @@ TEST(BackupRestore, DuringPlayEndsInExactlyTheBackupsState) {
     EXPECT_FALSE(fresh.saveLoad->idleLoadFromLoadScript);
     EXPECT_TRUE(GameTime::idleGameTime);
     // The launch's own steps are not run again.
-    EXPECT_FALSE(fresh.updateNotesPanel->activeSelf());
-    EXPECT_FALSE(fresh.consentPanel->activeSelf());
+    EXPECT_FALSE(fresh.savePanels.updateNotesPanel->activeSelf());
+    EXPECT_FALSE(fresh.consent.panel->activeSelf());
     EXPECT_EQ(platform::Attribution::calls.size(), 2u);
     EXPECT_EQ(game.row(0).maxCount, 200);
     EXPECT_FALSE(Help::comment40Shown);
-    EXPECT_EQ(fresh.improvements[3]->count, 0);
+    EXPECT_EQ(fresh.improvements.builds[3]->count, 0);
     EXPECT_EQ(fresh.saveLoad->versionNumber, 88);
     EXPECT_EQ(fresh.saveLoad->saveLocation, game.dataDir() + "/playerInfo.dat");
-    EXPECT_FALSE(fresh.failedToLoadPanel->activeSelf());
+    EXPECT_FALSE(fresh.savePanels.failedToLoadPanel->activeSelf());
     EXPECT_TRUE(fresh.saveLoad->IsRoutineRunning("AutoSave"));
     // One breeding loop, not two: every tick is a birth, ten ticks in 3.7 s.
     game.random().fallback = 50;
@@ -225,11 +225,11 @@ TEST(BackupRestore, AnUnreadableBackupLeavesTheGameAsItIs) {
     ASSERT_TRUE(platform::Files::WriteAtomic(game.dataDir() + "/playerInfoBackup.dat", std::string("broken")));
     SaveLoad* sl = game.scene().saveLoad;
     Money::cash = 4321.0f;
-    ASSERT_TRUE(game.Press(game.scene().backupLineButton));
-    ASSERT_TRUE(game.Press(game.scene().backupRestoreButton));
+    ASSERT_TRUE(game.Press(game.scene().backupLine.refreshButton));
+    ASSERT_TRUE(game.Press(game.scene().backupLine.restoreButton));
     game.Frames(1);
     EXPECT_EQ(game.scene().saveLoad, sl);
     EXPECT_EQ(Money::cash, 4321.0f);
-    EXPECT_TRUE(game.scene().failedToLoadPanel->activeSelf());
+    EXPECT_TRUE(game.scene().savePanels.failedToLoadPanel->activeSelf());
     EXPECT_TRUE(platform::Log::Contains("Load Exception Error, Attempting to load backup"));
 }

@@ -85,7 +85,7 @@ TEST(CatchUp, TheTimeWarpGrantsOneHourAtFullRate) {
     EXPECT_EQ(row.animalsDead, 288);
     EXPECT_FLOAT_EQ(gt.visitorIdleIncome, 36000.0f);
     EXPECT_FLOAT_EQ(Money::cash - cash, 36000.0f);
-    EXPECT_EQ(game.scene().welcomeBackTimeText->text, "You were gone for 60 minutes earning");
+    EXPECT_EQ(game.scene().timeAway.welcomeBackTimeText->text, "You were gone for 60 minutes earning");
 }
 
 // A pause at an instant in one zone and a return some seconds later in another.
@@ -182,7 +182,7 @@ TEST(CatchUp, ZoneAndDaylightSavingChangesGiveTheRealTimeAway) {
         GameTime& gt = *game.scene().gameTime;
         EXPECT_EQ(gt.secondsSinceClose, c.away);
         EXPECT_FALSE(GameTime::cheater);
-        EXPECT_EQ(game.scene().welcomeBackTimeText->text,
+        EXPECT_EQ(game.scene().timeAway.welcomeBackTimeText->text,
                   c.away <= 60 ? "You were gone for less than a minute earning"
                                : "You were gone for " + std::to_string(static_cast<int>(c.away) / 60) +
                                      " minutes earning");

@@ -48,8 +48,8 @@ TEST(NewGame, NoFilesStartsANewGameStampsTheVersionAndSavesAfterForty) {
     SaveLoad& sl = *game.scene().saveLoad;
     EXPECT_EQ(Money::cash, 150.0f);
     EXPECT_EQ(sl.versionNumber, 88);
-    EXPECT_FALSE(game.scene().updateNotesPanel->activeSelf());
-    EXPECT_TRUE(game.scene().consentPanel->activeSelf());
+    EXPECT_FALSE(game.scene().savePanels.updateNotesPanel->activeSelf());
+    EXPECT_TRUE(game.scene().consent.panel->activeSelf());
     EXPECT_TRUE(platform::Attribution::calls.empty());  // not before the player agrees
     EXPECT_EQ(sl.saveLocation, game.dataDir() + "/playerInfo.dat");
     game.Advance(39.9);
@@ -64,14 +64,14 @@ TEST(NewGame, NoFilesStartsANewGameStampsTheVersionAndSavesAfterForty) {
     EXPECT_EQ(saved->rareAnimalsOwned, 2);
     EXPECT_TRUE((*saved->animalUnlockedBool)[18] && (*saved->animalUnlockedBool)[19]);
     EXPECT_EQ(saved->costumeChoice.value_or(""), "Deer");
-    EXPECT_TRUE(game.Press(game.scene().consentAcceptButton));
+    EXPECT_TRUE(game.Press(game.scene().consent.acceptButton));
     ASSERT_EQ(platform::Attribution::calls.size(), 2u);
     EXPECT_EQ(platform::Attribution::calls[1], "start");
 }
 
 TEST(NewGame, ImprovementTextsAndTheOpeningLook) {
     GameFixture game;
-    const auto& imp = game.scene().improvements;
+    const auto& imp = game.scene().improvements.builds;
     struct Case {
         int k;
         const char* cost;
@@ -100,12 +100,12 @@ TEST(NewGame, ImprovementTextsAndTheOpeningLook) {
     EXPECT_EQ(Stats::speciesOwned, 1);
     EXPECT_EQ(SaveLoad::matingSpeedBonusAtGameStart, 0.7f);
     EXPECT_FALSE(GameTime::cheater);
-    EXPECT_FALSE(game.scene().cheatNotice->activeSelf());
-    EXPECT_TRUE(game.scene().welcomeScreenPanel->activeSelf());
-    EXPECT_FALSE(game.scene().welcomeBackPanel->activeSelf());
+    EXPECT_FALSE(game.scene().timeAway.cheatNotice->activeSelf());
+    EXPECT_TRUE(game.scene().welcomeScreen.panel->activeSelf());
+    EXPECT_FALSE(game.scene().timeAway.welcomeBackPanel->activeSelf());
     EXPECT_EQ(Visitors::visitors, 1.0f);  // counted with no species yet
-    EXPECT_EQ(game.scene().visitorCountText->text, "1");
-    EXPECT_EQ(game.scene().visitorIncomeText->text, " ($ 0.20 /sec)");
+    EXPECT_EQ(game.scene().visitorsArea.countText->text, "1");
+    EXPECT_EQ(game.scene().visitorsArea.incomeText->text, " ($ 0.20 /sec)");
 }
 
 TEST(NewGame, TheZooBackgroundAndTheAnimationSwitchStartClear) {
@@ -337,8 +337,8 @@ TEST(SaveLoad, SaveThenLoadReproducesTheState) {
         game.row(0).count = 40;
         game.row(2).count = 7;
         game.row(2).brBoostLevel = 3;
-        game.scene().improvements[4]->count = 2;
-        game.scene().improvements[4]->cost = 777.0f;
+        game.scene().improvements.builds[4]->count = 2;
+        game.scene().improvements.builds[4]->cost = 777.0f;
         game.scene().help->notificationsBool = true;
         Help::comment40Shown = true;
         game.scene().saveLoad->GDPRAccept();
@@ -352,11 +352,11 @@ TEST(SaveLoad, SaveThenLoadReproducesTheState) {
     EXPECT_EQ(again.row(0).count, 40);
     EXPECT_EQ(again.row(2).count, 7);
     EXPECT_EQ(again.row(2).brBoostLevel, 3);
-    EXPECT_EQ(again.scene().improvements[4]->count, 2);
-    EXPECT_EQ(again.scene().improvements[4]->cost, 777.0f);
+    EXPECT_EQ(again.scene().improvements.builds[4]->count, 2);
+    EXPECT_EQ(again.scene().improvements.builds[4]->cost, 777.0f);
     EXPECT_TRUE(again.scene().help->notificationsBool);
     EXPECT_TRUE(Help::comment40Shown);
-    EXPECT_FALSE(again.scene().consentPanel->activeSelf());
+    EXPECT_FALSE(again.scene().consent.panel->activeSelf());
     EXPECT_EQ(platform::Attribution::calls.size(), 2u);  // started at once: consent given before
 }
 
@@ -374,8 +374,8 @@ TEST(SaveLoad, UnreadableMainFileIsMovedAsideAndTheBackupLoads) {
     EXPECT_TRUE(platform::Log::Contains("Load Exception Error, Attempting to load backup"));
     EXPECT_TRUE(platform::Log::Contains("Backup Save Loaded"));
     EXPECT_TRUE(platform::Log::Contains("About to Load Backup Save From Error"));
-    EXPECT_TRUE(game.scene().failedToLoadPanel->activeSelf());
-    EXPECT_TRUE(game.scene().restoreSaveConfirmPanel->activeSelf());
+    EXPECT_TRUE(game.scene().savePanels.failedToLoadPanel->activeSelf());
+    EXPECT_TRUE(game.scene().savePanels.restoreSaveConfirmPanel->activeSelf());
     EXPECT_FALSE(platform::Files::Exists(dir.path() + "/playerInfo.dat"));
     int aside = 0;
     for (auto& e : std::filesystem::directory_iterator(dir.path()))
@@ -403,9 +403,9 @@ TEST(SaveLoad, UnreadableMainFileWithoutAGoodBackupStartsANewGame) {
         EXPECT_EQ(Stats::speciesOwned, 1);
         EXPECT_EQ(Money::cash, newGameCash);
         EXPECT_FALSE(OpenZoo::zooIsOpen);
-        EXPECT_TRUE(game.scene().failedToLoadPanel->activeSelf());
+        EXPECT_TRUE(game.scene().savePanels.failedToLoadPanel->activeSelf());
         EXPECT_FALSE(platform::Log::Contains("Backup Save Loaded"));
-        EXPECT_FALSE(game.scene().restoreSaveConfirmPanel->activeSelf());
+        EXPECT_FALSE(game.scene().savePanels.restoreSaveConfirmPanel->activeSelf());
         EXPECT_EQ(platform::Log::Contains("About to Load Backup Save From Error"), backupToo);
         // The unreadable main file is kept aside; an unreadable backup stays where it was.
         EXPECT_FALSE(platform::Files::Exists(dir.path() + "/playerInfo.dat"));
@@ -430,7 +430,7 @@ TEST(SaveLoad, ALoadedCheaterSaveShowsTheCheatNotice) {
         GameFixture game(FixtureOptions{.dataDir = dir.path()});
         ASSERT_EQ(Stats::speciesOwned, 2);  // the save loaded
         EXPECT_EQ(GameTime::cheater, cheater);
-        EXPECT_EQ(game.scene().cheatNotice->activeSelf(), cheater);
+        EXPECT_EQ(game.scene().timeAway.cheatNotice->activeSelf(), cheater);
     }
 }
 
@@ -442,7 +442,7 @@ TEST(SaveLoad, AFailedBackupSaveSendsTheNextSaveToTheMainFile) {
     sl.SaveLocationChangeToBackup();
     sl.Save();
     EXPECT_TRUE(platform::Log::Contains("Save Failed"));
-    EXPECT_TRUE(game.scene().failedToSavePanel->activeSelf());
+    EXPECT_TRUE(game.scene().savePanels.failedToSavePanel->activeSelf());
     EXPECT_EQ(sl.saveLocation, game.dataDir() + "/playerInfo.dat");
     EXPECT_FALSE(platform::Prefs::GetString("sysString").empty());  // written before the file
     sl.Save();
@@ -479,7 +479,7 @@ TEST(TimeAway, FactorsCapTextsAndTheCheatMark) {
         game.Resume();
         GameTime& gt = *game.scene().gameTime;
         EXPECT_EQ(gt.idleReducer, c.factor);
-        EXPECT_EQ(game.scene().welcomeBackTimeText->text, c.text);
+        EXPECT_EQ(game.scene().timeAway.welcomeBackTimeText->text, c.text);
         EXPECT_EQ(GameTime::cheater, c.cheater);
         if (c.away < 0) {
             EXPECT_EQ(Money::cash, before);
@@ -488,7 +488,7 @@ TEST(TimeAway, FactorsCapTextsAndTheCheatMark) {
             const double t = c.away > 7200 ? 7200 : c.away;
             EXPECT_NEAR(Money::cash - before, 10.0 * t * c.factor, 0.05 * t);
         }
-        EXPECT_EQ(game.scene().welcomeBackPanel->activeSelf(), c.open && (c.away > 300 || c.away < 0));
+        EXPECT_EQ(game.scene().timeAway.welcomeBackPanel->activeSelf(), c.open && (c.away > 300 || c.away < 0));
     }
 }
 
@@ -530,7 +530,7 @@ TEST(TimeAway, AGarbageSaveTimeAfterARealAbsenceGrantsNothingAgain) {
     EXPECT_EQ(game.row(0).count, count);
     EXPECT_EQ(game.row(0).animalsBorn, born);
     EXPECT_EQ(game.row(0).animalsDead, dead);
-    EXPECT_EQ(game.scene().welcomeBackTimeText->text, "You were gone for less than a minute earning");
+    EXPECT_EQ(game.scene().timeAway.welcomeBackTimeText->text, "You were gone for less than a minute earning");
 }
 
 TEST(TimeAway, TheCatchUpSaturatesCountersNearTheTop) {

@@ -70,7 +70,7 @@ TEST(VersionGates, OlderSavesReadOnlyWhatTheirVersionWrote) {
         WriteOldSave(dir.path() + "/playerInfo.dat", c.version);
         GameFixture game(FixtureOptions{.dataDir = dir.path()});
         app::Scene& s = game.scene();
-        EXPECT_FALSE(s.failedToLoadPanel->activeSelf());
+        EXPECT_FALSE(s.savePanels.failedToLoadPanel->activeSelf());
         EXPECT_EQ(Stats::speciesOwned, 4);
         EXPECT_EQ(Money::cash, 1000.0f);
         EXPECT_EQ(s.stats->cheatUsedBool[0], c.cheats);
@@ -85,7 +85,7 @@ TEST(VersionGates, OlderSavesReadOnlyWhatTheirVersionWrote) {
         EXPECT_TRUE(s.species->speciesUnlocked[6][3]);
         EXPECT_TRUE(s.species->speciesUnlocked[16][2]);
         EXPECT_TRUE(s.stats->speciesPackPurchasedBool);
-        EXPECT_EQ(s.updateNotesPanel->activeSelf(), c.updateNotes);
+        EXPECT_EQ(s.savePanels.updateNotesPanel->activeSelf(), c.updateNotes);
         EXPECT_EQ(s.saveLoad->versionNumber, 88);
         s.saveLoad->Save();
         CommandResult printed = RunInterop("print '" + dir.path() + "/playerInfo.dat'");
@@ -109,6 +109,6 @@ TEST(VersionGates, UpdateNotesOnlyForEstablishedPlayers) {
                               std::to_string(c.zoosSold) + "\ncash\t42c80000\n");
         ASSERT_EQ(RunInterop("write '" + values + "' '" + dir.path() + "/playerInfo.dat'").status, 0);
         GameFixture game(FixtureOptions{.dataDir = dir.path()});
-        EXPECT_EQ(game.scene().updateNotesPanel->activeSelf(), c.notes);
+        EXPECT_EQ(game.scene().savePanels.updateNotesPanel->activeSelf(), c.notes);
     }
 }

@@ -48,17 +48,17 @@ TEST(StartUp, NoFilesNewGameConsentThenAttribution) {
     EXPECT_EQ(sl.versionNumber, 88);
     EXPECT_EQ(sl.saveLocation, game.dataDir() + "/playerInfo.dat");
     EXPECT_TRUE(sl.IsRoutineRunning("AutoSave"));
-    EXPECT_FALSE(game.scene().updateNotesPanel->activeSelf());
+    EXPECT_FALSE(game.scene().savePanels.updateNotesPanel->activeSelf());
     // The resume notice after a new game runs the catch-up with no stored time.
     EXPECT_TRUE(GameTime::idleGameTime);
     EXPECT_TRUE(platform::Log::Contains("Error in idle time!"));
     // The start steps run after it: the first species breeds.
     EXPECT_TRUE(game.row(0).IsRoutineRunning("MyMethod"));
     // The attribution service waits for the consent.
-    EXPECT_TRUE(game.scene().consentPanel->activeSelf());
+    EXPECT_TRUE(game.scene().consent.panel->activeSelf());
     EXPECT_TRUE(platform::Attribution::calls.empty());
-    EXPECT_TRUE(game.Press(game.scene().consentAcceptButton));
-    EXPECT_FALSE(game.scene().consentPanel->activeSelf());
+    EXPECT_TRUE(game.Press(game.scene().consent.acceptButton));
+    EXPECT_FALSE(game.scene().consent.panel->activeSelf());
     EXPECT_EQ(platform::Attribution::calls, kAttribution);
     EXPECT_TRUE(sl.GDPRBool);
 }
@@ -83,10 +83,10 @@ TEST(StartUp, ALoadCatchesUpOnceAndTheResumeNoticeSkips) {
     // One catch-up's income: 900 s at 0.55 of the visitors' income.
     const double income = Visitors::incomePerSec * 900.0 * 0.55;
     EXPECT_NEAR(Money::cash - savedCash, income, income * 0.01 + 0.01);
-    EXPECT_TRUE(game.scene().welcomeBackPanel->activeSelf());
+    EXPECT_TRUE(game.scene().timeAway.welcomeBackPanel->activeSelf());
     EXPECT_TRUE(UIManager::welcomeBackPanelOpen);
     EXPECT_EQ(sl.versionNumber, 88);
-    EXPECT_FALSE(game.scene().consentPanel->activeSelf());
+    EXPECT_FALSE(game.scene().consent.panel->activeSelf());
     EXPECT_EQ(platform::Attribution::calls, kAttribution);  // consent given before: at once
     // The first pause clears the flag; the next resume catches up itself.
     game.Pause();
@@ -108,8 +108,8 @@ TEST(StartUp, OnlyTheBackupLoadsThroughTheBackupPath) {
     const int loading = LogIndex("Backup Save Loading"), loaded = LogIndex("Backup Save Loaded");
     ASSERT_GE(loading, 0);
     EXPECT_GT(loaded, loading);
-    EXPECT_TRUE(game.scene().restoreSaveConfirmPanel->activeSelf());
-    EXPECT_FALSE(game.scene().failedToLoadPanel->activeSelf());
+    EXPECT_TRUE(game.scene().savePanels.restoreSaveConfirmPanel->activeSelf());
+    EXPECT_FALSE(game.scene().savePanels.failedToLoadPanel->activeSelf());
     EXPECT_TRUE(game.scene().saveLoad->loadingBackupBool);
     EXPECT_EQ(game.scene().saveLoad->saveLocation, dir.path() + "/playerInfo.dat");
 }
@@ -131,7 +131,7 @@ TEST(StartUp, TheAttributionKeyComesFromTheSettingsAndTheDataFolderOverridesIt) 
     ASSERT_TRUE(platform::Files::WriteAtomic(folder.path() + "/settings.txt",
                                              "# local keys\nattribution.developerKey=LocalKey00000000000042\n"));
     GameFixture game(FixtureOptions{.dataDir = folder.path()});
-    EXPECT_TRUE(game.Press(game.scene().consentAcceptButton));
+    EXPECT_TRUE(game.Press(game.scene().consent.acceptButton));
     EXPECT_EQ(platform::Attribution::calls,
               (std::vector<std::string>{"initialize LocalKey00000000000042 1493827561", "start"}));
 }

@@ -105,7 +105,7 @@ TEST(RareAnimals, EveryBenefitAtLevelsOneTwoAndMaxWithItsText) {
         if (c.k == 7) { EXPECT_EQ(Build::maxIdleTime, static_cast<int>(c.value) + 7200); }
 
         // The owned list shows the same text with the level and the next price.
-        game.Press(game.scene().rareAnimalsButton);
+        game.Press(game.scene().bottomBar.rareAnimalsButton);
         EXPECT_TRUE(rare.animalPanelObject[s]->ActiveInHierarchy());
         EXPECT_EQ(rare.levelText[s]->text, "Lv " + std::to_string(c.level));
         EXPECT_EQ(rare.currentBenefitText[s]->text, c.text);
@@ -150,7 +150,7 @@ TEST(RareAnimals, LevelUpButtonsFollowFossilsAndTheMaxLevel) {
     Own(game, 0, 2);   // next level-up 12 fossils
     Own(game, 9, 10);  // Phoenix at its max level
     Money::prestigePoints = 9;
-    game.Press(game.scene().rareAnimalsButton);
+    game.Press(game.scene().bottomBar.rareAnimalsButton);
     EXPECT_FALSE(rare.upgradeButton[0]->interactable);
     EXPECT_FALSE(rare.upgradeButton[18]->interactable);  // Pigasus: 10 fossils
     Money::prestigePoints = 11;
@@ -193,12 +193,12 @@ TEST(RareAnimals, DetailPanelTextsAndTheNightValueByDay) {
     Own(game, 1, 1);
     Own(game, 11, 3);
     Own(game, 12, 1);
-    game.Press(game.scene().rareAnimalsButton);
+    game.Press(game.scene().bottomBar.rareAnimalsButton);
     EXPECT_EQ(rare.currentBenefitText[1]->text, "+6% birth rate for all animals");
 
-    ASSERT_TRUE(game.Press(game.scene().rareAnimalDetailButtons[1]));
+    ASSERT_TRUE(game.Press(game.scene().rareAnimalsPanel.detailButtons[1]));
     EXPECT_EQ(IntSelect::rareAnimalInt, 1);
-    EXPECT_TRUE(game.scene().rareAnimalDetailPanel->ActiveInHierarchy());
+    EXPECT_TRUE(game.scene().rareAnimalsPanel.detailPanel->ActiveInHierarchy());
     EXPECT_EQ(rare.detailPanelAnimalName->text, "Mermaid");
     EXPECT_EQ(rare.detailPanelCurrentBenefit->text, "+6.0% birth rate for all animals");
     EXPECT_EQ(rare.detailPanelLevel->text, "1");
@@ -209,11 +209,11 @@ TEST(RareAnimals, DetailPanelTextsAndTheNightValueByDay) {
 
     // By day the Werewolf's factor in force is 1, but its line tells the night value.
     rare.currentBenefit[11] = 1.0f;
-    ASSERT_TRUE(game.Press(game.scene().rareAnimalDetailButtons[11]));
+    ASSERT_TRUE(game.Press(game.scene().rareAnimalsPanel.detailButtons[11]));
     EXPECT_EQ(rare.detailPanelCurrentBenefit->text, "x2.4 mating speed for all animals between 6PM and 6AM");
     EXPECT_EQ(rare.detailPanelRarity->text, "Epic");
 
-    ASSERT_TRUE(game.Press(game.scene().rareAnimalDetailButtons[12]));
+    ASSERT_TRUE(game.Press(game.scene().rareAnimalsPanel.detailButtons[12]));
     EXPECT_EQ(rare.detailPanelRarity->text, "Legendary");
     EXPECT_EQ(rare.detailPanelAnimalName->text, "Dragon");
 
@@ -281,7 +281,7 @@ TEST(RareAnimals, NewGameOwnsPigasusAndTRex) {
     EXPECT_EQ(rare.currentBenefitString[19], "x1.5 fossils earned when selling a zoo");
     EXPECT_EQ(Build::maxIdleTime, 7200);
 
-    game.Press(game.scene().rareAnimalsButton);
+    game.Press(game.scene().bottomBar.rareAnimalsButton);
     EXPECT_TRUE(rare.animalPanelObject[18]->ActiveInHierarchy());
     EXPECT_TRUE(rare.animalPanelObject[19]->ActiveInHierarchy());
     EXPECT_FALSE(rare.animalPanelObject[0]->ActiveInHierarchy());

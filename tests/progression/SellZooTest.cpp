@@ -108,7 +108,7 @@ TEST(SellZoo, PanelAllowsTheSaleFromOneHundredMillion) {
         Money::science = c.gems;
         game.scene().challenge->challengeActiveBool = c.challengeRunning;
         game.scene().challenge->challengeRewardReady = c.rewardWaiting;
-        ASSERT_TRUE(game.Press(game.scene().sellZooOpenButton));
+        ASSERT_TRUE(game.Press(game.scene().bottomBar.sellZooButton));
         EXPECT_TRUE(UIManager::sellZooPanelOpen);
         EXPECT_EQ(Stats::totalZooValue, c.value);
         EXPECT_EQ(stats.sellZooButton->interactable, c.sellable);
@@ -133,7 +133,7 @@ TEST(SellZoo, WithoutTheTRexTheBonusHides) {
     game.ClearLastingBonuses();
     Stats& stats = *game.scene().stats;
     ZooWorth(1e9f);
-    ASSERT_TRUE(game.Press(game.scene().sellZooOpenButton));
+    ASSERT_TRUE(game.Press(game.scene().bottomBar.sellZooButton));
     EXPECT_FALSE(stats.tRexBonusTextObject->activeSelf());
     EXPECT_FALSE(stats.totalSellZooFossilAmountTextObject->activeSelf());
     EXPECT_FALSE(stats.tRexBonusTextObject2->activeSelf());
@@ -145,14 +145,14 @@ TEST(SellZoo, ConfirmationTextsAndTheSale) {
     GameFixture game;
     app::Scene& scene = game.scene();
     ZooWorth(1e8f);
-    ASSERT_TRUE(game.Press(scene.sellZooOpenButton));
+    ASSERT_TRUE(game.Press(scene.bottomBar.sellZooButton));
     ASSERT_TRUE(game.Press(scene.stats->sellZooButton));
-    EXPECT_TRUE(scene.sellZooConfirmPanel->ActiveInHierarchy());
+    EXPECT_TRUE(scene.sellZoo.confirmPanel->ActiveInHierarchy());
     EXPECT_EQ(scene.stats->sellZooForFossilsCheckText->text, "Are you sure you want to sell your zoo for 30 fossils");
-    ASSERT_TRUE(game.Press(scene.sellZooConfirmButton));
+    ASSERT_TRUE(game.Press(scene.sellZoo.confirmButton));
     EXPECT_EQ(Money::prestigePoints, 30);
-    EXPECT_EQ(scene.fossilsText->text, "30");
-    EXPECT_FALSE(scene.sellZooPanel->activeSelf());
+    EXPECT_EQ(scene.topBar.fossilsText->text, "30");
+    EXPECT_FALSE(scene.sellZoo.panel->activeSelf());
     EXPECT_FALSE(UIManager::sellZooPanelOpen);
     EXPECT_EQ(Stats::zoosSold, 1);
 }
@@ -162,14 +162,14 @@ TEST(SellZoo, DoubleSalePaysTwiceForSixtyGems) {
     app::Scene& scene = game.scene();
     ZooWorth(1e8f);
     Money::science = 100;
-    ASSERT_TRUE(game.Press(scene.sellZooOpenButton));
+    ASSERT_TRUE(game.Press(scene.bottomBar.sellZooButton));
     ASSERT_TRUE(game.Press(scene.stats->tradeGemsForFossilsButton));
     EXPECT_EQ(scene.stats->tradeGemsForFossilsAmountText->text,
               "Selling your zoo for double fossils earns you 60 fossils \n\nYou will spend 60 gems");
-    ASSERT_TRUE(game.Press(scene.doubleSaleConfirmButton));
+    ASSERT_TRUE(game.Press(scene.sellZoo.doubleSaleConfirmButton));
     EXPECT_EQ(Money::prestigePoints, 60);
     EXPECT_EQ(Money::science, 40);
-    EXPECT_EQ(scene.gemsText->text, "40");
+    EXPECT_EQ(scene.topBar.gemsText->text, "40");
     EXPECT_EQ(scene.stats->tradeGemsForFossilsCount, 1);
     EXPECT_EQ(scene.stats->tradeGemsForFossilsAmount, 30);
     EXPECT_EQ(scene.rareAnimals->totalFossilsEarned, 30);  // the sale's own payment
@@ -245,12 +245,12 @@ TEST(SellZoo, FullSaleOfATwelveSpeciesOpenZoo) {
     stats.currentZooAge = {};  // the statistics panel never computed it
     const DateTime dailyGift = Events::eventDailyGiftStartTime;
 
-    ASSERT_TRUE(game.Press(scene.sellZooOpenButton));
+    ASSERT_TRUE(game.Press(scene.bottomBar.sellZooButton));
     const float soldValue = Stats::totalZooValue;
     ASSERT_GE(soldValue, 5e9f);
     ASSERT_LT(soldValue, 1e10f);
     ASSERT_TRUE(game.Press(stats.sellZooButton));
-    ASSERT_TRUE(game.Press(scene.sellZooConfirmButton));
+    ASSERT_TRUE(game.Press(scene.sellZoo.confirmButton));
     const DateTime now = DateTime::Now();
 
     // Fossils: 25 for a zoo worth 1e9 to 1e10, 12 more from the T-Rex.
@@ -293,8 +293,8 @@ TEST(SellZoo, FullSaleOfATwelveSpeciesOpenZoo) {
     EXPECT_EQ(scene.rareAnimals->cashEarnedFromShinigamiTotal, 0.0f);
     EXPECT_EQ(Visitors::visitors, 2.0f);
     EXPECT_FLOAT_EQ(Visitors::incomePerSec, 0.4f);
-    EXPECT_EQ(scene.visitorCountText->text, "2");
-    EXPECT_EQ(scene.visitorIncomeText->text, " $ 0.40 /sec");
+    EXPECT_EQ(scene.visitorsArea.countText->text, "2");
+    EXPECT_EQ(scene.visitorsArea.incomeText->text, " $ 0.40 /sec");
     EXPECT_TRUE(OpenZoo::zooIsOpen);
     EXPECT_EQ(Stats::improvementsDifferentPurchased, 0);
     EXPECT_EQ(Stats::improvementMoneySpent, 0.0f);
@@ -352,9 +352,9 @@ TEST(SellZoo, HistoryKeepsTheFirstTwoHundredSales) {
         Stats::zoosSold = c.soldBefore;
         stats.pastZooValue[199] = -1.0f;
         ZooWorth(1e10f);
-        ASSERT_TRUE(game.Press(game.scene().sellZooOpenButton));
+        ASSERT_TRUE(game.Press(game.scene().bottomBar.sellZooButton));
         ASSERT_TRUE(game.Press(stats.sellZooButton));
-        ASSERT_TRUE(game.Press(game.scene().sellZooConfirmButton));
+        ASSERT_TRUE(game.Press(game.scene().sellZoo.confirmButton));
         EXPECT_EQ(Stats::zoosSold, c.soldBefore + 1);
         EXPECT_EQ(Money::prestigePoints, 45);  // 30 and the T-Rex's 15: paid every time
         if (c.soldBefore < 200) { EXPECT_EQ(stats.pastZooValue[static_cast<std::size_t>(c.soldBefore)], 1e10f); }

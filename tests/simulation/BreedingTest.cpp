@@ -301,9 +301,9 @@ TEST(BreedingInterval, SpeedButtonsAndTheirValues) {
         SCOPED_TRACE(c.buttonValue);
         GameFixture game;
         game.ClearLastingBonuses();
-        SpeedControl* control = game.scene().speedControls[4];
+        SpeedControl* control = game.scene().speedBar.controls[4];
         control->speed = c.buttonValue;
-        EXPECT_TRUE(game.Press(game.scene().speedButtons[4]));
+        EXPECT_TRUE(game.Press(game.scene().speedBar.buttons[4]));
         EXPECT_EQ(SpeedControl::gameSpeed, c.gameSpeed);
         EXPECT_FLOAT_EQ(game.row(0).matingSpeed, (1.0f - 0.7f) * 1.2f / c.gameSpeed);
     }
@@ -350,10 +350,10 @@ TEST(BreedingInterval, AnIntervalThatIsNotPositiveNeverFreezesTheLoop) {
 TEST(MatingRateText, SummaryLineEveryTwoSeconds) {
     GameFixture game;
     // Every game breeds x1.15 (Pigasus) and x1.3 (the permanent boost).
-    EXPECT_EQ(game.scene().matingRateText->text, "1.50 / sec");
+    EXPECT_EQ(game.scene().speedBar.matingRateText->text, "1.50 / sec");
     Boosts::matingBoost = 0.0f;
     game.Advance(1.9);
-    EXPECT_EQ(game.scene().matingRateText->text, "1.50 / sec");
+    EXPECT_EQ(game.scene().speedBar.matingRateText->text, "1.50 / sec");
     game.Advance(0.2);
-    EXPECT_EQ(game.scene().matingRateText->text, "1.15 / sec");
+    EXPECT_EQ(game.scene().speedBar.matingRateText->text, "1.15 / sec");
 }

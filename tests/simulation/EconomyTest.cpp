@@ -44,7 +44,7 @@ TEST(NumberForms, MoneyAndWeightAgainstTheTable) {
 
 TEST(Currencies, LabelsAtStartAndTheCashRefresh) {
     GameFixture game;
-    EXPECT_EQ(game.scene().cashText->text, "$ 150.00");
+    EXPECT_EQ(game.scene().topBar.cashText->text, "$ 150.00");
     struct Case {
         float cash;
         const char* label;
@@ -53,9 +53,9 @@ TEST(Currencies, LabelsAtStartAndTheCashRefresh) {
     for (const Case& c : cases) {
         Money::cash = c.cash;
         game.Advance(0.05);
-        EXPECT_NE(game.scene().cashText->text, c.label);  // not before the 0.1 s refresh
+        EXPECT_NE(game.scene().topBar.cashText->text, c.label);  // not before the 0.1 s refresh
         game.Advance(0.06);
-        EXPECT_EQ(game.scene().cashText->text, c.label);
+        EXPECT_EQ(game.scene().topBar.cashText->text, c.label);
     }
 }
 
@@ -69,12 +69,12 @@ TEST(Scene, StartsWithTheFirstSpeciesAndCoveredNext) {
     EXPECT_EQ(v0.birthRate->text, "0 %");
     EXPECT_FALSE(v0.birthBoost->activeSelf());
     // The new game hides the next species' row behind the welcome panel; playing shows it covered.
-    EXPECT_TRUE(game.scene().welcomeScreenPanel->ActiveInHierarchy());
+    EXPECT_TRUE(game.scene().welcomeScreen.panel->ActiveInHierarchy());
     EXPECT_FALSE(game.rowView(1).panel->ActiveInHierarchy());
     EXPECT_TRUE(game.rowView(1).cover->activeSelf());
     EXPECT_FALSE(game.scene().statisticsButton->owner()->activeSelf());
     EXPECT_TRUE(game.PressPlay());
-    EXPECT_FALSE(game.scene().welcomeScreenPanel->activeSelf());
+    EXPECT_FALSE(game.scene().welcomeScreen.panel->activeSelf());
     EXPECT_TRUE(game.scene().statisticsButton->owner()->activeSelf());
     EXPECT_TRUE(game.rowView(1).panel->ActiveInHierarchy());
     EXPECT_TRUE(game.rowView(1).cover->ActiveInHierarchy());
@@ -83,7 +83,7 @@ TEST(Scene, StartsWithTheFirstSpeciesAndCoveredNext) {
     EXPECT_EQ(game.rowView(38).coverName->text, "Build Siberian Tiger Enclosure");
     EXPECT_FALSE(game.rowView(2).panel->ActiveInHierarchy());
     for (int k = 0; k < 40; ++k) EXPECT_EQ(game.rowView(k).picture->sprite.rfind("emoji:", 0), 0u) << k;
-    EXPECT_TRUE(game.scene().cheatButtons.empty());
+    EXPECT_TRUE(game.scene().cheats.buttons.empty());
     EXPECT_TRUE(game.scene().stats->animalUnlockedOnce[0]);
 }
 
@@ -171,8 +171,8 @@ TEST(BuySell, MultiplierUsedFlag) {
     game.PressMultiplier(1);
     EXPECT_TRUE(BuyMultiplier::buyMultiplierUsed);
     EXPECT_EQ(BuyMultiplier::buyMultiplier, 1);
-    game.scene().buyMultipliers[2]->buttonValue = 7;  // not a multiplier: changes nothing
-    game.Press(game.scene().multiplierButtons[2]);
+    game.scene().multiplierBar.multipliers[2]->buttonValue = 7;  // not a multiplier: changes nothing
+    game.Press(game.scene().multiplierBar.buttons[2]);
     EXPECT_EQ(BuyMultiplier::buyMultiplier, 1);
 }
 
@@ -296,7 +296,7 @@ TEST(SpeciesUnlock, WhichIndexesSendAnEvent) {
         if (c.event) {
             EXPECT_NE(lines[0].find("\"Animal " + std::to_string(c.species) + " Unlocked\""), std::string::npos);
         }
-        EXPECT_EQ(game.scene().allSpeciesOwnedPanel->activeSelf(), c.species == 39);
+        EXPECT_EQ(game.scene().zooList.allSpeciesOwnedPanel->activeSelf(), c.species == 39);
     }
 }
 
@@ -304,7 +304,7 @@ TEST(Cheats, OnlyForDevelopersAndTheGemButtonOnce) {
     FixtureOptions options;
     options.developer = true;
     GameFixture game(options);
-    auto& cheats = game.scene().cheatButtons;
+    auto& cheats = game.scene().cheats.buttons;
     ASSERT_EQ(cheats.size(), 11u);
     EXPECT_TRUE(game.Press(cheats.at("cheat10")));
     EXPECT_FLOAT_EQ(Money::cash, 150.0f + 1e29f);
@@ -314,7 +314,7 @@ TEST(Cheats, OnlyForDevelopersAndTheGemButtonOnce) {
     EXPECT_TRUE(game.Press(cheats.at("cheat3")));
     EXPECT_TRUE(game.Press(cheats.at("cheat2")));
     EXPECT_EQ(Money::science, 155);
-    EXPECT_EQ(game.scene().gemsText->text, "155");
+    EXPECT_EQ(game.scene().topBar.gemsText->text, "155");
     EXPECT_TRUE(game.Press(cheats.at("cheat")));
     EXPECT_FLOAT_EQ(Money::cash, 150.0f + 1e29f + 100000.0f);
 }

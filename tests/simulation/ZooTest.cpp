@@ -32,8 +32,8 @@ TEST(OpenZoo, PriceAndFirstIncomePayments) {
         game.scene().visitors->VisitorUIUpdate();  // the closed zoo's figures: 2 visitors, 0.40 a second
         EXPECT_TRUE(game.PressOpenZoo());
         EXPECT_EQ(OpenZoo::zooIsOpen, c.opens);
-        EXPECT_EQ(game.scene().openZooSign->activeSelf(), !c.opens);
-        EXPECT_EQ(game.scene().visitorsArea->activeSelf(), c.opens);
+        EXPECT_EQ(game.scene().openZooSign.sign->activeSelf(), !c.opens);
+        EXPECT_EQ(game.scene().visitorsArea.area->activeSelf(), c.opens);
         if (!c.opens) {
             EXPECT_FLOAT_EQ(Money::cash, c.cash);
             EXPECT_TRUE(game.AnalyticsLines().empty());
@@ -41,8 +41,8 @@ TEST(OpenZoo, PriceAndFirstIncomePayments) {
         }
         // The income routine pays at once, before the visitors are recomputed: that first tenth
         // still comes from the closed zoo's 0.40 a second; from then on 1 visitor pays 0.10.
-        EXPECT_EQ(game.scene().visitorCountText->text, "1");
-        EXPECT_EQ(game.scene().visitorIncomeText->text, "$0.10 /sec");
+        EXPECT_EQ(game.scene().visitorsArea.countText->text, "1");
+        EXPECT_EQ(game.scene().visitorsArea.incomeText->text, "$0.10 /sec");
         EXPECT_FLOAT_EQ(Money::cash, c.cash - 200.0f + 0.04f);
         EXPECT_FLOAT_EQ(Stats::visitorsTotalIncome, 0.04f);
         game.Advance(0.1);
@@ -88,8 +88,8 @@ TEST(Visitors, CountAndIncomeForSeveralSpecies) {
         Visitors::visitorsBonus = c.bonus;
         Visitors::visitorsBoost = c.boost;
         game.scene().visitors->VisitorUIUpdate();
-        EXPECT_EQ(game.scene().visitorCountText->text, c.count);
-        EXPECT_EQ(game.scene().visitorIncomeText->text, c.income);
+        EXPECT_EQ(game.scene().visitorsArea.countText->text, c.count);
+        EXPECT_EQ(game.scene().visitorsArea.incomeText->text, c.income);
         const float cash = Money::cash;
         game.Advance(0.1);
         if (c.open)
@@ -132,12 +132,12 @@ TEST(Statistics, LinesBehindTheButton) {
     // The new game started the gift and event clocks now; one is set back past its time.
     Events::eventDailyGiftStartTime = now - TimeSpan(1, 0, 0);
     Events::eventStartTime = now - TimeSpan(0, 5, 0);
-    EXPECT_FALSE(game.scene().statisticsPanel->activeSelf());
+    EXPECT_FALSE(game.scene().statistics.panel->activeSelf());
     EXPECT_FALSE(game.Press(game.scene().statisticsButton));  // hidden by the new game
     EXPECT_TRUE(game.PressPlay());
     EXPECT_TRUE(game.Press(game.scene().statisticsButton));
-    EXPECT_TRUE(game.scene().statisticsPanel->ActiveInHierarchy());
-    const auto& line = game.scene().statisticsLines;
+    EXPECT_TRUE(game.scene().statistics.panel->ActiveInHierarchy());
+    const auto& line = game.scene().statistics.lines;
     const std::pair<const char*, const char*> expected[] = {
         {"totalZooValueDisplay", "Total Zoo Value: $ 300.00"},
         {"totalAnimalValueDisplay", "Animals: $ 150.00"},
@@ -166,7 +166,7 @@ TEST(Statistics, LinesBehindTheButton) {
     game.SetCount(0, 200);
     game.Advance(2.05);
     EXPECT_EQ(line.at("totalAnimalsDisplay")->text, "Total Animals: 200");
-    EXPECT_TRUE(game.Press(game.scene().statisticsCloseButton));
+    EXPECT_TRUE(game.Press(game.scene().statistics.closeButton));
     game.SetCount(0, 10);
     game.Advance(4.0);
     EXPECT_EQ(line.at("totalAnimalsDisplay")->text, "Total Animals: 200");

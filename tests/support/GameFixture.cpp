@@ -82,17 +82,17 @@ void GameFixture::Advance(double seconds) {
 bool GameFixture::Press(platform::Button* button) { return button && button->Press(); }
 bool GameFixture::Press(platform::Toggle* toggle) { return toggle && toggle->Press(); }
 
-ItemManager& GameFixture::row(int k) { return *scene().items.at(static_cast<std::size_t>(k)); }
+ItemManager& GameFixture::row(int k) { return *scene().rows.at(static_cast<std::size_t>(k)).item; }
 
 bool GameFixture::PressMultiplier(int value) {
-    for (std::size_t k = 0; k < app::Scene::kMultipliers.size(); ++k)
-        if (app::Scene::kMultipliers[k] == value) return Press(scene().multiplierButtons[k]);
+    for (std::size_t k = 0; k < app::MultiplierBarView::kMultipliers.size(); ++k)
+        if (app::MultiplierBarView::kMultipliers[k] == value) return Press(scene().multiplierBar.buttons[k]);
     return false;
 }
 
 bool GameFixture::PressSpeed(int value) {
-    for (std::size_t k = 0; k < app::Scene::kSpeeds.size(); ++k)
-        if (app::Scene::kSpeeds[k] == value) return Press(scene().speedButtons[k]);
+    for (std::size_t k = 0; k < app::SpeedBarView::kSpeeds.size(); ++k)
+        if (app::SpeedBarView::kSpeeds[k] == value) return Press(scene().speedBar.buttons[k]);
     return false;
 }
 

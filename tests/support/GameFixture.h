@@ -66,13 +66,13 @@ public:
     bool PressMultiplier(int value);  // the buy-multiplier button of that value
     bool PressSpeed(int value);       // the game-speed button of that value
     bool PressUnlock(int k) { return Press(rowView(k).unlock); }  // species k's "Build" button
-    bool PressOpenZoo() { return Press(scene().openZooButton); }
+    bool PressOpenZoo() { return Press(scene().openZooSign.openButton); }
     // Test set-up for the simulation's own formulas: no rare animal owned (every game owns two
     // from its start) and no breeding boost (every game has it), with the rates and prices that
     // depend on them recomputed.
     void ClearLastingBonuses();
     // The new game's welcome panel: play (the next species' row and the controls come with it).
-    bool PressPlay() { return Press(scene().welcomePlayButton); }
+    bool PressPlay() { return Press(scene().welcomeScreen.playButton); }
     // Gives species k a population and recomputes its chances, as buying would (test set-up).
     void SetCount(int k, int count);
     // The analytics lines written so far.

@@ -1,0 +1,189 @@
+// The references between features: set once every feature is built, component by component.
+#include "achievements/Achievements.h"
+#include "app/Scene.h"
+#include "interface/Help.h"
+#include "interface/UIManager.h"
+#include "persistence/Notifications.h"
+#include "persistence/SaveLoad.h"
+#include "progression/Boosts.h"
+#include "progression/Challenge.h"
+#include "progression/Events.h"
+#include "progression/RareAnimals.h"
+#include "progression/Trader.h"
+#include "simulation/AnimalUnlock.h"
+#include "simulation/BuyMultiplier.h"
+#include "simulation/GameTime.h"
+#include "simulation/Money.h"
+#include "simulation/OpenZoo.h"
+#include "simulation/Stats.h"
+#include "simulation/UIUpdates.h"
+#include "simulation/UpgradeManager2.h"
+#include "simulation/Visitors.h"
+
+namespace app {
+
+void Scene::WireReferences() {
+    WireZooDisplays();
+    WireWelcomeScreen();
+    WireRareAnimals();
+    WireStats();
+    WireSpeciesLists();
+    WireAnimalUnlock();
+    WireSaveLoad();
+    WireGameTime();
+    WireAchievements();
+}
+
+// Money and visitors on the top bar and the visitors area; the open-zoo sign and what it swaps.
+void Scene::WireZooDisplays() {
+    money->cashDisplay = topBar.cashText;
+    money->scienceDisplay = topBar.gemsText;
+    money->prestigePointsDisplay = topBar.fossilsText;
+    visitors->rareAnimals = rareAnimals;
+    openZoo->improvementButton = openZooSign.sign;
+    openZoo->visitors = visitorsArea.area;
+    openZoo->visitorDisplay = visitorsArea.countText->owner();
+    openZoo->visitorRestart = visitors;
+    openZoo->help = help;
+    openZoo->stats = stats;
+    openZoo->uiManager = uiManager;
+    openZoo->uiUpdates = uiUpdates;
+    openZoo->buyMultiplier = multiplierBar.bar;
+}
+
+// What the welcome panel's play button hands out: the next species' row and the controls.
+void Scene::WireWelcomeScreen() {
+    help->animalUnlock = animalUnlock;
+    help->uiManager = uiManager;
+    uiManager->statsButtonObject = statisticsButton->owner();
+}
+
+void Scene::WireRareAnimals() {
+    rareAnimals->saveLoad = saveLoad;
+    rareAnimals->money = money;
+    rareAnimals->boosts = boosts;
+    rareAnimals->uiUpdates = uiUpdates;
+    rareAnimals->trader = trader;
+    rareAnimals->visitors = visitors;
+    rareAnimals->help = help;
+    rareAnimals->stats = stats;
+    rareAnimals->uiManager = uiManager;
+}
+
+void Scene::WireStats() {
+    stats->money = money;
+    stats->trader = trader;
+    stats->rareAnimals = rareAnimals;
+    stats->saveLoad = saveLoad;
+    stats->boosts = boosts;
+    stats->help = help;
+    stats->uiManager = uiManager;
+    stats->events = events;
+    stats->challenge = challenge;
+    stats->species = species;
+    uiUpdates->stats = stats;
+    uiUpdates->rareAnimals = rareAnimals;
+    uiUpdates->animalSummaryMatingRateText = speedBar.matingRateText;
+}
+
+// Everything that walks the species rows.
+void Scene::WireSpeciesLists() {
+    const std::vector<ItemManager*> all = SpeciesItems();
+    money->items = all;
+    stats->animal = all;
+    uiUpdates->animal = all;
+    boosts->animal = all;
+    saveLoad->animal = all;
+    gameTime->animal = all;
+    for (BuyMultiplier* bm : multiplierBar.multipliers) bm->itemManager = all;
+    for (const SpeciesRowView& row : rows) {
+        uiUpdates->animalName.push_back(row.name);
+        boosts->animalSprite.push_back(row.picture->sprite);
+        saveLoad->animalObject.push_back(row.panel);
+        gameTime->textColorChanger.push_back(row.textColorChanger);
+    }
+    // Unlock label k sits on species k's cover; species 39's cover keeps its scene text.
+    for (int k = 0; k < 39; ++k) uiUpdates->animalUnlockName.push_back(rows[k].coverName);
+}
+
+void Scene::WireAnimalUnlock() {
+    animalUnlock->animal = SpeciesItems();
+    for (const SpeciesRowView& row : rows) {
+        animalUnlock->animalObject.push_back(row.pictureObject);
+        animalUnlock->animalPanel.push_back(row.panel);
+        animalUnlock->animalPanelCover.push_back(row.cover);
+    }
+    animalUnlock->help = help;
+    animalUnlock->visitors = visitors;
+    animalUnlock->boosts = boosts;
+    animalUnlock->rareAnimals = rareAnimals;
+    animalUnlock->uiUpdates = uiUpdates;
+    animalUnlock->uiManager = uiManager;
+    animalUnlock->challenge = challenge;
+    animalUnlock->achievements = achievements;
+    animalUnlock->stats = stats;
+    animalUnlock->upgradeManager2 = upgradeManager2;
+    animalUnlock->animalSummaryBlankAnimalPanel = zooList.allSpeciesOwnedPanel;
+}
+
+void Scene::WireSaveLoad() {
+    for (std::size_t k = 0; k < improvements.builds.size(); ++k) {
+        saveLoad->improvement[k] = improvements.builds[k];
+        if (k >= 1) saveLoad->improvementObject[k - 1] = improvements.objects[k];
+    }
+    saveLoad->stats = stats;
+    saveLoad->uiUpdates = uiUpdates;
+    saveLoad->openZoo = openZoo;
+    saveLoad->visitors = visitors;
+    saveLoad->boosts = boosts;
+    saveLoad->trader = trader;
+    saveLoad->achievements = achievements;
+    saveLoad->gameTime = gameTime;
+    saveLoad->animalUnlock = animalUnlock;
+    saveLoad->uiManager = uiManager;
+    saveLoad->rareAnimals = rareAnimals;
+    saveLoad->upgradeManager2 = upgradeManager2;
+    saveLoad->animalToolTips = animalToolTips;
+    saveLoad->challenge = challenge;
+    saveLoad->events = events;
+    saveLoad->notifications = notifications;
+    saveLoad->species = species;
+    saveLoad->audioUnit = audioUnit;
+    saveLoad->money = money;
+    saveLoad->help = help;
+    saveLoad->idlePanel = timeAway.welcomeBackPanel;
+    saveLoad->welcomeScreenPanel = welcomeScreen.panel;
+}
+
+// Time away and the notifications it schedules.
+void Scene::WireGameTime() {
+    notifications->help = help;
+    gameTime->rareAnimals = rareAnimals;
+    gameTime->notifications = notifications;
+    gameTime->saveLoad = saveLoad;
+    gameTime->uiManager = uiManager;
+    gameTime->audioUnit = audioUnit;
+    gameTime->help = help;
+    gameTime->events = events;
+    gameTime->stats = stats;
+}
+
+void Scene::WireAchievements() {
+    Achievements* a = achievements;
+    a->stats = stats;
+    a->help = help;
+    a->rareAnimals = rareAnimals;
+    a->money = money;
+    a->animal = SpeciesItems();
+    a->drinks = improvements.builds[1];
+    a->monkeyApocalypseEndImprovement = improvements.builds[21];
+    boosts->achievements = a;
+    challenge->achievements = a;
+    events->achievements = a;
+    rareAnimals->achievements = a;
+    trader->achievements = a;
+    uiManager->achievements = a;
+    upgradeManager2->achievements = a;
+}
+
+}  // namespace app

@@ -1,0 +1,52 @@
+#include "app/scene/AchievementDisplay.h"
+
+#include "achievements/Achievements.h"
+#include "app/scene/Drawing.h"
+#include "simulation/SpeciesTable.h"
+
+namespace app {
+
+namespace {
+
+// A species' achievements show the species, each goal family its own sign.
+void SetSlotPictures(Achievements& a) {
+    for (int k = 0; k < 40; ++k)
+        for (int t = 0; t < 3; ++t)
+            a.achievementSprite[static_cast<std::size_t>(Achievements::SpeciesAchievementSlot(k, t))] =
+                kSpeciesTable[static_cast<std::size_t>(k)].picture;
+    const char* familySprites[13] = {"emoji:💰", "emoji:🤝", "emoji:🐾", "emoji:⬆️", "emoji:🎡", "emoji:⚡", "emoji:⏳",
+                                     "emoji:🥚", "emoji:🏷️", "emoji:🏛️", "emoji:🎟️", "emoji:🦄", "emoji:🦴"};
+    for (int f = 0; f < 13; ++f)
+        for (int t = 0; t < 7; ++t)
+            a.achievementSprite[static_cast<std::size_t>(Achievements::FamilyAchievementSlot(f, t))] = familySprites[f];
+    a.mysteryAchievementSprite = {"emoji:🤖", "emoji:🌍", "emoji:🪲", "emoji:🏝️"};
+    a.unknownAchievementSprite = "emoji:❓";
+}
+
+}  // namespace
+
+AchievementDisplayView BuildAchievementDisplay(platform::ScreenObject& root, const TopBarView& topBar,
+                                               Achievements& a) {
+    SetSlotPictures(a);
+    AchievementDisplayView v;
+    v.toast = Box(&root, "AchievementDisplay", {0.0f, 640.0f}, {900.0f, 200.0f}, kPanel);
+    a.achievementDisplayPanel = v.toast;
+    a.achievementDisplay = v.toast->AddAnimator();
+    v.image = Box(v.toast, "AchievementImage", {-350.0f, 0.0f}, {150.0f, 150.0f}, kWhite);
+    a.achievementImage = v.image;
+    v.title = Label(v.toast, "Title", {90.0f, 45.0f}, {680.0f, 70.0f}, "", 42.0f);
+    a.achievementTitleDisplay = v.title;
+    v.description = Label(v.toast, "Description", {90.0f, -35.0f}, {680.0f, 90.0f}, "", 34.0f);
+    a.achievementDescriptionDisplay = v.description;
+    v.toast->SetActive(false);
+    a.eventImage = a.achievementImage;
+    a.GetImages();
+
+    v.rewardIcon =
+        Icon(topBar.bar, "AchievementAvailableIcon", {520.0f, 30.0f}, {44.0f, 44.0f}, "emoji:🎁")->owner();
+    a.achievementAvailableIcon = v.rewardIcon;
+    v.rewardIcon->SetActive(false);
+    return v;
+}
+
+}  // namespace app

@@ -1,0 +1,635 @@
+// Missing wiring is found, not silent: once the scene is built, every screen object and component a
+// view holds is there, and every scene reference of every component is set. The references of
+// features not built yet are named with their reason; they must still be empty, so that the lists
+// stay exact (a feature that lands moves its references from the waiting list to the needed one).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "achievements/Achievements.h"
+#include "interface/Help.h"
+#include "interface/UIManager.h"
+#include "persistence/Notifications.h"
+#include "persistence/SaveLoad.h"
+#include "progression/Boosts.h"
+#include "progression/Challenge.h"
+#include "progression/Events.h"
+#include "progression/RareAnimals.h"
+#include "progression/Trader.h"
+#include "simulation/AnimalUnlock.h"
+#include "simulation/Build.h"
+#include "simulation/BuyMultiplier.h"
+#include "simulation/BuySell.h"
+#include "simulation/GameTime.h"
+#include "simulation/ItemManager.h"
+#include "simulation/Money.h"
+#include "simulation/OpenZoo.h"
+#include "simulation/SpeedControl.h"
+#include "simulation/Stats.h"
+#include "simulation/TextColorChanger.h"
+#include "simulation/UIUpdates.h"
+#include "simulation/UpgradeManager2.h"
+#include "simulation/Visitors.h"
+#include "support/GameFixture.h"
+
+using testing_support::FixtureOptions;
+using testing_support::GameFixture;
+
+namespace {
+
+// The checks of one component's references; each failure names the reference.
+class Wiring {
+public:
+    explicit Wiring(std::string component) : component_(std::move(component)) {}
+
+    void Need(const char* field, const void* reference) {
+        EXPECT_NE(reference, nullptr) << component_ << "." << field << " is not set";
+    }
+    template <class List>
+    void NeedAll(const char* field, const List& list, std::size_t size) {
+        ASSERT_EQ(list.size(), size) << component_ << "." << field;
+        for (std::size_t k = 0; k < list.size(); ++k)
+            EXPECT_NE(list[k], nullptr) << component_ << "." << field << "[" << k << "] is not set";
+    }
+    // Exactly the entries `set` allows are set.
+    template <class List, class Set>
+    void NeedWhere(const char* field, const List& list, std::size_t size, Set set) {
+        ASSERT_EQ(list.size(), size) << component_ << "." << field;
+        for (std::size_t k = 0; k < list.size(); ++k)
+            EXPECT_EQ(list[k] != nullptr, set(static_cast<int>(k)))
+                << component_ << "." << field << "[" << k << "]" << (list[k] ? " is set" : " is not set");
+    }
+    void Waits(const char* field, const void* reference, const char* feature) {
+        EXPECT_EQ(reference, nullptr) << component_ << "." << field << " is set, but waits for " << feature
+                                      << ": move it to the needed references";
+    }
+    template <class List>
+    void WaitsAll(const char* field, const List& list, const char* feature) {
+        for (std::size_t k = 0; k < list.size(); ++k) Waits(field, list[k], feature);
+    }
+
+private:
+    std::string component_;
+};
+
+#define NEED(field) w.Need(#field, c.field)
+#define NEED_ALL(field, size) w.NeedAll(#field, c.field, size)
+#define NEED_WHERE(field, size, set) w.NeedWhere(#field, c.field, size, set)
+#define WAITS(field, feature) w.Waits(#field, c.field, feature)
+#define WAITS_ALL(field, feature) w.WaitsAll(#field, c.field, feature)
+
+bool InCatalogue(int k) { return RareAnimals::InCatalogue(k); }
+bool CoveredSpecies(int k) { return k >= 1; }  // species 0 is owned from the first zoo on: no unlock cover
+
+const char* const kSideGame = "the side game";
+const char* const kAchievementsPanel = "the achievements panel";
+
+// The whole game with the developer option, built but not started.
+GameFixture BuiltScene() { return GameFixture(FixtureOptions{.startUp = false, .developer = true}); }
+
+void CheckMoneyAndVisitors(const app::Scene& s) {
+    {
+        Wiring w("money");
+        const Money& c = *s.money;
+        NEED(cashDisplay);
+        NEED(scienceDisplay);
+        NEED(prestigePointsDisplay);
+        NEED_ALL(items, 40);
+    }
+    {
+        Wiring w("visitors");
+        const Visitors& c = *s.visitors;
+        NEED(rareAnimals);
+        NEED(VisitorsDisplay);
+        NEED(VisitorsDisplay2);
+    }
+    {
+        Wiring w("openZoo");
+        const OpenZoo& c = *s.openZoo;
+        NEED(improvementButton);
+        WAITS(improvementButton2, "the improvements panel's button");
+        WAITS(improvementPanel, "the improvements panel");
+        NEED(visitors);
+        WAITS(visitorIcon, "the zoo background scene");
+        NEED(visitorDisplay);
+        NEED(visitorRestart);
+        NEED(help);
+        NEED(stats);
+        NEED(uiManager);
+        NEED(uiUpdates);
+        NEED(buyMultiplier);
+        WAITS(bottomPanelButton2, "the bottom bar's improvements button");
+    }
+}
+
+void CheckStatsLines(const Stats& c, Wiring& w) {
+    NEED(SpeciesOwnedDisplay);
+    NEED(matingRateDisplay);
+    NEED(tradeCountDisplay);
+    NEED(tradeGemsDisplay);
+    NEED(tradeCashDisplay);
+    NEED(totalAnimalsDisplay);
+    NEED(totalAnimalValueDisplay);
+    NEED(improvementValueDisplay);
+    NEED(upgradeValueDisplay);
+    NEED(totalZooValueDisplay);
+    NEED(zooAgeDisplay);
+    NEED(zooStartDisplay);
+    NEED(incomePerSecAnimalTotalDisplay);
+    NEED(visitorsTotalIncomeDisplay);
+    NEED(totalVisitorsDisplay);
+    NEED(visitorIncomeDisplay);
+    NEED(incomePerVisitorDisplay);
+    NEED(maxIdleTimeDisplay);
+    NEED(nextDailyGiftDisplay);
+    NEED(nextEventDisplay);
+    NEED(freeGiftDisplay);
+    NEED(freeAdGiftDisplay);
+    NEED(freeGiftCountDisplay);
+    NEED(freeGiftTotalValueDisplay);
+    NEED(freeGiftTotalValueGemDisplay);
+    NEED(zoosSoldDisplay);
+    NEED(currentZooStartDateDisplay);
+    NEED(currentZooAgeDisplay);
+    NEED(animalsBornDisplay);
+    NEED(animalsDeadDisplay);
+    NEED(animalsBoughtDisplay);
+    NEED(animalsSoldDisplay);
+    NEED(mostSpeciesOwnedDisplay);
+    NEED(tradesCancelledDisplay);
+    NEED(ShinigamiTotalCashEarned);
+    NEED(shinigamiTotalCashEarnedObject);
+    NEED(combinedZoosValueText);
+    NEED(rareAnimalsOwned);
+    NEED(totalFossilsEarned);
+    NEED(speciesUnlockedCountTotal);
+    NEED(zooChallengesCompleteText);
+    NEED(zooChallengeBestTierText);
+    NEED(zooChallengeTimeUntilNextText);
+    NEED(statsPanel1);
+    WAITS_ALL(pastZooTextPanel, "the statistics panel's past-zoos tab");
+    WAITS_ALL(pastZooValueText, "the statistics panel's past-zoos tab");
+    WAITS_ALL(pastZooDateText, "the statistics panel's past-zoos tab");
+}
+
+void CheckStatsSale(const Stats& c, Wiring& w) {
+    WAITS(sellZooValueDisplay, "a sell-panel line no built operation writes");
+    NEED(sellZooCurrentValueDisplay);
+    NEED(sellZooButton);
+    NEED(sellZooRequirementText);
+    WAITS(sellZooPriceText, "a sell-panel line no built operation writes");
+    NEED(tradeGemsForFossilsButton);
+    NEED(tradeGemsForFossilsAmountText);
+    NEED(sellZooCurrentValueText);
+    NEED(sellZooFossilAmountText);
+    NEED(tRexBonusText);
+    NEED(totalSellZooFossilAmountText);
+    NEED(tRexBonusTextObject);
+    NEED(totalSellZooFossilAmountTextObject);
+    NEED(tRexBonusTextObject2);
+    NEED(totalSellZooFossilAmountTextObject2);
+    NEED(sellZooForFossilsCheckText);
+    NEED(sellZooChallengeActiveText);
+    NEED(sellZooPanel);
+    NEED(sellZooAreYouSurePanel);
+    NEED(tradeGemsForFossilsAreYouSurePanel);
+}
+
+void CheckStatsSideGame(const Stats& c, Wiring& w) {
+    WAITS(weightSummaryDisplay, kSideGame);
+    WAITS(sacrificeToggleDisplay, kSideGame);
+    WAITS(weightSummarySlider, kSideGame);
+    WAITS(weightSummarySliderObject, kSideGame);
+    WAITS(sacrificeToggleObject, kSideGame);
+    WAITS(cthulhuBottomPanelButton, kSideGame);
+    WAITS(bottomPanel, kSideGame);
+    WAITS(cthulhuPanel, kSideGame);
+    WAITS(sacrificeText, kSideGame);
+    WAITS(sacrificePrice, kSideGame);
+    WAITS(animalSellImage, kSideGame);
+    WAITS(sacrificeButtonImage, kSideGame);
+    WAITS(CthulhuLevelUpButton, kSideGame);
+    WAITS(CthulhuGemClaimButton, kSideGame);
+    WAITS(CthulhuLevelText, kSideGame);
+    WAITS(weightSlider, kSideGame);
+    WAITS(weightDisplay, kSideGame);
+    WAITS(gemSlider, kSideGame);
+    WAITS(gemTimeLeftText, kSideGame);
+    WAITS(cthulhuGemsAvailableText, kSideGame);
+    WAITS(gemRateText, kSideGame);
+    WAITS(gemMaxText, kSideGame);
+    WAITS(bestAnimalText, kSideGame);
+    WAITS(zoosSoldRequiredToUpgrade, kSideGame);
+    WAITS(moreZoosSoldRequiredObject, kSideGame);
+    WAITS_ALL(cthulhuTransform, kSideGame);
+    WAITS(cthulhuBottomIconBlack, kSideGame);
+    WAITS(cthulhuBottomIconOrange, kSideGame);
+    WAITS(cthulhuLevelUpText, kSideGame);
+    WAITS(gameEndPanel, kSideGame);
+    WAITS(cthulhuImageObject, kSideGame);
+}
+
+void CheckStats(const app::Scene& s) {
+    Wiring w("stats");
+    const Stats& c = *s.stats;
+    NEED_ALL(animal, 40);
+    NEED(money);
+    NEED(trader);
+    NEED(rareAnimals);
+    NEED(saveLoad);
+    NEED(boosts);
+    NEED(help);
+    NEED(uiManager);
+    NEED(events);
+    NEED(challenge);
+    NEED(species);
+    CheckStatsLines(c, w);
+    CheckStatsSale(c, w);
+    CheckStatsSideGame(c, w);
+}
+
+void CheckUIUpdates(const app::Scene& s) {
+    Wiring w("uiUpdates");
+    const UIUpdates& c = *s.uiUpdates;
+    const char* const background = "the zoo background scene";
+    NEED_ALL(animal, 40);
+    NEED_ALL(animalName, 40);
+    // Unlock label k sits on species k's cover: none for species 0, and species 39's keeps its text.
+    NEED_WHERE(animalUnlockName, 39, CoveredSpecies);
+    NEED(stats);
+    NEED(rareAnimals);
+    NEED(animalSummaryMatingRateText);
+    WAITS_ALL(animalBGButtonObject, background);
+    w.WaitsAll("bg* (the scenery)", c.BGScenery(), background);
+    WAITS_ALL(rareAnimalBGImage, background);
+}
+
+void CheckRareAnimals(const app::Scene& s) {
+    Wiring w("rareAnimals");
+    const RareAnimals& c = *s.rareAnimals;
+    NEED(saveLoad);
+    NEED(money);
+    NEED(boosts);
+    NEED(uiUpdates);
+    NEED(trader);
+    NEED(visitors);
+    NEED(help);
+    NEED(stats);
+    NEED(uiManager);
+    NEED(achievements);
+    // The list has a row for each catalogue animal only.
+    NEED_WHERE(animalPanelObject, 20, InCatalogue);
+    NEED_WHERE(animalImage, 20, InCatalogue);
+    NEED_WHERE(animalNameText, 20, InCatalogue);
+    NEED_WHERE(levelText, 20, InCatalogue);
+    NEED_WHERE(currentBenefitText, 20, InCatalogue);
+    NEED_WHERE(upgradeCostText, 20, InCatalogue);
+    NEED_WHERE(upgradeButton, 20, InCatalogue);
+    WAITS(werewolfBonusObject, "the Werewolf's night bonus");
+    WAITS(werewolfBonusText, "the Werewolf's night bonus");
+    WAITS(werewolfBonusToolTipText, "the Werewolf's night bonus");
+    NEED(dontOwnAnyRareAnimalsTextObject);
+    NEED(detailPanelLevel);
+    NEED(detailPanelMaxLevel);
+    NEED(detailPanelCurrentBenefit);
+    NEED(detailPanelBenefitPerUpgrade);
+    NEED(detailPanelAnimalDescription);
+    NEED(detailPanelAnimalName);
+    NEED(detailPanelRarity);
+    NEED(detailPanelImage);
+    NEED(permUpgradePanel1);
+    NEED(rareAnimalDetailPanel);
+}
+
+void CheckProgression(const app::Scene& s) {
+    {
+        Wiring w("challenge");
+        const Challenge& c = *s.challenge;
+        NEED(achievements);
+        WAITS_ALL(animalSummaryBadgeObject, "the animal summary's challenge badges");
+        WAITS_ALL(animalSummaryBadgeText, "the animal summary's challenge badges");
+    }
+    {
+        Wiring w("events");
+        const Events& c = *s.events;
+        NEED(achievements);
+        WAITS(escapeAnimalTopButtonObject, "escaped animals");
+        WAITS_ALL(escapedAnimalObject, "escaped animals");
+    }
+    {
+        Wiring w("trader");
+        const Trader& c = *s.trader;
+        const char* const post = "the trading post panel";
+        NEED(achievements);
+        WAITS(tradeBottomButton1, post);
+        WAITS(tradeBottomButton2, post);
+        WAITS(tradePanelCover1, post);
+        WAITS(tradePanelCover2, post);
+        WAITS(tradePanelCover3, post);
+        WAITS(tradePanel1, post);
+        WAITS(tradePanel2, post);
+        WAITS(tradePanel3, post);
+        WAITS(tradeUnlock2, post);
+        WAITS(tradeUnlock3, post);
+    }
+    {
+        Wiring w("upgradeManager2");
+        const UpgradeManager2& c = *s.upgradeManager2;
+        NEED(achievements);
+    }
+}
+
+void CheckBoosts(const app::Scene& s) {
+    Wiring w("boosts");
+    const Boosts& c = *s.boosts;
+    const char* const panel = "the boosts panel";
+    NEED(achievements);
+    NEED_ALL(animal, 40);
+    EXPECT_EQ(c.animalSprite.size(), 40u) << "boosts.animalSprite";
+    WAITS(matingBoostDisplay, panel);
+    WAITS(matingBoostText, panel);
+    WAITS(matingBoostTime, panel);
+    WAITS(matingButtonText, panel);
+    WAITS(matingBoostButton, panel);
+    WAITS(visitorsBoostText, panel);
+    WAITS(visitorBoostTime, panel);
+    WAITS(visitorButtonText1, panel);
+    WAITS(visitorButtonText2, panel);
+    WAITS(visitorBoostButton, panel);
+    WAITS(animalBoostText, panel);
+    WAITS(animalBoostTime, panel);
+    WAITS(animalButtonText1, panel);
+    WAITS(animalButtonText2, panel);
+    WAITS(animalBoostButton, panel);
+    WAITS(visitorsBoostDisplay, panel);
+    WAITS(animalBoostDisplay, panel);
+    WAITS(animalBoostImage, panel);
+}
+
+void CheckInterface(const app::Scene& s) {
+    {
+        Wiring w("help");
+        const Help& c = *s.help;
+        WAITS(prestigeDisplay, "the tutorial's fossil counter");
+        WAITS(textBox12, "the mascot's help panel");
+        WAITS(textBox13, "the mascot's help panel");
+        NEED(welcomeScreenPanel);
+        NEED(animalUnlock);
+        NEED(uiManager);
+    }
+    {
+        Wiring w("uiManager");
+        const UIManager& c = *s.uiManager;
+        NEED(achievements);
+        NEED(sellZooPanel);
+        WAITS_ALL(bottomPanelButton, "the bottom bar's panel toggles");
+        WAITS(achievementButtonObject, kAchievementsPanel);
+        NEED(statsButtonObject);
+    }
+    {
+        Wiring w("notifications");
+        const Notifications& c = *s.notifications;
+        NEED(help);
+    }
+}
+
+void CheckAnimalUnlock(const app::Scene& s) {
+    Wiring w("animalUnlock");
+    const AnimalUnlock& c = *s.animalUnlock;
+    NEED_ALL(animal, 40);
+    NEED_ALL(animalObject, 40);
+    NEED_ALL(animalPanel, 40);
+    NEED_WHERE(animalPanelCover, 40, CoveredSpecies);
+    NEED(help);
+    NEED(visitors);
+    NEED(boosts);
+    NEED(rareAnimals);
+    NEED(uiUpdates);
+    NEED(uiManager);
+    NEED(challenge);
+    NEED(achievements);
+    NEED(stats);
+    NEED(upgradeManager2);
+    NEED(animalSummaryBlankAnimalPanel);
+}
+
+void CheckSaveLoad(const app::Scene& s) {
+    Wiring w("saveLoad");
+    const SaveLoad& c = *s.saveLoad;
+    const char* const settings = "the settings panel";
+    const char* const bars = "the multiplier bars' selection pictures";
+    NEED(uiUpdates);
+    NEED(openZoo);
+    NEED(visitors);
+    NEED(boosts);
+    NEED(trader);
+    NEED(achievements);
+    NEED(gameTime);
+    NEED(animalUnlock);
+    NEED(uiManager);
+    NEED(rareAnimals);
+    NEED(upgradeManager2);
+    NEED(animalToolTips);
+    NEED(challenge);
+    NEED(events);
+    NEED(notifications);
+    NEED(species);
+    NEED_ALL(animal, 40);
+    NEED_ALL(animalObject, 40);
+    NEED_ALL(improvement, 23);
+    NEED_ALL(improvementObject, 22);
+    NEED(audioUnit);
+    NEED(stats);
+    NEED(welcomeScreenPanel);
+    NEED(idlePanel);
+    WAITS(musicMuteButton, settings);
+    WAITS(soundMuteButton, settings);
+    WAITS(batterySaverToggle, settings);
+    WAITS(disableCommentsToggle, settings);
+    NEED(money);
+    NEED(help);
+    for (const void* image : {c.mult1ximage, c.mult10ximage, c.mult100ximage, c.mult1000ximage, c.mult1xLargeimage,
+                              c.mult10xLargeimage, c.mult100xLargeimage, c.mult1000xLargeimage,
+                              c.mult10000xLargeimage, c.mult100000xLargeimage})
+        w.Waits("mult*image", image, bars);
+    WAITS(dailyGiftIcon, "the gift icons");
+    WAITS(adGiftIcon, "the gift icons");
+    WAITS(giftIcon, "the gift icons");
+    NEED(backupSaveDateDisplay);
+    NEED(restoreSavePanel);
+    NEED(restoreSaveConfirmPanel);
+    NEED(backupSaveButton);
+    NEED(failedToSavePanel);
+    NEED(failedToLoadPanel);
+    NEED(GDPRPanel);
+    NEED(updateNotesPanel);
+}
+
+void CheckGameTime(const app::Scene& s) {
+    Wiring w("gameTime");
+    const GameTime& c = *s.gameTime;
+    NEED(idleTimeDisplay);
+    NEED(visitorIdleIncomeText);
+    NEED_ALL(animal, 40);
+    NEED(rareAnimals);
+    NEED(notifications);
+    NEED(idlePanel);
+    WAITS(idlePanelBackground, "the welcome-back panel's slide");
+    NEED(saveLoad);
+    NEED(uiManager);
+    NEED(audioUnit);
+    NEED(help);
+    NEED_ALL(textColorChanger, 40);
+    NEED(events);
+    NEED(stats);
+    NEED(cheaterText);
+    NEED(idlePanelButtonText);
+    NEED(idlePanelIdleTimeText);
+}
+
+void CheckAchievements(const app::Scene& s) {
+    Wiring w("achievements");
+    const Achievements& c = *s.achievements;
+    NEED(achievementDescriptionDisplay);
+    WAITS(achievementDescriptionDisplay2, "nothing: no operation uses it");
+    WAITS(achievementCountDisplay, kAchievementsPanel);
+    WAITS(achievementNextRewardDisplay, kAchievementsPanel);
+    WAITS(achievementRewardButtonDisplay, kAchievementsPanel);
+    NEED(achievementTitleDisplay);
+    WAITS(achievementRewardPopupTextDisplay, kAchievementsPanel);
+    WAITS_ALL(animalText, kAchievementsPanel);
+    WAITS_ALL(goalText, kAchievementsPanel);
+    NEED(stats);
+    NEED(help);
+    NEED(achievementDisplay);
+    NEED(achievementDisplayPanel);
+    NEED(rareAnimals);
+    NEED_ALL(animal, 40);
+    WAITS(rewardButton, kAchievementsPanel);
+    NEED(achievementAvailableIcon);
+    NEED(drinks);
+    NEED(achievementImage);
+    NEED(eventImage);
+    NEED(myImageComponent);
+    WAITS_ALL(mysteryAchievementImage, kAchievementsPanel);
+    WAITS_ALL(mysteryAchievementTitle, kAchievementsPanel);
+    WAITS_ALL(mysteryAchievementDescription, kAchievementsPanel);
+    NEED(money);
+    WAITS_ALL(animalImage, kAchievementsPanel);
+    WAITS_ALL(animalPanel, kAchievementsPanel);
+    WAITS_ALL(goalImage, kAchievementsPanel);
+    WAITS(progressBarTotalAchievements, kAchievementsPanel);
+    WAITS_ALL(progressBarAnimal, kAchievementsPanel);
+    WAITS_ALL(star, kAchievementsPanel);
+    WAITS_ALL(starGoals, kAchievementsPanel);
+    WAITS_ALL(progressBarGoal, kAchievementsPanel);
+    NEED(monkeyApocalypseEndImprovement);
+}
+
+void CheckSpeciesRow(const app::SpeciesRowView& row, int k) {
+    const std::string at = "[" + std::to_string(k) + "]";
+    {
+        Wiring w("rows" + at + ".item");
+        const ItemManager& c = *row.item;
+        NEED(countDisplay);
+        NEED(birthRateDisplay);
+        NEED(deathRateDisplay);
+        NEED(costDisplay);
+        NEED(sellPriceDisplay);
+        NEED(birthRateEventBoostDisplay);
+        NEED(deathRateEventBoostDisplay);
+        NEED(rareAnimals);
+        NEED(stats);
+        NEED(challenge);
+        NEED(events);
+        NEED(species);
+        NEED(textColorChanger);
+        NEED(birthBoostText);
+        NEED(deathBoostText);
+        NEED(uiUpdates);
+    }
+    {
+        Wiring w("rows" + at + ".textColorChanger");
+        const TextColorChanger& c = *row.textColorChanger;
+        NEED(rareAnimals);
+        NEED(uiManager);
+    }
+    {
+        Wiring w("rows" + at + ".buySell");
+        const BuySell& c = *row.buySell;
+        NEED(itemManager);
+        NEED(stats);
+        NEED(money);
+        NEED(rareAnimals);
+        NEED(uiUpdates);
+    }
+}
+
+void CheckBarsAndImprovements(const app::Scene& s) {
+    for (std::size_t k = 0; k < s.speedBar.controls.size(); ++k) {
+        Wiring w("speedBar.controls[" + std::to_string(k) + "]");
+        const SpeedControl& c = *s.speedBar.controls[k];
+        NEED(boosts);
+    }
+    for (std::size_t k = 0; k < s.multiplierBar.multipliers.size(); ++k) {
+        Wiring w("multiplierBar.multipliers[" + std::to_string(k) + "]");
+        const BuyMultiplier& c = *s.multiplierBar.multipliers[k];
+        NEED_ALL(itemManager, 40);
+        NEED(help);
+        NEED(stats);
+    }
+    for (std::size_t k = 0; k < s.improvements.builds.size(); ++k) {
+        Wiring w("improvements.builds[" + std::to_string(k) + "]");
+        const ::Build& c = *s.improvements.builds[k];
+        NEED(costDisplay);
+        NEED(levelDisplay);
+        NEED(benefitDisplay);
+    }
+}
+
+#undef NEED
+#undef NEED_ALL
+#undef NEED_WHERE
+#undef WAITS
+#undef WAITS_ALL
+
+}  // namespace
+
+TEST(SceneWiring, EveryViewHoldsWhatItsBuilderMade) {
+    GameFixture game = BuiltScene();
+    // Left empty by the builders on purpose: species 0 has no unlock cover, and the rare-animals list
+    // has no row (so no picture button) off the catalogue.
+    std::set<std::string> expectedEmpty = {"rows[0].cover", "rows[0].coverName", "rows[0].coverPrice",
+                                           "rows[0].unlock"};
+    for (int k = 0; k < RareAnimals::kCount; ++k)
+        if (!RareAnimals::InCatalogue(k)) expectedEmpty.insert("rareAnimalsPanel.detailButtons[" + std::to_string(k) + "]");
+    std::set<std::string> empty;
+    std::size_t visited = 0;
+    game.scene().ForEachReference([&](const std::string& name, const void* reference) {
+        ++visited;
+        if (!reference) empty.insert(name);
+    });
+    EXPECT_EQ(empty, expectedEmpty);
+    EXPECT_GT(visited, 40u * 22u) << "every species row's references are visited";
+}
+
+TEST(SceneWiring, EveryComponentReferenceIsSet) {
+    GameFixture game = BuiltScene();
+    const app::Scene& s = game.scene();
+    CheckMoneyAndVisitors(s);
+    CheckStats(s);
+    CheckUIUpdates(s);
+    CheckRareAnimals(s);
+    CheckProgression(s);
+    CheckBoosts(s);
+    CheckInterface(s);
+    CheckAnimalUnlock(s);
+    CheckSaveLoad(s);
+    CheckGameTime(s);
+    CheckAchievements(s);
+    CheckBarsAndImprovements(s);
+    for (int k = 0; k < 40; ++k) CheckSpeciesRow(s.rows[static_cast<std::size_t>(k)], k);
+}
