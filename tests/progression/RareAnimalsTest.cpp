@@ -228,7 +228,7 @@ TEST(RareAnimals, UnownedWerewolfDetailShowsItsNeutralValue) {
     RareAnimals& rare = *game.scene().rareAnimals;
     const std::string line = " mating speed for all animals between 6PM and 6AM";
     // Its row is hidden while it is not owned; the panel opens for it as an offer's would.
-    EXPECT_FALSE(game.Press(game.scene().rareAnimalDetailButtons[11]));
+    EXPECT_FALSE(game.Press(game.scene().rareAnimalsPanel.detailButtons[11]));
     IntSelect::rareAnimalInt = 11;
     rare.RareAnimalDetailPanelUpdate();
     EXPECT_EQ(rare.detailPanelAnimalName->text, "Werewolf");
@@ -237,8 +237,8 @@ TEST(RareAnimals, UnownedWerewolfDetailShowsItsNeutralValue) {
     // Owned, the line tells the night value by day too.
     Own(game, 11, 1);
     rare.currentBenefit[11] = 1.0f;  // the daytime factor in force, as the night-bonus loop sets it
-    game.Press(game.scene().rareAnimalsButton);
-    ASSERT_TRUE(game.Press(game.scene().rareAnimalDetailButtons[11]));
+    game.Press(game.scene().bottomBar.rareAnimalsButton);
+    ASSERT_TRUE(game.Press(game.scene().rareAnimalsPanel.detailButtons[11]));
     EXPECT_EQ(rare.detailPanelCurrentBenefit->text, "x2.0" + line);
 }
 

@@ -194,7 +194,7 @@ TEST(Statistics, ChallengeLinesShowEveryDigitOfTheirWholeNumbers) {
         game.scene().challenge->bestChallengeTier = c.bestTier;
         EXPECT_TRUE(game.PressPlay());
         EXPECT_TRUE(game.Press(game.scene().statisticsButton));
-        const auto& line = game.scene().statisticsLines;
+        const auto& line = game.scene().statistics.lines;
         EXPECT_EQ(line.at("zooChallengesCompleteText")->text, c.completedText);
         EXPECT_EQ(line.at("zooChallengeBestTierText")->text, c.bestTierText);
     }
