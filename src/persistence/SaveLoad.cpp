@@ -12,6 +12,7 @@
 #include "interface/UIManager.h"
 #include "persistence/Notifications.h"
 #include "persistence/PlayerData.h"
+#include "persistence/SaveLibraryName.h"
 #include "platform/Attribution.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -483,8 +484,7 @@ void SaveLoad::Save() {
         CopyToRecord(record);
         // The library name the record's class names is a setting; "Pellbrook" when none is set.
         platform::nrbf::WriteOptions options;
-        if (std::string library = platform::Settings::Get("save.libraryName"); !library.empty())
-            options.libraryName = std::move(library);
+        options.libraryName = persistence::SaveLibraryName();
         const std::vector<std::uint8_t> bytes = persistence::WritePlayerData(record, options);
         // Written to a temporary file and renamed over the old one: a crash or a full disk
         // mid-save never destroys the previous file.
