@@ -273,7 +273,7 @@ void SaveLoad::OnApplicationQuit() {
 
 void SaveLoad::WriteSaveTime() {
     platform::Prefs::SetString("sysString", std::to_string(DateTime::Now().ToBinary()));
-    if (!platform::Prefs::Save()) platform::Log::Warning("Preferences could not be written");
+    platform::Prefs::Save();  // a failure is logged by the store
 }
 
 void SaveLoad::CopyToRecord(PlayerData& d) {
