@@ -272,7 +272,7 @@ void SaveLoad::OnApplicationQuit() {
 // Saving
 
 void SaveLoad::WriteSaveTime() {
-    platform::Prefs::SetString("sysString", std::to_string(DateTime::Now().ToBinary()));
+    platform::Prefs::SetString("sysString", std::to_string(platform::Clock::RecordedNow().ToBinary()));
     platform::Prefs::Save();  // a failure is logged by the store
 }
 
