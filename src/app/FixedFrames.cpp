@@ -1,9 +1,6 @@
 #include "app/FixedFrames.h"
 
-#include <memory>
-
 #include "platform/Clock.h"
-#include "platform/DateTime.h"
 #include "platform/System.h"
 
 namespace app {
@@ -14,7 +11,7 @@ constexpr float kFixedFrame = 1.0f / 60.0f;
 
 GameConfig FixedFramesConfig(const RunOptions& o) {
     GameConfig config = GameConfigOf(o);
-    config.frameClock = std::make_shared<platform::FrameClock>(platform::DateTime::UtcNow());
+    config.frameClock = platform::FrameClock::StartingAtWallClock();
     return config;
 }
 

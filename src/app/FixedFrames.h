@@ -1,7 +1,8 @@
 #pragma once
 // The runs of fixed 1/60 s frames, as fast as the machine goes: the headless mode and the frames
 // before a screenshot. Their local clock starts at the real time and advances with the frames, so
-// an hour of frames is an hour on the game's clock.
+// an hour of frames is an hour on the game's clock; the save time they record is never later than
+// the wall clock, so the next launch on the same data folder never finds it in the future.
 #include "app/Game.h"
 #include "app/RunOptions.h"
 

@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "platform/DataFolder.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -14,6 +15,7 @@ Game::Game(const GameConfig& config) : config_(config) {
     platform::Files::SetDataFolder(config_.dataDir);
     platform::Settings::Load(PELLBROOK_ASSET_DIR, config_.dataDir);
     platform::Log::SetFile(platform::Files::PathOf("pellbrook.log"));
+    platform::CheckDataFolder();
     platform::Prefs::Load();
     platform::Clock::Set(config_.frameClock);
     platform::Random::SetSource(config_.random);

@@ -12,6 +12,7 @@
 #include "interface/UIManager.h"
 #include "persistence/Notifications.h"
 #include "persistence/PlayerData.h"
+#include "persistence/SaveLibraryName.h"
 #include "platform/Attribution.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -270,8 +271,8 @@ void SaveLoad::OnApplicationQuit() {
 // Saving
 
 void SaveLoad::WriteSaveTime() {
-    platform::Prefs::SetString("sysString", std::to_string(DateTime::Now().ToBinary()));
-    if (!platform::Prefs::Save()) platform::Log::Warning("Preferences could not be written");
+    platform::Prefs::SetString("sysString", std::to_string(platform::Clock::RecordedNow().ToBinary()));
+    platform::Prefs::Save();  // a failure is logged by the store
 }
 
 void SaveLoad::CopyToRecord(PlayerData& d) {
@@ -482,8 +483,7 @@ void SaveLoad::Save() {
         CopyToRecord(record);
         // The library name the record's class names is a setting; "Pellbrook" when none is set.
         platform::nrbf::WriteOptions options;
-        if (std::string library = platform::Settings::Get("save.libraryName"); !library.empty())
-            options.libraryName = std::move(library);
+        options.libraryName = persistence::SaveLibraryName();
         const std::vector<std::uint8_t> bytes = persistence::WritePlayerData(record, options);
         // Written to a temporary file and renamed over the old one: a crash or a full disk
         // mid-save never destroys the previous file.

@@ -1,5 +1,6 @@
 #include "platform/Clock.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -32,7 +33,20 @@ std::int64_t SystemClock::UtcTicks() const {
     return kUnixEpochTicks + since / 100;
 }
 
+DateTime Clock::RecordedNow() { return DateTime(Current().RecordedUtcTicks(), DateTimeKind::Utc).ToLocalTime(); }
+
 FrameClock::FrameClock(DateTime startUtc) : startTicks_(startUtc.Ticks()) {}
+
+std::shared_ptr<FrameClock> FrameClock::StartingAtWallClock() {
+    auto clock = std::make_shared<FrameClock>(DateTime(System().UtcTicks(), DateTimeKind::Utc));
+    clock->boundByWallClock_ = true;
+    return clock;
+}
+
+std::int64_t FrameClock::RecordedUtcTicks() const {
+    const std::int64_t ticks = UtcTicks();
+    return boundByWallClock_ ? std::min(ticks, System().UtcTicks()) : ticks;
+}
 
 std::int64_t FrameClock::UtcTicks() const {
     return startTicks_ + offsetTicks_ + static_cast<std::int64_t>(std::llround(gameTime_ * 1e7));
