@@ -19,6 +19,7 @@
 #include "platform/Log.h"
 #include "platform/NumberText.h"
 #include "platform/Prefs.h"
+#include "platform/SceneHelpers.h"
 #include "platform/System.h"
 #include "progression/Boosts.h"
 #include "progression/Challenge.h"
@@ -43,12 +44,9 @@
 
 using persistence::PlayerData;
 using platform::DateTime;
+using platform::Show;
 
 namespace {
-
-void On(platform::ScreenObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 // A value from the file that must lie in [lo, hi]: out of range takes the nearest valid value.
 // The top values a save may hold for the levels, tiers and indexes it restores.
@@ -225,7 +223,7 @@ void SaveLoad::OnEnable() {
     } else {
         Reset();
     }
-    if (versionNumber <= kVersionSkins && (Stats::speciesOwned > 3 || Stats::zoosSold > 0)) On(updateNotesPanel, true);
+    if (versionNumber <= kVersionSkins && (Stats::speciesOwned > 3 || Stats::zoosSold > 0)) Show(updateNotesPanel, true);
     versionNumber = kCurrentVersion;
     StopRoutine("AutoSave");
     StartRoutine("AutoSave");
@@ -241,14 +239,14 @@ SaveLoad::LaunchState SaveLoad::launchState() const {
 void SaveLoad::TakeLaunchState(const LaunchState& launch) {
     attributionStarted_ = launch.attributionStarted;
     googlePlayServicesInitiated = launch.gameServicesInitiated;
-    On(GDPRPanel, launch.consentPanelShown);
+    Show(GDPRPanel, launch.consentPanelShown);
 }
 
-void SaveLoad::GDPRPopUp() { On(GDPRPanel, true); }
+void SaveLoad::GDPRPopUp() { Show(GDPRPanel, true); }
 
 void SaveLoad::GDPRAccept() {
     GDPRBool = true;
-    On(GDPRPanel, false);
+    Show(GDPRPanel, false);
     StartAttribution();
 }
 
@@ -491,7 +489,7 @@ void SaveLoad::Save() {
         if (!platform::Files::WriteAtomic(saveLocation, bytes)) throw std::runtime_error("write failed");
     } catch (const std::exception&) {
         platform::Log::Info("Save Failed");
-        On(failedToSavePanel, true);
+        Show(failedToSavePanel, true);
         // A broken backup location never stops the main saves: the next save goes to the main file.
         if (saveLocation == BackupPath()) ChangeSaveLocationToNormal();
         return;
@@ -548,7 +546,7 @@ void SaveLoad::LoadFromPersistantDataPath() {
     auto bytes = platform::Files::Read(BackupPath());
     if (!bytes || !persistence::ReadPlayerData(*bytes)) {
         platform::Log::Warning("Load Exception Error, Attempting to load backup");
-        On(failedToLoadPanel, true);
+        Show(failedToLoadPanel, true);
         return;
     }
     restoreBackupRequested = true;
@@ -586,11 +584,11 @@ void SaveLoad::Load() {
         GameTime::cheater = R.cheater;
         if (GameTime::cheater && gameTime) gameTime->CheaterTextActivate();
         platform::System::SetTargetFrameRate(batterySaver ? 30 : 60);
-        On(batterySaverToggle, batterySaver);
+        Show(batterySaverToggle, batterySaver);
         if (batterySaver) uiUpdates->AnimationDisableCheckAtStart();
         OpenZoo::zooIsOpen = R.zooIsOpen;
         OpenZoo::welcomeScreenDone = R.welcomeScreenDone;
-        if (OpenZoo::welcomeScreenDone) On(welcomeScreenPanel, false);
+        if (OpenZoo::welcomeScreenDone) Show(welcomeScreenPanel, false);
         Money::cash = R.cash;
         Money::science = R.science;
         Money::prestigePoints = R.prestigePoints;
@@ -613,17 +611,17 @@ void SaveLoad::Load() {
         if (Help::tutorialEnable || !Help::tutorialDecisionClicked) {
             if (!help->Tutorial1Complete) {
                 help->ResetPanelsDefault();
-                On(welcomeScreenPanel, true);
+                Show(welcomeScreenPanel, true);
             } else if (!help->Tutorial3Complete) {
                 help->StartHelp2Start();
-                if (animalUnlock && animalUnlock->animalPanel.size() > 1) On(animalUnlock->animalPanel[1], true);
+                if (animalUnlock && animalUnlock->animalPanel.size() > 1) Show(animalUnlock->animalPanel[1], true);
             } else if (!help->TutorialCompleted) {
                 help->TutorialEndStart();
             }
         }
         if (help->tutorialSkipped || help->Tutorial3Complete) {
             help->ActivateNormalFeatures();
-            if (animalUnlock && animalUnlock->animalPanel.size() > 1) On(animalUnlock->animalPanel[1], true);
+            if (animalUnlock && animalUnlock->animalPanel.size() > 1) Show(animalUnlock->animalPanel[1], true);
         }
         BuyMultiplier::buyMultiplierUsed = R.buyMultiplierUsed;
 #define X(name) Help::name = R.name;
@@ -652,7 +650,7 @@ void SaveLoad::Load() {
         if (Stats::speciesOwned <= 13) help->HelpCheck1Start();
 
         // Species
-        for (int k = 0; k < Stats::speciesOwned && k < static_cast<int>(animalObject.size()); ++k) On(animalObject[k], true);
+        for (int k = 0; k < Stats::speciesOwned && k < static_cast<int>(animalObject.size()); ++k) Show(animalObject[k], true);
         stats->animalsUnlockedOnce = Checked("animalsUnlockedOnce", R.animalsUnlockedOnce, 0, 40);
         for (std::size_t k = 0; k < stats->animalUnlockedOnce.size(); ++k)
             stats->animalUnlockedOnce[k] = At(R.animalUnlockedOnce, k);
@@ -708,9 +706,9 @@ void SaveLoad::Load() {
         AnimalInitialization();
         if (animalUnlock) {
             for (int j = 2; j <= Stats::speciesOwned && j < static_cast<int>(animalUnlock->animalPanel.size()); ++j)
-                On(animalUnlock->animalPanel[j], true);
+                Show(animalUnlock->animalPanel[j], true);
             for (int j = 1; j < Stats::speciesOwned && j < static_cast<int>(animalUnlock->animalPanelCover.size()); ++j)
-                On(animalUnlock->animalPanelCover[j], false);
+                Show(animalUnlock->animalPanelCover[j], false);
         }
 
         // Rare animals
@@ -751,10 +749,10 @@ void SaveLoad::Load() {
         Visitors::visitorIncomeMultiplier = R.visitorIncomeMultiplier == 0.0f ? 1.0f : R.visitorIncomeMultiplier;
         if (OpenZoo::zooIsOpen) {
             if (openZoo) {
-                On(openZoo->improvementButton, false);
-                On(openZoo->improvementButton2, true);
-                On(openZoo->visitors, true);
-                On(openZoo->visitorDisplay, true);
+                Show(openZoo->improvementButton, false);
+                Show(openZoo->improvementButton2, true);
+                Show(openZoo->visitors, true);
+                Show(openZoo->visitorDisplay, true);
             }
             Stats::improvementsDifferentPurchased = Checked("improvementsDifferentPurchased",
                                                             R.improvementsDifferentPurchased, 0, 23);
@@ -767,7 +765,7 @@ void SaveLoad::Load() {
             IMPROVEMENTS(X)
 #undef X
             for (int k = 0; k < 22; ++k)
-                if (improvement[k] && improvement[k]->count > 0) On(improvementObject[k], true);
+                if (improvement[k] && improvement[k]->count > 0) Show(improvementObject[k], true);
             if (visitors) visitors->VisitorRestart();
             Visitors::visitorIncome = R.visitorIncome;
             Visitors::visitorIncomeBonus = R.visitorIncomeBonus;
@@ -775,8 +773,8 @@ void SaveLoad::Load() {
             Visitors::visitorsBoost = R.visitorsBoost;
             VisitorsFromSaved();
         } else if (openZoo) {
-            On(openZoo->improvementButton, true);
-            On(openZoo->improvementButton2, false);
+            Show(openZoo->improvementButton, true);
+            Show(openZoo->improvementButton2, false);
         }
 
         // Boosts, prices, trading post
@@ -842,27 +840,27 @@ void SaveLoad::Load() {
     trader->tradeStartTime##n = R.tradeStartTime##n;                                            \
     beforeCover;                                                                                \
     if (trader->tradeTimerActive##n) {                                                          \
-        On(trader->tradePanelCover##n, true);                                                   \
-        On(trader->tradePanel##n, false);                                                       \
+        Show(trader->tradePanelCover##n, true);                                                   \
+        Show(trader->tradePanel##n, false);                                                       \
     } else {                                                                                    \
-        On(trader->tradePanel##n, true);                                                        \
-        On(trader->tradePanelCover##n, false);                                                  \
+        Show(trader->tradePanel##n, true);                                                        \
+        Show(trader->tradePanelCover##n, false);                                                  \
         trader->cashReward##n = R.cashReward##n;                                                \
         trader->scienceReward##n = R.gemReward##n;                                              \
         trader->refresh();                                                                      \
     }
             LOAD_TRADE_SLOT(1, TraderUIUpdate,
-                            (On(trader->tradeBottomButton1, false), On(trader->tradeBottomButton2, true)))
+                            (Show(trader->tradeBottomButton1, false), Show(trader->tradeBottomButton2, true)))
             trader->trade2Unlocked = R.trade2Unlocked;
             if (trader->trade2Unlocked) {
                 trader->tradeCount2 = R.tradeCount2;
                 // The second slot opens and shows the third behind its unlock cover.
                 LOAD_TRADE_SLOT(2, TraderUIUpdate2,
-                                (On(trader->tradeUnlock2, false), On(trader->tradePanel3, true)))
+                                (Show(trader->tradeUnlock2, false), Show(trader->tradePanel3, true)))
                 trader->trade3Unlocked = R.trade3Unlocked;
                 if (trader->trade3Unlocked) {
                     trader->tradeCount3 = R.tradeCount3;
-                    LOAD_TRADE_SLOT(3, TraderUIUpdate3, On(trader->tradeUnlock3, false))
+                    LOAD_TRADE_SLOT(3, TraderUIUpdate3, Show(trader->tradeUnlock3, false))
                 }
             }
 #undef LOAD_TRADE_SLOT
@@ -906,7 +904,7 @@ void SaveLoad::Load() {
         for (std::size_t k = 0; k < stats->pastZooSellDate.size(); ++k)
             stats->pastZooSellDate[k] = At(R.pastZooSellDate, k);
         Stats::currentZooStartDate = R.currentZooStartDate;
-        if (Stats::zoosSold > 0) On(help->prestigeDisplay, true);
+        if (Stats::zoosSold > 0) Show(help->prestigeDisplay, true);
         Events::eventFreeAdGiftStartTime = R.eventFreeAdGiftStartTime;
         Events::eventDailyGiftStartTime = R.eventDailyGiftStartTime;
         Events::eventFreeGiftStartTime = R.eventFreeGiftStartTime;
@@ -1021,7 +1019,7 @@ void SaveLoad::Load() {
             if (platform::Files::Rename(path, aside)) platform::Log::Warning("Unreadable save moved to " + aside);
         }
         ChangeSaveLocationToNormal();
-        On(failedToLoadPanel, true);
+        Show(failedToLoadPanel, true);
         if (loadingBackupBool) {
             // The backup does not load either: a new game, the unreadable files left in place.
             if (path == BackupPath()) Reset();
@@ -1036,8 +1034,8 @@ void SaveLoad::Load() {
         return;
     }
     if (loadingBackupBool && path == BackupPath()) {
-        On(restoreSavePanel, false);
-        On(restoreSaveConfirmPanel, true);
+        Show(restoreSavePanel, false);
+        Show(restoreSaveConfirmPanel, true);
         platform::Log::Info("Backup Save Loaded");
     }
 }
@@ -1047,31 +1045,31 @@ void SaveLoad::Load() {
 
 void SaveLoad::BoostReady(platform::ScreenObject* text, platform::ScreenObject* time, platform::Button* button,
                           std::initializer_list<platform::ScreenObject*> buttonTexts) {
-    On(text, false);
-    On(time, false);
+    Show(text, false);
+    Show(time, false);
     if (button) button->interactable = true;
-    for (platform::ScreenObject* o : buttonTexts) On(o, true);
+    for (platform::ScreenObject* o : buttonTexts) Show(o, true);
 }
 
 void SaveLoad::BoostInForce(platform::ScreenObject* text, platform::Text* display, const char* effect,
                             platform::Button* button) {
-    On(text, true);
+    Show(text, true);
     if (display) display->text = effect;
     if (button) button->interactable = false;
 }
 
 void SaveLoad::TradingPostClosedLook() {
     if (!trader) return;
-    On(trader->tradeBottomButton1, true);
-    On(trader->tradeBottomButton2, false);
-    On(trader->tradePanelCover1, false);
-    On(trader->tradePanelCover2, false);
-    On(trader->tradePanelCover3, false);
-    On(trader->tradePanel1, true);
-    On(trader->tradePanel2, true);
-    On(trader->tradePanel3, false);
-    On(trader->tradeUnlock2, true);
-    On(trader->tradeUnlock3, true);
+    Show(trader->tradeBottomButton1, true);
+    Show(trader->tradeBottomButton2, false);
+    Show(trader->tradePanelCover1, false);
+    Show(trader->tradePanelCover2, false);
+    Show(trader->tradePanelCover3, false);
+    Show(trader->tradePanel1, true);
+    Show(trader->tradePanel2, true);
+    Show(trader->tradePanel3, false);
+    Show(trader->tradeUnlock2, true);
+    Show(trader->tradeUnlock3, true);
 }
 
 void SaveLoad::SmallMultiplierBarAtOne() {
@@ -1138,7 +1136,7 @@ void SaveLoad::ImprovementsToStart() {
         b->benefit = 0.0f;
         b->count = 0;
     }
-    for (platform::ScreenObject* o : improvementObject) On(o, false);
+    for (platform::ScreenObject* o : improvementObject) Show(o, false);
     NumberConverter* nc = NumberConverter::Instance();
     for (Build* b : improvement) {
         if (!b) continue;
@@ -1193,8 +1191,8 @@ void SaveLoad::LockTutorialControls() {
     for (int k : {2, 3, 5, 6})
         if (k < static_cast<int>(uiManager->bottomPanelButton.size()) && uiManager->bottomPanelButton[k])
             uiManager->bottomPanelButton[k]->interactable = false;
-    On(uiManager->achievementButtonObject, false);
-    On(uiManager->statsButtonObject, false);
+    Show(uiManager->achievementButtonObject, false);
+    Show(uiManager->statsButtonObject, false);
 }
 
 void SaveLoad::Reset() {
@@ -1210,16 +1208,16 @@ void SaveLoad::Reset() {
     OpenZoo::welcomeScreenDone = false;
     GameTime::cheater = false;
     if (gameTime) gameTime->CheaterTextDeactivate();
-    On(welcomeScreenPanel, true);
-    On(idlePanel, false);
+    Show(welcomeScreenPanel, true);
+    Show(idlePanel, false);
     stats->zooStart = DateTime::Now();
     uiUpdates->UpgradeButtonChangerReset();
     stats->TotalAnimalValueReset();
     Build::maxIdleTime = 7200;
-    On(giftIcon, false);
-    On(adGiftIcon, false);
-    On(dailyGiftIcon, false);
-    On(help->prestigeDisplay, false);
+    Show(giftIcon, false);
+    Show(adGiftIcon, false);
+    Show(dailyGiftIcon, false);
+    Show(help->prestigeDisplay, false);
     help->ResetPanelsDefault();
     Help::tutorialEnable = false;
     help->Tutorial1Complete = help->Tutorial2Complete = help->Tutorial3Complete = help->TutorialCompleted = false;
@@ -1227,8 +1225,8 @@ void SaveLoad::Reset() {
     help->tutorialSkipped = help->upgradeClicked = false;
     help->HelpCheck1Stop();
     help->HelpCheck1Start();
-    On(help->textBox12, false);
-    On(help->textBox13, false);
+    Show(help->textBox12, false);
+    Show(help->textBox13, false);
     help->HelpClose();
     if (disableCommentsToggle) disableCommentsToggle->SetIsOnWithoutNotify(false);
     help->disableComments = false;
@@ -1246,7 +1244,7 @@ void SaveLoad::Reset() {
     RoboMonkeyStorylineToStart();
     batterySaver = false;
     platform::System::SetTargetFrameRate(60);
-    On(batterySaverToggle, false);
+    Show(batterySaverToggle, false);
     uiUpdates->animationsDisabledBool = false;
     Stats::totalZooValue = Money::cash;
     stats->CthulhuReset();
@@ -1255,8 +1253,8 @@ void SaveLoad::Reset() {
     for (int k = 2; k < 40 && k < static_cast<int>(animal.size()); ++k) animal[k]->StopMyMethod();
     if (animalUnlock) {
         for (int k = 1; k < 40; ++k) {
-            if (k < static_cast<int>(animalUnlock->animalPanel.size())) On(animalUnlock->animalPanel[k], false);
-            if (k < static_cast<int>(animalUnlock->animalPanelCover.size())) On(animalUnlock->animalPanelCover[k], true);
+            if (k < static_cast<int>(animalUnlock->animalPanel.size())) Show(animalUnlock->animalPanel[k], false);
+            if (k < static_cast<int>(animalUnlock->animalPanelCover.size())) Show(animalUnlock->animalPanelCover[k], true);
         }
     }
     VisitorValuesToStart();
@@ -1268,7 +1266,7 @@ void SaveLoad::Reset() {
     rareAnimals->rareAnimalsOwned = rareAnimals->rareAnimalUpgradesPurchased = rareAnimals->rerollCount = 0;
     rareAnimals->totalFossilsSpent = rareAnimals->totalFossilsEarned = 0;
     for (int k = 0; k < RareAnimals::kCount; ++k) {
-        if (rareAnimals->animalUnlockedBool[k]) On(rareAnimals->animalPanelObject[k], false);
+        if (rareAnimals->animalUnlockedBool[k]) Show(rareAnimals->animalPanelObject[k], false);
         rareAnimals->animalUnlockedBool[k] = false;
         rareAnimals->level[k] = 0;
     }
@@ -1288,18 +1286,18 @@ void SaveLoad::Reset() {
     rareAnimals->CalculateRareAnimalBenefits();
     SpeciesRowsToStart();
     for (int k = 2; k <= Stats::speciesOwned && k < 40 && k < static_cast<int>(animalObject.size()); ++k)
-        On(animalObject[k], false);
+        Show(animalObject[k], false);
     uiUpdates->BirthRateUpdate();
     uiUpdates->DeathRateUpdate();
     uiUpdates->EnclosureUpdateAllAnimals();
     Stats::speciesOwned = 1;
     OpenZoo::zooIsOpen = false;
     if (openZoo) {
-        On(openZoo->improvementPanel, false);
-        On(openZoo->improvementButton, true);
-        On(openZoo->improvementButton2, false);
-        On(openZoo->visitors, false);
-        On(openZoo->visitorDisplay, false);
+        Show(openZoo->improvementPanel, false);
+        Show(openZoo->improvementButton, true);
+        Show(openZoo->improvementButton2, false);
+        Show(openZoo->visitors, false);
+        Show(openZoo->visitorDisplay, false);
     }
     ImprovementsToStart();
     for (int k = 0; k < 23; ++k) {
@@ -1377,8 +1375,8 @@ void SaveLoad::Reset() {
     stats->adsDisablePurchase = true;
     uiUpdates->ZooBGClearAnimals();
     for (platform::ScreenObject* o : uiUpdates->BGScenery())
-        On(o, false);
-    for (platform::ScreenObject* o : uiUpdates->rareAnimalBGImage) On(o, false);
+        Show(o, false);
+    for (platform::ScreenObject* o : uiUpdates->rareAnimalBGImage) Show(o, false);
     uiUpdates->ZooGateOpenClose();
     std::fill(stats->cheatUsedBool.begin(), stats->cheatUsedBool.end(), false);
     stats->animalUnlockedOnce[0] = true;
@@ -1389,10 +1387,10 @@ void SaveLoad::Reset() {
     challenge->lastChallengeStartedTime = challenge->lastChallengeFinishedTime = now.AddHours(-100.0);
     challenge->endZooValue = 0.0f;
     challenge->ZooChallengeCheckerStop();
-    On(events->escapeAnimalTopButtonObject, false);
+    Show(events->escapeAnimalTopButtonObject, false);
     if (events->escapeAnimalRandomInt >= 0 &&
         events->escapeAnimalRandomInt < static_cast<int>(events->escapedAnimalObject.size()))
-        On(events->escapedAnimalObject[static_cast<std::size_t>(events->escapeAnimalRandomInt)], false);
+        Show(events->escapedAnimalObject[static_cast<std::size_t>(events->escapeAnimalRandomInt)], false);
     events->escapeAnimalBool = false;
     events->escapedAnimalsFoundCount = 0;
     events->escapedAnimalLastTime = now.AddHours(-24.0);

@@ -13,6 +13,7 @@
 #include "platform/Analytics.h"
 #include "platform/DateTime.h"
 #include "platform/NumberText.h"
+#include "platform/SceneHelpers.h"
 #include "platform/TimeSpan.h"
 #include "progression/Boosts.h"
 #include "progression/Challenge.h"
@@ -31,21 +32,12 @@
 #include "simulation/Visitors.h"
 
 using platform::DateTime;
+using platform::Enable;
 using platform::NumberText;
+using platform::Show;
+using platform::Write;
 
 namespace {
-
-void Show(platform::ScreenObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
-void Enable(platform::Image* image, bool on) {
-    if (image) image->enabled = on;
-}
-
-void Write(platform::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
 
 // The zero form of the 23 improvements' benefit labels after a sale: prefix, the format of the
 // value 0, suffix (an empty format writes the prefix alone).

@@ -6,6 +6,7 @@
 #include "interface/Help.h"
 #include "platform/Analytics.h"
 #include "platform/NumberText.h"
+#include "platform/SceneHelpers.h"
 #include "persistence/SaveLoad.h"
 #include "progression/Boosts.h"
 #include "progression/Challenge.h"
@@ -18,11 +19,7 @@
 #include "simulation/UpgradeManager2.h"
 #include "simulation/Visitors.h"
 
-namespace {
-void Show(const std::vector<platform::ScreenObject*>& objects, int k, bool on) {
-    if (k >= 0 && k < static_cast<int>(objects.size()) && objects[k]) objects[k]->SetActive(on);
-}
-}  // namespace
+using platform::Show;
 
 bool AnimalUnlock::SendsUnlockEvent(int n) {
     if (n >= 1 && n <= 10) return true;
