@@ -9,9 +9,11 @@
 #include "interface/AnimalToolTips.h"
 #include "interface/AudioUnit.h"
 #include "interface/Help.h"
+#include "interface/MascotSave.h"
 #include "interface/UIManager.h"
 #include "persistence/Notifications.h"
 #include "persistence/PlayerData.h"
+#include "persistence/SaveValues.h"
 #include "platform/Attribution.h"
 #include "platform/Clock.h"
 #include "platform/Files.h"
@@ -25,6 +27,7 @@
 #include "progression/Challenge.h"
 #include "progression/Events.h"
 #include "progression/RareAnimals.h"
+#include "progression/SkinsSave.h"
 #include "progression/Species.h"
 #include "progression/Trader.h"
 #include "simulation/AnimalUnlock.h"
@@ -45,29 +48,9 @@
 using persistence::PlayerData;
 using platform::DateTime;
 using platform::Show;
+using namespace persistence;  // the save values' checks and ranges
 
 namespace {
-
-// A value from the file that must lie in [lo, hi]: out of range takes the nearest valid value.
-// The top values a save may hold for the levels, tiers and indexes it restores.
-constexpr int kMaxUpgradeLevel = 20;   // birth-rate, death-rate and sell-price upgrades
-constexpr int kMaxSideGameLevel = 11;  // the side-game's last level
-constexpr int kMaxChallengeTier = 19;  // the challenge reward tiers 0 to 19
-constexpr int kLastHidingSpot = 14;    // an escaped animal hides in one of 15 spots
-constexpr int kMaxStatueLevel = 6;     // each biome statue has levels 0 to 6
-
-int Checked(const char* name, int v, int lo, int hi) {
-    if (v >= lo && v <= hi) return v;
-    const int fixed = v < lo ? lo : hi;
-    platform::Log::Warning(std::string("Save value ") + name + " out of range: " + std::to_string(v) + ", using " +
-                           std::to_string(fixed));
-    return fixed;
-}
-
-template <class T>
-T At(const platform::nrbf::Array<T>& a, std::size_t k) {
-    return a && k < a->size() ? (*a)[k] : T{};
-}
 
 struct LoadFailure : std::exception {
     std::string what_;
@@ -989,10 +972,10 @@ void SaveLoad::Load() {
             species->animalDetailPanelOpenedOnceBool = R.animalDetailPanelOpenedOnceBool;
             species->skinsTutorialCompleteBool = R.skinsTutorialCompleteBool;
         }
-        UnlockExtraSkins();
+        SkinsSave::UnlockExtraSkins(*this);
 
         // Finishing
-        if (!help->TutorialCompleted) LockTutorialControls();
+        if (!help->TutorialCompleted) MascotSave::LockTutorialControls(*this);
         uiUpdates->RareAnimalBGFunction();
         uiUpdates->BGZooImagesCheck();
         uiUpdates->ChangeBGPettingZooImage();
@@ -1041,126 +1024,13 @@ void SaveLoad::Load() {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Steps the new game and the zoo sale share
-
-void SaveLoad::BoostReady(platform::ScreenObject* text, platform::ScreenObject* time, platform::Button* button,
-                          std::initializer_list<platform::ScreenObject*> buttonTexts) {
-    Show(text, false);
-    Show(time, false);
-    if (button) button->interactable = true;
-    for (platform::ScreenObject* o : buttonTexts) Show(o, true);
-}
+// Load helpers
 
 void SaveLoad::BoostInForce(platform::ScreenObject* text, platform::Text* display, const char* effect,
                             platform::Button* button) {
     Show(text, true);
     if (display) display->text = effect;
     if (button) button->interactable = false;
-}
-
-void SaveLoad::TradingPostClosedLook() {
-    if (!trader) return;
-    Show(trader->tradeBottomButton1, true);
-    Show(trader->tradeBottomButton2, false);
-    Show(trader->tradePanelCover1, false);
-    Show(trader->tradePanelCover2, false);
-    Show(trader->tradePanelCover3, false);
-    Show(trader->tradePanel1, true);
-    Show(trader->tradePanel2, true);
-    Show(trader->tradePanel3, false);
-    Show(trader->tradeUnlock2, true);
-    Show(trader->tradeUnlock3, true);
-}
-
-void SaveLoad::SmallMultiplierBarAtOne() {
-    for (platform::Image* image : {mult1ximage, mult10ximage, mult100ximage, mult1000ximage})
-        if (image) image->enabled = image == mult1ximage;
-}
-
-namespace {
-
-// Starting cost and base cost of the 23 improvements; they are equal but for exhibit7, which
-// costs a tenth of its base cost until the improvements panel's price refresh.
-struct ImprovementCost {
-    float cost;
-    float baseCost;
-};
-
-constexpr ImprovementCost kImprovementStartCost[23] = {
-    {50.0f, 50.0f},       {500.0f, 500.0f},   {2000.0f, 2000.0f}, {10000.0f, 10000.0f}, {50000.0f, 50000.0f},
-    {200000.0f, 200000.0f}, {1e6f, 1e6f},     {5e6f, 5e6f},       {2.5e7f, 2.5e7f},     {1.25e8f, 1.25e8f},
-    {1e9f, 1e9f},         {5e9f, 5e9f},       {2.5e10f, 2.5e10f}, {2e11f, 2e11f},       {1.5e12f, 1.5e12f},
-    {1e13f, 1e13f},       {5e13f, 5e13f},     {3e14f, 3e14f},     {2e15f, 2e15f},       {5e16f, 5e16f},
-    {5e17f, 5e18f},       {1e20f, 1e20f},     {1e22f, 1e22f},
-};
-
-}  // namespace
-
-void SaveLoad::SpeciesRowsToStart() {
-    for (ItemManager* a : animal) {
-        a->count = 0;
-        a->birthRate = 0.0f;
-        a->brBoostLevel = a->drBoostLevel = a->spBoostLevel = a->encBoostLevel = 0;
-        a->animalsBorn = a->animalsDead = a->animalsBought = a->animalsSold = 0;
-        a->improvementSellPriceBonus = 1.0f;
-        a->maxCount = 100;
-    }
-}
-
-void SaveLoad::RoboMonkeyStorylineToStart() {
-    help->MonkeyApocalypseImprovementPanelReset();
-    help->roboMonkeyPart1 = help->roboMonkeyPart2 = help->roboMonkeyPart2Complete = help->roboMonkeyPart3 = false;
-    Help::monkeyApocalypse = false;
-    help->roboComment1Shown = help->roboComment2Shown = help->roboComment3Shown = false;
-    help->roboMonkeyTimerActive1 = false;
-    help->roboMonkeyTime1 = DateTime::Now();
-    help->MonkeyApocalypseCommentsStop();
-}
-
-void SaveLoad::VisitorValuesToStart() {
-    Visitors::visitorIncome = 0.2f;
-    Visitors::visitorsBonus = 1.0f;
-    Visitors::visitorsBoost = 1.0f;
-    Visitors::visitorIncomeBonus = 0.0f;
-    Visitors::visitorsMultiplyBonus = 1.0f;
-    Visitors::visitorIncomeMultiplier = 1.0f;
-}
-
-void SaveLoad::ImprovementsToStart() {
-    Stats::improvementsDifferentPurchased = 0;
-    for (int k = 0; k < 23; ++k) {
-        Build* b = improvement[k];
-        if (!b) continue;
-        b->cost = kImprovementStartCost[k].cost;
-        b->baseCost = kImprovementStartCost[k].baseCost;
-        b->benefit = 0.0f;
-        b->count = 0;
-    }
-    for (platform::ScreenObject* o : improvementObject) Show(o, false);
-    NumberConverter* nc = NumberConverter::Instance();
-    for (Build* b : improvement) {
-        if (!b) continue;
-        if (b->costDisplay && nc) b->costDisplay->text = "$ " + nc->GetNumberIntoString(b->cost, false, false);
-        if (b->levelDisplay) b->levelDisplay->text = "0";
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
-// New game
-
-// The benefit line of improvement k as a new game writes it: visitors, cash per visitor, a
-// percentage, the exhibits' plain "0 %", or the income-per-visitor percentage.
-std::string SaveLoad::NewGameBenefitText(int k, const Build& b) {
-    static constexpr char kKind[24] = "VDVBDPZDPZDPZDPZDPZIZIZ";
-    using platform::NumberText;
-    switch (kKind[k]) {
-        case 'V': return "Total: +  " + NumberText::Format(b.benefit, "f0") + " Visitors";
-        case 'D': return "Total: + $ " + NumberText::Format(b.benefit, "f2") + " / Visitor";
-        case 'B': return "Total: + " + NumberText::Format(b.benefitPretty, "f0") + " %";
-        case 'P': return "Total: + " + NumberText::Format(b.benefit, "f0") + " %";
-        case 'I': return "Total: + % " + NumberText::Format(b.benefit, "f2") + " Income Per Visitor";
-        default: return "Total: 0 %";
-    }
 }
 
 void SaveLoad::VisitorsCalc() {
@@ -1179,230 +1049,3 @@ void SaveLoad::VisitorsFromSaved() {
         visitors->VisitorsDisplay2->text = " ($ " + platform::NumberText::Format(Visitors::incomePerSec, "#,###0.#0") + " /sec)";
 }
 
-void SaveLoad::UnlockExtraSkins() {
-    species->speciesUnlocked[0][2] = true;
-    species->speciesUnlocked[6][3] = true;
-    species->speciesUnlocked[16][2] = true;
-    stats->speciesPackPurchasedBool = true;
-}
-
-void SaveLoad::LockTutorialControls() {
-    if (!uiManager) return;
-    for (int k : {2, 3, 5, 6})
-        if (k < static_cast<int>(uiManager->bottomPanelButton.size()) && uiManager->bottomPanelButton[k])
-            uiManager->bottomPanelButton[k]->interactable = false;
-    Show(uiManager->achievementButtonObject, false);
-    Show(uiManager->statsButtonObject, false);
-}
-
-void SaveLoad::Reset() {
-    if (platform::Files::Exists(saveLocation)) DeleteSave();
-    Money::cash = 150.0f;
-    Money::science = 0;
-    Money::prestigePoints = 0;
-    if (money) {
-        money->GemUpdate();
-        money->PrestigePointUpdate();
-    }
-    BuyMultiplier::buyMultiplier = 1;
-    OpenZoo::welcomeScreenDone = false;
-    GameTime::cheater = false;
-    if (gameTime) gameTime->CheaterTextDeactivate();
-    Show(welcomeScreenPanel, true);
-    Show(idlePanel, false);
-    stats->zooStart = DateTime::Now();
-    uiUpdates->UpgradeButtonChangerReset();
-    stats->TotalAnimalValueReset();
-    Build::maxIdleTime = 7200;
-    Show(giftIcon, false);
-    Show(adGiftIcon, false);
-    Show(dailyGiftIcon, false);
-    Show(help->prestigeDisplay, false);
-    help->ResetPanelsDefault();
-    Help::tutorialEnable = false;
-    help->Tutorial1Complete = help->Tutorial2Complete = help->Tutorial3Complete = help->TutorialCompleted = false;
-    Help::tutorialDecisionClicked = false;
-    help->tutorialSkipped = help->upgradeClicked = false;
-    help->HelpCheck1Stop();
-    help->HelpCheck1Start();
-    Show(help->textBox12, false);
-    Show(help->textBox13, false);
-    help->HelpClose();
-    if (disableCommentsToggle) disableCommentsToggle->SetIsOnWithoutNotify(false);
-    help->disableComments = false;
-    const bool help7 = Help::help7Shown;  // a new game leaves the seventh hint as it is
-#define X(name) Help::name = false;
-#include "interface/HelpFlags.inc"
-#undef X
-    Help::help7Shown = help7;
-    Help::costumeChoice = "Deer";
-    Help::llamaPicked = false;
-    Help::commercialChoice1 = "Monkey";
-    help->nextCommentTime = DateTime::Now();
-    Help::drinkChoice = "Pink";
-    help->userRated = false;
-    RoboMonkeyStorylineToStart();
-    batterySaver = false;
-    platform::System::SetTargetFrameRate(60);
-    Show(batterySaverToggle, false);
-    uiUpdates->animationsDisabledBool = false;
-    Stats::totalZooValue = Money::cash;
-    stats->CthulhuReset();
-    help->cthulhuPostMonkeyApocalypseStarted = false;
-    stats->beatGame = false;
-    for (int k = 2; k < 40 && k < static_cast<int>(animal.size()); ++k) animal[k]->StopMyMethod();
-    if (animalUnlock) {
-        for (int k = 1; k < 40; ++k) {
-            if (k < static_cast<int>(animalUnlock->animalPanel.size())) Show(animalUnlock->animalPanel[k], false);
-            if (k < static_cast<int>(animalUnlock->animalPanelCover.size())) Show(animalUnlock->animalPanelCover[k], true);
-        }
-    }
-    VisitorValuesToStart();
-    VisitorsFromSaved();
-    BuyMultiplier::buyMultiplier = 1;
-    SmallMultiplierBarAtOne();
-    BuyMultiplier::buyMultiplierUsed = false;
-    AnimalInitialization();
-    rareAnimals->rareAnimalsOwned = rareAnimals->rareAnimalUpgradesPurchased = rareAnimals->rerollCount = 0;
-    rareAnimals->totalFossilsSpent = rareAnimals->totalFossilsEarned = 0;
-    for (int k = 0; k < RareAnimals::kCount; ++k) {
-        if (rareAnimals->animalUnlockedBool[k]) Show(rareAnimals->animalPanelObject[k], false);
-        rareAnimals->animalUnlockedBool[k] = false;
-        rareAnimals->level[k] = 0;
-    }
-    rareAnimals->cashEarnedFromShinigamiTotal = 0.0f;
-    std::fill(rareAnimals->cashEarnedFromShinigami.begin(), rareAnimals->cashEarnedFromShinigami.end(), 0.0f);
-    rareAnimals->StopWerewolfRoutine();
-    rareAnimals->trexUnlocked = false;
-    rareAnimals->maxRareAnimals = 2;
-    rareAnimals->RareAnimalsInitialization();
-    for (int k : {18, 19}) {
-        rareAnimals->animalUnlockedBool[k] = true;
-        rareAnimals->rareAnimalsOwned += 1;
-        rareAnimals->level[k] = 1;
-    }
-    stats->bundlePurchasedBool1 = stats->bundlePurchasedBool2 = true;
-    rareAnimals->RareAnimalsFirstRoll();
-    rareAnimals->CalculateRareAnimalBenefits();
-    SpeciesRowsToStart();
-    for (int k = 2; k <= Stats::speciesOwned && k < 40 && k < static_cast<int>(animalObject.size()); ++k)
-        Show(animalObject[k], false);
-    uiUpdates->BirthRateUpdate();
-    uiUpdates->DeathRateUpdate();
-    uiUpdates->EnclosureUpdateAllAnimals();
-    Stats::speciesOwned = 1;
-    OpenZoo::zooIsOpen = false;
-    if (openZoo) {
-        Show(openZoo->improvementPanel, false);
-        Show(openZoo->improvementButton, true);
-        Show(openZoo->improvementButton2, false);
-        Show(openZoo->visitors, false);
-        Show(openZoo->visitorDisplay, false);
-    }
-    ImprovementsToStart();
-    for (int k = 0; k < 23; ++k) {
-        Build* b = improvement[k];
-        if (b && b->benefitDisplay) b->benefitDisplay->text = NewGameBenefitText(k, *b);
-    }
-    for (ItemManager* a : animal) a->AnimalPriceUpdate();
-    Boosts::matingBoost = 0.0f;
-    Boosts::matingBoostActive = false;
-    BoostReady(boosts->matingBoostText, boosts->matingBoostTime, boosts->matingBoostButton, {boosts->matingButtonText});
-    boosts->matingBoostTotalCount = boosts->visitorBoostTotalCount = boosts->birthRateBoostTotalCount = 0;
-    boosts->animalDonationBoostTotalCount = boosts->cashWindfallsTotalCount = boosts->timeWarpTotalCount = 0;
-    boosts->visitorBoostCountThisZoo = boosts->birthRateBoostCountThisZoo = 0;
-    boosts->animalDonationBoostCountThisZoo = boosts->cashWindfallsThisZoo = boosts->timeWarpCountThisZoo = 0;
-    boosts->gemsSpentBoost1 = boosts->gemsSpentBoost2 = boosts->gemsSpentBoost3 = 0;
-    boosts->gemsSpentBoost4 = boosts->gemsSpentBoost5 = boosts->gemsSpentBoost6 = 0;
-    matingSpeedBonusAtGameStart = 0.7f;
-    boosts->MatingSpeedCalc();
-    Visitors::visitorsBoost = 1.0f;
-    Boosts::visitorBoostActive = false;
-    BoostReady(boosts->visitorsBoostText, boosts->visitorBoostTime, boosts->visitorBoostButton,
-               {boosts->visitorButtonText2});
-    animal[Checked("animalBoostAnimal", Boosts::animalBoostAnimal, 0, 39)]->birthRate = 0.0f;
-    Boosts::animalBoostActive = false;
-    BoostReady(boosts->animalBoostText, boosts->animalBoostTime, boosts->animalBoostButton,
-               {boosts->animalButtonText2});
-    Trader::tradePostOpen = false;
-    trader->cancelledTradeCount = 0;
-    TradingPostClosedLook();
-    trader->tradeActive1 = trader->tradeTimerActive1 = false;
-    trader->randomAnimal1 = 0;
-    trader->tradeCount = 0;
-    trader->tradeActive2 = trader->tradeTimerActive2 = trader->trade2Unlocked = false;
-    trader->randomAnimal2 = 0;
-    trader->tradeActive3 = trader->tradeTimerActive3 = trader->trade3Unlocked = false;
-    trader->randomAnimal3 = 0;
-    if (soundMuteButton) soundMuteButton->SetIsOnWithoutNotify(true);
-    if (musicMuteButton) musicMuteButton->SetIsOnWithoutNotify(true);
-    if (audioUnit) {
-        audioUnit->audioSource.SetMute(false);
-        audioUnit->musicSource.SetMute(false);
-        audioUnit->StopAllMusic();
-        audioUnit->MusicStart();
-    }
-    const DateTime now = DateTime::Now();
-    Events::eventFreeAdGiftStartTime = Events::eventDailyGiftStartTime = Events::eventFreeGiftStartTime = now;
-    Events::eventStartTime = now;
-    Events::freeGiftCount = 0;
-    Events::freeGiftTotalValue = 0.0f;
-    Events::freeGiftTotalValueGem = 0;
-    Stats::tradeCount = 0;
-    Stats::tradeCash = 0.0f;
-    Stats::tradeGems = 0;
-    Stats::improvementMoneySpent = Stats::upgradeMoneySpent = Stats::visitorsTotalIncome = 0.0f;
-    Stats::boostCount = Stats::upgradesPurchased = Stats::improvementsPurchased = 0;
-    Stats::gemPurchaseCount1 = Stats::gemPurchaseCount2 = Stats::gemPurchaseCount3 = Stats::gemPurchaseCount4 = 0;
-    stats->accumulatedAnimalsSold = stats->accumulatedAnimalsBought = 0;
-    stats->accumulatedAnimalsBorn = stats->accumulatedAnimalsDead = 0;
-    Stats::animalsBought = Stats::animalsSold = 0;
-    std::fill(stats->pastZooValue.begin(), stats->pastZooValue.end(), 0.0f);
-    Stats::zoosSold = Stats::gemsPurchased = Stats::adsCompleted = 0;
-    Stats::currentZooStartDate = now;
-    // Every flag, both tabs, the count, the claims and the waiting rewards.
-    if (achievements) achievements->NewGameReset();
-    stats->animalsUnlockedOnce = 1;
-    std::fill(stats->animalUnlockedOnce.begin(), stats->animalUnlockedOnce.end(), false);
-    BuySell::free250GemsUsed = false;
-    googlePlayNoAutoSignIn = false;
-    bottomPanelLargeActive = false;
-    if (gameTime) gameTime->secondsSinceClose = 0.0;
-    LockTutorialControls();
-    help->notificationsBool = false;
-    stats->tradeGemsForFossilsCount = stats->tradeGemsForFossilsAmount = 0;
-    if (animalToolTips) animalToolTips->animalToolTipBool = false;
-    stats->adsDisablePurchase = true;
-    uiUpdates->ZooBGClearAnimals();
-    for (platform::ScreenObject* o : uiUpdates->BGScenery())
-        Show(o, false);
-    for (platform::ScreenObject* o : uiUpdates->rareAnimalBGImage) Show(o, false);
-    uiUpdates->ZooGateOpenClose();
-    std::fill(stats->cheatUsedBool.begin(), stats->cheatUsedBool.end(), false);
-    stats->animalUnlockedOnce[0] = true;
-    std::fill(challenge->animalBadges.begin(), challenge->animalBadges.end(), 0);
-    challenge->challengesCompleted = challenge->bestChallengeTier = 0;
-    challenge->challengeActiveBool = challenge->challengeRewardReady = false;
-    challenge->ChallengeFunctionStop();
-    challenge->lastChallengeStartedTime = challenge->lastChallengeFinishedTime = now.AddHours(-100.0);
-    challenge->endZooValue = 0.0f;
-    challenge->ZooChallengeCheckerStop();
-    Show(events->escapeAnimalTopButtonObject, false);
-    if (events->escapeAnimalRandomInt >= 0 &&
-        events->escapeAnimalRandomInt < static_cast<int>(events->escapedAnimalObject.size()))
-        Show(events->escapedAnimalObject[static_cast<std::size_t>(events->escapeAnimalRandomInt)], false);
-    events->escapeAnimalBool = false;
-    events->escapedAnimalsFoundCount = 0;
-    events->escapedAnimalLastTime = now.AddHours(-24.0);
-    std::fill(events->statueLevel.begin(), events->statueLevel.end(), 0);
-    std::fill(events->statueProgress.begin(), events->statueProgress.end(), 0);
-    std::fill(species->animalSpeciesInt.begin(), species->animalSpeciesInt.end(), 0);
-    for (auto& row : species->speciesUnlocked) row[1] = row[2] = row[3] = false;
-    species->gemsSpentOnSpecies = 0;
-    species->animalDetailPanelOpenedOnceBool = species->skinsTutorialCompleteBool = false;
-    UnlockExtraSkins();
-    species->SpeciesInitialization();
-    stats->DisableAdsSetup();
-    uiUpdates->RareAnimalBGFunction();
-    boosts->MatingSpeedCalc();
-}

@@ -190,39 +190,12 @@ public:
     void CopyToRecord(persistence::PlayerData& d);
 
 private:
-    // Until the tutorial ends or is skipped: bottom-bar buttons 2, 3, 5 and 6 not interactable, the
-    // achievement and statistics buttons hidden.
-    void LockTutorialControls();
     // Visitors, income per visitor and income a second from the visitor values as they stand.
     void VisitorsCalc();
-    // VisitorsCalc from the restored or new-game values, and the two visitor texts.
+    // VisitorsCalc from the restored values, and the two visitor texts.
     void VisitorsFromSaved();
-    static std::string NewGameBenefitText(int k, const Build& b);
-    // The three extra skins every game has (species 0, 6 and 16), and the pack marked as bought.
-    void UnlockExtraSkins();
-
-    // Steps the new game and the zoo sale share.
-    // Every species row back to no animals, no upgrade levels, no counters and capacity 100.
-    void SpeciesRowsToStart();
-    // The robot-monkey storyline back to its start; the improvement icons get their own pictures
-    // back first, while the apocalypse flag still tells whether it was on.
-    void RoboMonkeyStorylineToStart();
-    // The visitor values of a fresh zoo (the visitors themselves are computed by the caller).
-    static void VisitorValuesToStart();
-    // No different improvements bought; the 23 improvements at their starting cost and base cost, no count and no benefit, the rows of
-    // improvements 1 to 22 hidden, and the cost and level texts; the benefit texts are the caller's.
-    void ImprovementsToStart();
-    // A boost's controls back to a boost not in force: its text and time hidden, its button usable
-    // and the button's texts shown (null-safe).
-    static void BoostReady(platform::ScreenObject* text, platform::ScreenObject* time, platform::Button* button,
-                           std::initializer_list<platform::ScreenObject*> buttonTexts);
     // A boost's controls while it is in force: its text shown with the effect, its button not usable.
     static void BoostInForce(platform::ScreenObject* text, platform::Text* display, const char* effect,
                              platform::Button* button);
-    // The closed trading post's look: the first bottom button, slot 1 and slot 2 open to view,
-    // slots 2 and 3 behind their unlock covers, no slot waiting out its timer.
-    void TradingPostClosedLook();
-    // The small buy-multiplier bar with 1 selected.
-    void SmallMultiplierBarAtOne();
     bool attributionStarted_ = false;
 };

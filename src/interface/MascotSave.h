@@ -1,0 +1,30 @@
+#pragma once
+// The mascot in the save, the load, the new game and the zoo sale: the comment switch, the hints
+// and comments shown, the player's choices, the tutorial with the controls it keeps locked, and
+// the rating flag.
+class SaveLoad;
+
+namespace MascotSave {
+
+// New game
+// The tutorial not decided or begun, the first hint check restarted, the help panel closed.
+void NewGameTutorial(SaveLoad& s);
+// Comments on; no hint or comment shown (the seventh hint keeps its flag).
+void NewGameComments(SaveLoad& s);
+// The player's choices at their first values; the next comment due now.
+void NewGameChoices(SaveLoad& s);
+// Not rated.
+void NewGameRating(SaveLoad& s);
+
+// New game and load
+// Bottom-bar buttons 2, 3, 5 and 6 not usable, the achievement and statistics buttons hidden
+// (until the tutorial ends or is skipped).
+void LockTutorialControls(SaveLoad& s);
+
+// Zoo sale
+// The help panel's text boxes hidden and the panel closed.
+void SaleHelpClosed(SaveLoad& s);
+// The comments that follow the first zoo sales.
+void SaleComments(SaveLoad& s);
+
+}  // namespace MascotSave

@@ -1,0 +1,11 @@
+#pragma once
+// Sound in the save, the load and the new game: the mute state of the effects and the music, and
+// their two switches.
+class SaveLoad;
+
+namespace SoundSave {
+
+// New game: both switches on, nothing muted, the music from its start.
+void NewGame(SaveLoad& s);
+
+}  // namespace SoundSave

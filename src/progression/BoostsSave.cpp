@@ -1,0 +1,95 @@
+#include "progression/BoostsSave.h"
+
+#include <initializer_list>
+
+#include "persistence/SaveLoad.h"
+#include "persistence/SaveValues.h"
+#include "platform/SceneHelpers.h"
+#include "progression/Boosts.h"
+#include "simulation/ItemManager.h"
+#include "simulation/Visitors.h"
+
+using platform::Interactable;
+using platform::Show;
+
+namespace {
+
+// A boost's controls back to a boost not in force: its text and time hidden, its button usable
+// and the button's texts shown.
+void BoostReady(platform::ScreenObject* text, platform::ScreenObject* time, platform::Button* button,
+                std::initializer_list<platform::ScreenObject*> buttonTexts) {
+    Show(text, false);
+    Show(time, false);
+    Interactable(button, true);
+    for (platform::ScreenObject* o : buttonTexts) Show(o, true);
+}
+
+void MatingBoostOff() {
+    Boosts::matingBoost = 0.0f;
+    Boosts::matingBoostActive = false;
+}
+
+void VisitorBoostOff() {
+    Visitors::visitorsBoost = 1.0f;
+    Boosts::visitorBoostActive = false;
+}
+
+// This zoo's purchase counts of every boost but the mating boost.
+void ThisZooCountsToZero(Boosts& b) {
+    b.visitorBoostCountThisZoo = b.birthRateBoostCountThisZoo = 0;
+    b.animalDonationBoostCountThisZoo = b.cashWindfallsThisZoo = b.timeWarpCountThisZoo = 0;
+}
+
+}  // namespace
+
+namespace BoostsSave {
+
+// ---------------------------------------------------------------------------------------------
+// New game
+
+void NewGameMatingBoost(SaveLoad& s) {
+    Boosts& b = *s.boosts;
+    MatingBoostOff();
+    BoostReady(b.matingBoostText, b.matingBoostTime, b.matingBoostButton, {b.matingButtonText});
+    b.matingBoostTotalCount = b.visitorBoostTotalCount = b.birthRateBoostTotalCount = 0;
+    b.animalDonationBoostTotalCount = b.cashWindfallsTotalCount = b.timeWarpTotalCount = 0;
+    ThisZooCountsToZero(b);
+    b.gemsSpentBoost1 = b.gemsSpentBoost2 = b.gemsSpentBoost3 = 0;
+    b.gemsSpentBoost4 = b.gemsSpentBoost5 = b.gemsSpentBoost6 = 0;
+}
+
+void NewGameOtherBoosts(SaveLoad& s) {
+    Boosts& b = *s.boosts;
+    VisitorBoostOff();
+    BoostReady(b.visitorsBoostText, b.visitorBoostTime, b.visitorBoostButton, {b.visitorButtonText2});
+    s.animal[persistence::Checked("animalBoostAnimal", Boosts::animalBoostAnimal, 0, 39)]->birthRate = 0.0f;
+    Boosts::animalBoostActive = false;
+    BoostReady(b.animalBoostText, b.animalBoostTime, b.animalBoostButton, {b.animalButtonText2});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zoo sale
+
+void Sale(SaveLoad& s) {
+    Boosts* b = s.boosts;
+    MatingBoostOff();
+    if (b) {
+        BoostReady(b->matingBoostText, b->matingBoostTime, b->matingBoostButton, {b->matingButtonText});
+        ThisZooCountsToZero(*b);
+        b->MatingSpeedCalc();
+    }
+    VisitorBoostOff();
+    if (b) {
+        BoostReady(b->visitorsBoostText, b->visitorBoostTime, b->visitorBoostButton,
+                   {b->visitorButtonText1, b->visitorButtonText2});
+    }
+    if (Boosts::animalBoostAnimal >= 0 && Boosts::animalBoostAnimal < static_cast<int>(s.animal.size()))
+        s.animal[static_cast<std::size_t>(Boosts::animalBoostAnimal)]->birthRate = 0.0f;
+    Boosts::animalBoostActive = false;
+    if (b) {
+        BoostReady(b->animalBoostText, b->animalBoostTime, b->animalBoostButton,
+                   {b->animalButtonText1, b->animalButtonText2});
+    }
+}
+
+}  // namespace BoostsSave

@@ -1,0 +1,18 @@
+#pragma once
+// The gem boosts in the save, the load, the new game and the zoo sale: the mating, visitor and
+// animal boosts (in force or ready, with their controls) and the boosts' purchase counters.
+class SaveLoad;
+
+namespace BoostsSave {
+
+// New game
+// The mating boost ready; no boost ever bought, no gems spent on boosts.
+void NewGameMatingBoost(SaveLoad& s);
+// The visitor and animal boosts ready.
+void NewGameOtherBoosts(SaveLoad& s);
+
+// Zoo sale: the three boosts ready, this zoo's purchase counts of the visitor, birth-rate,
+// donation, windfall and time-warp boosts back to 0, the breeding interval recomputed.
+void Sale(SaveLoad& s);
+
+}  // namespace BoostsSave

@@ -1,0 +1,27 @@
+#pragma once
+// Random events, gifts, the escaped animal and the biome statues in the save, the load, the new
+// game and the zoo sale: the event and gift clocks, the gift counters and icons, the escaped
+// animal's hiding spot and finds, and the statues' levels and progress.
+#include "platform/DateTime.h"
+
+class SaveLoad;
+
+namespace EventsSave {
+
+// New game
+// The gift icons off.
+void NewGameGiftIcons(SaveLoad& s);
+// Every event and gift clock at `now`; no gift claimed.
+void NewGameClocksAndGifts(const platform::DateTime& now);
+// No escaped animal (the last one 24 hours before `now`), none found; the statues at level 0.
+void NewGameEscapedAnimalAndStatues(SaveLoad& s, const platform::DateTime& now);
+
+// Zoo sale
+// The ad-gift and gift icons off.
+void SaleGiftIcons(SaveLoad& s);
+// The event, free-gift and ad-gift clocks from now (the daily gift keeps its time).
+void SaleClocks();
+// An escaped animal not yet found goes away.
+void SaleEscapedAnimal(SaveLoad& s);
+
+}  // namespace EventsSave

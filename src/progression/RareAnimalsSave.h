@@ -1,0 +1,22 @@
+#pragma once
+// The rare animals in the save, the load, the new game and the zoo sale: which are owned, their
+// levels, offers, slots and fossil totals, Shinigami's death cash, Phoenix's starting animals, and
+// rare animals 18 and 19, which every game owns.
+class SaveLoad;
+
+namespace RareAnimalsSave {
+
+// New game
+// No rare animal owned or levelled, no fossils spent or earned, no death cash, two slots; the
+// catalogue written afresh.
+void NewGame(SaveLoad& s);
+// Rare animals 18 and 19 owned at level 1 (the bundles that bring them marked as bought).
+void NewGameTwoOwned(SaveLoad& s);
+
+// Zoo sale
+// Shinigami's death cash of the sold zoo back to 0.
+void SaleDeathCash(SaveLoad& s, int oldSpeciesCount);
+// With Phoenix owned, species 0 starts with its animals.
+void SalePhoenix(SaveLoad& s);
+
+}  // namespace RareAnimalsSave

@@ -1,0 +1,16 @@
+#pragma once
+// The species skins in the save, the load and the new game: each species' chosen look, the looks
+// unlocked, the gems spent on them, the skins tutorial, and the three extra skins every game has.
+class SaveLoad;
+
+namespace SkinsSave {
+
+// New game: every species in its standard look, no skin unlocked but the three extra ones, no
+// gems spent, the skins tutorial to come.
+void NewGame(SaveLoad& s);
+
+// New game and load: the three extra skins every game has (species 0, 6 and 16), and the pack
+// that brings them marked as bought.
+void UnlockExtraSkins(SaveLoad& s);
+
+}  // namespace SkinsSave

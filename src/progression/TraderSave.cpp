@@ -1,0 +1,61 @@
+#include "progression/TraderSave.h"
+
+#include "persistence/SaveLoad.h"
+#include "platform/SceneHelpers.h"
+#include "progression/Trader.h"
+
+using platform::Show;
+
+namespace {
+
+// The closed post's look: the first bottom button, slot 1 and slot 2 open to view, slots 2 and 3
+// behind their unlock covers, no slot waiting out its timer.
+void ClosedLook(Trader* trader) {
+    if (!trader) return;
+    Show(trader->tradeBottomButton1, true);
+    Show(trader->tradeBottomButton2, false);
+    Show(trader->tradePanelCover1, false);
+    Show(trader->tradePanelCover2, false);
+    Show(trader->tradePanelCover3, false);
+    Show(trader->tradePanel1, true);
+    Show(trader->tradePanel2, true);
+    Show(trader->tradePanel3, false);
+    Show(trader->tradeUnlock2, true);
+    Show(trader->tradeUnlock3, true);
+}
+
+}  // namespace
+
+namespace TraderSave {
+
+// ---------------------------------------------------------------------------------------------
+// New game
+
+void NewGame(SaveLoad& s) {
+    Trader& t = *s.trader;
+    Trader::tradePostOpen = false;
+    t.cancelledTradeCount = 0;
+    ClosedLook(&t);
+    t.tradeActive1 = t.tradeTimerActive1 = false;
+    t.randomAnimal1 = 0;
+    t.tradeCount = 0;
+    t.tradeActive2 = t.tradeTimerActive2 = t.trade2Unlocked = false;
+    t.randomAnimal2 = 0;
+    t.tradeActive3 = t.tradeTimerActive3 = t.trade3Unlocked = false;
+    t.randomAnimal3 = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zoo sale
+
+void Sale(SaveLoad& s) {
+    Trader::tradePostOpen = false;
+    Trader* t = s.trader;
+    if (!t) return;
+    t->tradeActive1 = t->tradeActive2 = t->tradeActive3 = false;
+    t->randomAnimal1 = t->randomAnimal2 = t->randomAnimal3 = 0;
+    t->trade2Unlocked = t->trade3Unlocked = false;
+    ClosedLook(t);
+}
+
+}  // namespace TraderSave

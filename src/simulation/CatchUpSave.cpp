@@ -1,0 +1,28 @@
+#include "simulation/CatchUpSave.h"
+
+#include "persistence/SaveLoad.h"
+#include "platform/SceneHelpers.h"
+#include "simulation/Build.h"
+#include "simulation/GameTime.h"
+
+using platform::Show;
+
+namespace CatchUpSave {
+
+// ---------------------------------------------------------------------------------------------
+// New game
+
+void NewGameCheatMark(SaveLoad& s) {
+    GameTime::cheater = false;
+    if (s.gameTime) s.gameTime->CheaterTextDeactivate();
+}
+
+void NewGameIdlePanel(SaveLoad& s) { Show(s.idlePanel, false); }
+
+void NewGameIdleCap() { Build::maxIdleTime = 7200; }
+
+void NewGameNoTimeAway(SaveLoad& s) {
+    if (s.gameTime) s.gameTime->secondsSinceClose = 0.0;
+}
+
+}  // namespace CatchUpSave

@@ -1,0 +1,18 @@
+#pragma once
+// The offline catch-up in the save, the load and the new game: the cheat mark of a clock turned
+// back, the idle cap, the welcome-back panel and the time away.
+class SaveLoad;
+
+namespace CatchUpSave {
+
+// New game
+// No cheat mark, and its notice off.
+void NewGameCheatMark(SaveLoad& s);
+// The welcome-back panel off.
+void NewGameIdlePanel(SaveLoad& s);
+// The idle cap without rare-animal bonus: two hours.
+void NewGameIdleCap();
+// No time away.
+void NewGameNoTimeAway(SaveLoad& s);
+
+}  // namespace CatchUpSave

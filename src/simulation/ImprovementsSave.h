@@ -1,0 +1,15 @@
+#pragma once
+// The 23 improvements in the save, the load, the new game and the zoo sale: their cost, benefit and
+// count, how many different ones were bought, their rows and their cost, level and benefit texts.
+class SaveLoad;
+
+namespace ImprovementsSave {
+
+// New game: none bought, the opening costs, the rows of improvements 1 to 22 hidden, the cost and
+// level texts, and each benefit text with its new-game number.
+void NewGame(SaveLoad& s);
+
+// Zoo sale: the same opening values and rows, each benefit text in its zero form.
+void Sale(SaveLoad& s);
+
+}  // namespace ImprovementsSave

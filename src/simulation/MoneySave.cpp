@@ -1,0 +1,69 @@
+#include "simulation/MoneySave.h"
+
+#include "persistence/SaveLoad.h"
+#include "platform/SceneHelpers.h"
+#include "simulation/BuyMultiplier.h"
+#include "simulation/BuySell.h"
+#include "simulation/Money.h"
+
+using platform::Enable;
+
+namespace {
+
+// The small buy-multiplier bar with 1 selected.
+void SmallBarAtOne(SaveLoad& s) {
+    for (platform::Image* image : {s.mult1ximage, s.mult10ximage, s.mult100ximage, s.mult1000ximage})
+        Enable(image, image == s.mult1ximage);
+}
+
+}  // namespace
+
+namespace MoneySave {
+
+// ---------------------------------------------------------------------------------------------
+// New game
+
+void NewGame(SaveLoad& s) {
+    Money::cash = 150.0f;
+    Money::science = 0;
+    Money::prestigePoints = 0;
+    if (s.money) {
+        s.money->GemUpdate();
+        s.money->PrestigePointUpdate();
+    }
+}
+
+void NewGameMultiplier(SaveLoad& s) {
+    BuyMultiplier::buyMultiplier = 1;
+    SmallBarAtOne(s);
+    BuyMultiplier::buyMultiplierUsed = false;
+}
+
+void NewGameFreeGems() { BuySell::free250GemsUsed = false; }
+
+// ---------------------------------------------------------------------------------------------
+// New game and load
+
+void MultiplierToOne() { BuyMultiplier::buyMultiplier = 1; }
+
+// ---------------------------------------------------------------------------------------------
+// Zoo sale
+
+void SaleStart() {
+    Money::cash = 150.0f;
+    BuyMultiplier::buyMultiplier = 1;
+}
+
+void SaleMultiplierBar(SaveLoad& s) {
+    BuyMultiplier::buyMultiplier = 1;
+    if (!SaveLoad::bottomPanelLargeActive) {
+        SmallBarAtOne(s);
+        return;
+    }
+    Enable(s.mult1xLargeimage, true);
+    for (platform::Image* image : {s.mult10xLargeimage, s.mult100xLargeimage, s.mult1000xLargeimage,
+                                   s.mult10000xLargeimage, s.mult100000xLargeimage})
+        Enable(image, false);
+}
+
+}  // namespace MoneySave

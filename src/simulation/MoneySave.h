@@ -1,0 +1,26 @@
+#pragma once
+// Money in the save, the load, the new game and the zoo sale: cash, gems and fossils, the free
+// gems, and the buy multiplier with its bars.
+class SaveLoad;
+
+namespace MoneySave {
+
+// New game
+// Cash 150, no gems, no fossils, and their texts.
+void NewGame(SaveLoad& s);
+// The multiplier 1, its small bar with 1 selected, never used.
+void NewGameMultiplier(SaveLoad& s);
+// The free gems not yet taken.
+void NewGameFreeGems();
+
+// New game and load
+// The multiplier 1.
+void MultiplierToOne();
+
+// Zoo sale
+// Cash 150, the multiplier 1.
+void SaleStart();
+// The multiplier 1, with the bar in use (small or large) showing 1 as selected.
+void SaleMultiplierBar(SaveLoad& s);
+
+}  // namespace MoneySave

@@ -1,0 +1,81 @@
+#include "simulation/OpenZooSave.h"
+
+#include <cmath>
+
+#include "persistence/SaveLoad.h"
+#include "platform/NumberText.h"
+#include "platform/SceneHelpers.h"
+#include "progression/RareAnimals.h"
+#include "simulation/OpenZoo.h"
+#include "simulation/Stats.h"
+#include "simulation/Visitors.h"
+
+using platform::NumberText;
+using platform::Show;
+using platform::Write;
+
+namespace {
+
+// The visitor values of a fresh zoo (the visitors themselves are computed after).
+void VisitorValuesToStart() {
+    Visitors::visitorIncome = 0.2f;
+    Visitors::visitorsBonus = 1.0f;
+    Visitors::visitorsBoost = 1.0f;
+    Visitors::visitorIncomeBonus = 0.0f;
+    Visitors::visitorsMultiplyBonus = 1.0f;
+    Visitors::visitorIncomeMultiplier = 1.0f;
+}
+
+// Visitors, income per visitor and income a second from the visitor values as they stand, and
+// the two visitor texts, the income between `incomeOpen` and `incomeClose`.
+void VisitorsWithTexts(SaveLoad& s, const char* incomeOpen, const char* incomeClose) {
+    const float owned = static_cast<float>(Stats::speciesOwned);
+    Visitors::visitors = std::nearbyint((powf(owned, 2.53f) + Visitors::visitorsBonus) * Visitors::visitorsBoost *
+                                        Visitors::visitorsMultiplyBonus);
+    Visitors::visitorIncomeTotal = (Visitors::visitorIncome + Visitors::visitorIncomeBonus) *
+                                   Visitors::visitorIncomeMultiplier * s.rareAnimals->currentBenefit[12];
+    Visitors::incomePerSec = Visitors::visitors * Visitors::visitorIncomeTotal;
+    if (!s.visitors) return;
+    Write(s.visitors->VisitorsDisplay, NumberText::Format(Visitors::visitors, "#,###0"));
+    Write(s.visitors->VisitorsDisplay2,
+          incomeOpen + NumberText::Format(Visitors::incomePerSec, "#,###0.#0") + incomeClose);
+}
+
+// The texts a load and a new game write.
+void VisitorsFromValues(SaveLoad& s) { VisitorsWithTexts(s, " ($ ", " /sec)"); }
+
+}  // namespace
+
+namespace OpenZooSave {
+
+// ---------------------------------------------------------------------------------------------
+// New game
+
+void NewGameWelcome() { OpenZoo::welcomeScreenDone = false; }
+
+void NewGameWelcomePanel(SaveLoad& s) { Show(s.welcomeScreenPanel, true); }
+
+void NewGameVisitors(SaveLoad& s) {
+    VisitorValuesToStart();
+    VisitorsFromValues(s);
+}
+
+void NewGameClosed(SaveLoad& s) {
+    OpenZoo::zooIsOpen = false;
+    if (!s.openZoo) return;
+    Show(s.openZoo->improvementPanel, false);
+    Show(s.openZoo->improvementButton, true);
+    Show(s.openZoo->improvementButton2, false);
+    Show(s.openZoo->visitors, false);
+    Show(s.openZoo->visitorDisplay, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zoo sale
+
+void SaleVisitors(SaveLoad& s) {
+    VisitorValuesToStart();
+    VisitorsWithTexts(s, " $ ", " /sec");
+}
+
+}  // namespace OpenZooSave

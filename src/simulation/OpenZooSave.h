@@ -1,0 +1,24 @@
+#pragma once
+// The open zoo and its visitors in the save, the load, the new game and the zoo sale: the welcome
+// screen's flag and panel, the open-zoo flag and its controls, and the visitor values with the
+// visitors, income per visitor and income a second computed from them.
+class SaveLoad;
+
+namespace OpenZooSave {
+
+// New game
+// The welcome screen still to come.
+void NewGameWelcome();
+// The welcome panel shown.
+void NewGameWelcomePanel(SaveLoad& s);
+// The visitor values of a fresh zoo, the visitors they give and the two visitor texts.
+void NewGameVisitors(SaveLoad& s);
+// The zoo closed, with its closed-zoo controls.
+void NewGameClosed(SaveLoad& s);
+
+// Zoo sale
+// The visitor values of a fresh zoo, the visitors of one species and the two visitor texts (the
+// open-zoo flag stays as it is).
+void SaleVisitors(SaveLoad& s);
+
+}  // namespace OpenZooSave

@@ -1,0 +1,26 @@
+#include "simulation/ZooBackgroundSave.h"
+
+#include "persistence/SaveLoad.h"
+#include "platform/SceneHelpers.h"
+#include "simulation/UIUpdates.h"
+
+using platform::Show;
+
+namespace ZooBackgroundSave {
+
+void NewGame(SaveLoad& s) {
+    UIUpdates& ui = *s.uiUpdates;
+    ui.ZooBGClearAnimals();
+    for (platform::ScreenObject* o : ui.BGScenery()) Show(o, false);
+    for (platform::ScreenObject* o : ui.rareAnimalBGImage) Show(o, false);
+    ui.ZooGateOpenClose();
+}
+
+void Sale(SaveLoad& s, int oldSpeciesCount) {
+    UIUpdates& ui = *s.uiUpdates;
+    for (int k = 1; k < oldSpeciesCount; ++k) Show(ui.animalBGButtonObject, k, false);
+    for (platform::ScreenObject* o : ui.BGScenery()) Show(o, false);
+    ui.ChangeBGPettingZooImage();
+}
+
+}  // namespace ZooBackgroundSave
