@@ -2,6 +2,7 @@
 
 #include "interface/Help.h"
 #include "interface/UIManager.h"
+#include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
 #include "platform/DateTime.h"
 #include "platform/SceneHelpers.h"
@@ -77,6 +78,30 @@ void SaleHelpClosed(SaveLoad& s) {
 
 void SaleComments(SaveLoad& s) {
     if (s.help) s.help->SellZooCommentsStart();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save copy
+
+void CopyTo(persistence::PlayerData& d, const SaveLoad& s) {
+    const Help& help = *s.help;
+    d.disableComments = help.disableComments;
+#define X(name) d.name = Help::name;
+#include "interface/HelpFlags.inc"
+#undef X
+    d.costumeChoice = Help::costumeChoice;
+    d.llamaPicked = Help::llamaPicked;
+    d.commercialChoice1 = Help::commercialChoice1;
+    d.nextCommentTime = help.nextCommentTime;
+    d.drinkChoice = Help::drinkChoice;
+    d.tutorialEnable = Help::tutorialEnable;
+    d.tutorialDecisionClicked = Help::tutorialDecisionClicked;
+    d.tutorial1Complete = help.Tutorial1Complete;
+    d.tutorial2Complete = help.Tutorial2Complete;
+    d.tutorial3Complete = help.Tutorial3Complete;
+    d.tutorialSkipped = help.tutorialSkipped;
+    d.tutorialCompleted = help.TutorialCompleted;
+    d.userRated = help.userRated;
 }
 
 }  // namespace MascotSave

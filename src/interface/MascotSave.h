@@ -3,6 +3,7 @@
 // and comments shown, the player's choices, the tutorial with the controls it keeps locked, and
 // the rating flag.
 class SaveLoad;
+namespace persistence { struct PlayerData; }
 
 namespace MascotSave {
 
@@ -26,5 +27,9 @@ void LockTutorialControls(SaveLoad& s);
 void SaleHelpClosed(SaveLoad& s);
 // The comments that follow the first zoo sales.
 void SaleComments(SaveLoad& s);
+
+// Save copy: members 9-101, the comment switch, the hints and comments shown, the choices and the
+// next comment's time, the tutorial, the rating.
+void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
 
 }  // namespace MascotSave

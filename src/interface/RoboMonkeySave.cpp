@@ -1,8 +1,24 @@
 #include "interface/RoboMonkeySave.h"
 
 #include "interface/Help.h"
+#include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
 #include "platform/DateTime.h"
+#include "simulation/Build.h"
+
+// The storyline's record members, copied as they stand both ways, as (record member, the game's
+// value, of the Help named `help`).
+#define ROBO_MONKEY_STORYLINE(X)                            \
+    X(roboMonkeyPart1, help.roboMonkeyPart1)                \
+    X(roboMonkeyPart2, help.roboMonkeyPart2)                \
+    X(roboMonkeyPart2Complete, help.roboMonkeyPart2Complete) \
+    X(roboMonkeyPart3, help.roboMonkeyPart3)                \
+    X(monkeyApocalypse, Help::monkeyApocalypse)             \
+    X(roboMonkeyTime1, help.roboMonkeyTime1)                \
+    X(roboMonkeyTimerActive1, help.roboMonkeyTimerActive1)  \
+    X(roboComment1Shown, help.roboComment1Shown)            \
+    X(roboComment2Shown, help.roboComment2Shown)            \
+    X(roboComment3Shown, help.roboComment3Shown)
 
 namespace {
 
@@ -26,6 +42,17 @@ void NewGame(SaveLoad& s) { StorylineToStart(*s.help); }
 
 void Sale(SaveLoad& s) {
     if (s.help) StorylineToStart(*s.help);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save copy
+
+void CopyTo(persistence::PlayerData& d, const SaveLoad& s) {
+    if (!s.improvement[19] || s.improvement[19]->count <= 0) return;
+    const Help& help = *s.help;
+#define X(member, value) d.member = value;
+    ROBO_MONKEY_STORYLINE(X)
+#undef X
 }
 
 }  // namespace RoboMonkeySave

@@ -2,6 +2,7 @@
 // The robot-monkey storyline in the save, the load, the new game and the zoo sale: its four acts,
 // the monkey apocalypse, its timer and its three comments.
 class SaveLoad;
+namespace persistence { struct PlayerData; }
 
 namespace RoboMonkeySave {
 
@@ -10,5 +11,8 @@ void NewGame(SaveLoad& s);
 
 // Zoo sale: the storyline back to its start.
 void Sale(SaveLoad& s);
+
+// Save copy: members 487-496, once the robot monkey (improvement 19) has been built.
+void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
 
 }  // namespace RoboMonkeySave

@@ -1,6 +1,7 @@
 #include "interface/SoundSave.h"
 
 #include "interface/AudioUnit.h"
+#include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
 
 namespace SoundSave {
@@ -13,6 +14,14 @@ void NewGame(SaveLoad& s) {
     s.audioUnit->musicSource.SetMute(false);
     s.audioUnit->StopAllMusic();
     s.audioUnit->MusicStart();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save copy
+
+void CopyTo(persistence::PlayerData& d, const SaveLoad& s) {
+    d.soundEffectMute = s.audioUnit && s.audioUnit->audioSource.mute();
+    d.musicMute = s.audioUnit && s.audioUnit->musicSource.mute();
 }
 
 }  // namespace SoundSave

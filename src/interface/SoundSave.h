@@ -2,10 +2,14 @@
 // Sound in the save, the load and the new game: the mute state of the effects and the music, and
 // their two switches.
 class SaveLoad;
+namespace persistence { struct PlayerData; }
 
 namespace SoundSave {
 
 // New game: both switches on, nothing muted, the music from its start.
 void NewGame(SaveLoad& s);
+
+// Save copy: members 246-247, true when the source is muted.
+void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
 
 }  // namespace SoundSave

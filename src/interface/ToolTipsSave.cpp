@@ -1,12 +1,20 @@
 #include "interface/ToolTipsSave.h"
 
 #include "interface/AnimalToolTips.h"
+#include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
 
 namespace ToolTipsSave {
 
 void NewGame(SaveLoad& s) {
     if (s.animalToolTips) s.animalToolTips->animalToolTipBool = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save copy
+
+void CopyTo(persistence::PlayerData& d, const SaveLoad& s) {
+    d.animalToolTipBool = s.animalToolTips && s.animalToolTips->animalToolTipBool;
 }
 
 }  // namespace ToolTipsSave

@@ -3,6 +3,7 @@
 // the notification switch, the sign-in choice, the consent, the beta reward, and the frame-rate
 // and large-bottom-bar flags.
 class SaveLoad;
+namespace persistence { struct PlayerData; }
 
 namespace SettingsSave {
 
@@ -17,5 +18,19 @@ void NewGameNotifications(SaveLoad& s);
 // Zoo sale
 // The frame-rate flag cleared.
 void SaleFrameRate(SaveLoad& s);
+
+// Save copy
+// Member 102: the battery saver.
+void CopyBatterySaver(persistence::PlayerData& d, const SaveLoad& s);
+// Member 515: the frame-rate flag.
+void CopyFrameRate(persistence::PlayerData& d, const SaveLoad& s);
+// Member 525: the sign-in choice.
+void CopySignIn(persistence::PlayerData& d, const SaveLoad& s);
+// Member 528: the large bottom bar.
+void CopyBottomBar(persistence::PlayerData& d);
+// Member 541: the notification switch.
+void CopyNotifications(persistence::PlayerData& d, const SaveLoad& s);
+// Members 571-572: the beta reward claimed, the consent given.
+void CopyBetaRewardAndConsent(persistence::PlayerData& d, const SaveLoad& s);
 
 }  // namespace SettingsSave

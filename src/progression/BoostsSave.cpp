@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
 #include "persistence/SaveValues.h"
 #include "platform/SceneHelpers.h"
@@ -11,6 +12,27 @@
 
 using platform::Interactable;
 using platform::Show;
+
+// The boost counters, copied as they stand both ways, as (record member, field of Boosts).
+#define BOOST_COUNTERS(X)                                               \
+    X(matingBoostTotalCount, matingBoostTotalCount)                     \
+    X(visitorBoostTotalCount, visitorBoostTotalCount)                   \
+    X(birthRateBoostTotalCount, birthRateBoostTotalCount)               \
+    X(animalDonationBoostTotalCount, animalDonationBoostTotalCount)     \
+    X(cashWindfallTotalCount, cashWindfallsTotalCount)                  \
+    X(timeWarpTotalCount, timeWarpTotalCount)                           \
+    X(matingBoostCountThisZoo, matingBoostCountThisZoo)                 \
+    X(visitorBoostCountThisZoo, visitorBoostCountThisZoo)               \
+    X(birthRateBoostCountThisZoo, birthRateBoostCountThisZoo)           \
+    X(animalDonationBoostCountThisZoo, animalDonationBoostCountThisZoo) \
+    X(cashWindfallCountThisZoo, cashWindfallsThisZoo)                   \
+    X(timeWarpCountThisZoo, timeWarpCountThisZoo)                       \
+    X(gemsSpentBoost1, gemsSpentBoost1)                                 \
+    X(gemsSpentBoost2, gemsSpentBoost2)                                 \
+    X(gemsSpentBoost3, gemsSpentBoost3)                                 \
+    X(gemsSpentBoost4, gemsSpentBoost4)                                 \
+    X(gemsSpentBoost5, gemsSpentBoost5)                                 \
+    X(gemsSpentBoost6, gemsSpentBoost6)
 
 namespace {
 
@@ -90,6 +112,23 @@ void Sale(SaveLoad& s) {
         BoostReady(b->animalBoostText, b->animalBoostTime, b->animalBoostButton,
                    {b->animalButtonText1, b->animalButtonText2});
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save copy
+
+void CopyTo(persistence::PlayerData& d, const SaveLoad& s) {
+    d.matingBoostEventEndTime = Boosts::matingBoostEventEndTime;
+    d.visitorBoostEventEndTime = Boosts::visitorBoostEventEndTime;
+    d.animalBoostEventEndTime = Boosts::animalBoostEventEndTime;
+    d.matingBoostActive = Boosts::matingBoostActive;
+    d.visitorBoostActive = Boosts::visitorBoostActive;
+    d.animalBoostActive = Boosts::animalBoostActive;
+    d.animalBoostAnimal = Boosts::animalBoostAnimal;
+    const Boosts& boosts = *s.boosts;
+#define X(member, field) d.member = boosts.field;
+    BOOST_COUNTERS(X)
+#undef X
 }
 
 }  // namespace BoostsSave

@@ -2,6 +2,7 @@
 // The gem boosts in the save, the load, the new game and the zoo sale: the mating, visitor and
 // animal boosts (in force or ready, with their controls) and the boosts' purchase counters.
 class SaveLoad;
+namespace persistence { struct PlayerData; }
 
 namespace BoostsSave {
 
@@ -14,5 +15,9 @@ void NewGameOtherBoosts(SaveLoad& s);
 // Zoo sale: the three boosts ready, this zoo's purchase counts of the visitor, birth-rate,
 // donation, windfall and time-warp boosts back to 0, the breeding interval recomputed.
 void Sale(SaveLoad& s);
+
+// Save copy: members 192-216, the boosts' end times, which are in force, the boosted species and
+// the purchase counters.
+void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
 
 }  // namespace BoostsSave

@@ -5,6 +5,7 @@
 #include "platform/DateTime.h"
 
 class SaveLoad;
+namespace persistence { struct PlayerData; }
 
 namespace ChallengeSave {
 
@@ -14,5 +15,8 @@ void NewGame(SaveLoad& s, const platform::DateTime& now);
 
 // Zoo sale: the availability loop restarts once a zoo has been sold.
 void Sale(SaveLoad& s);
+
+// Save copy: members 550-558.
+void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
 
 }  // namespace ChallengeSave

@@ -2,12 +2,19 @@
 
 #include <algorithm>
 
+#include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
 #include "platform/SceneHelpers.h"
 #include "progression/Events.h"
 
 using platform::DateTime;
 using platform::Show;
+
+// The gift counters, copied as they stand both ways, as (record member, the game's value).
+#define GIFT_COUNTERS(X)                                    \
+    X(freeGiftCount, Events::freeGiftCount)                 \
+    X(freeGiftTotalValue, Events::freeGiftTotalValue)       \
+    X(freeGiftTotalValueGem, Events::freeGiftTotalValueGem)
 
 namespace {
 
@@ -67,6 +74,32 @@ void SaleEscapedAnimal(SaveLoad& s) {
     if (!s.events || !s.events->escapeAnimalBool) return;
     HideEscapedAnimal(*s.events);
     s.events->escapeAnimalBool = false;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save copy
+
+void CopyClocksAndGifts(persistence::PlayerData& d) {
+    d.eventFreeAdGiftStartTime = Events::eventFreeAdGiftStartTime;
+    d.eventDailyGiftStartTime = Events::eventDailyGiftStartTime;
+    d.eventFreeGiftStartTime = Events::eventFreeGiftStartTime;
+    d.eventStartTime = Events::eventStartTime;
+#define X(member, value) d.member = value;
+    GIFT_COUNTERS(X)
+#undef X
+}
+
+void CopyEscapedAnimalAndStatues(persistence::PlayerData& d, const SaveLoad& s) {
+    const Events& events = *s.events;
+    d.escapedAnimalLastTime = events.escapedAnimalLastTime;
+    d.escapedAnimalsFoundCount = events.escapedAnimalsFoundCount;
+    d.escapeAnimalSpeciesRandomInt = events.escapeAnimalSpeciesRandomInt;
+    d.escapeAnimalRandomInt = events.escapeAnimalRandomInt;
+    d.escapeAnimalBool = events.escapeAnimalBool;
+    for (std::size_t k = 0; k < 8; ++k) {
+        (*d.statueLevel)[k] = events.statueLevel[k];
+        (*d.statueProgress)[k] = events.statueProgress[k];
+    }
 }
 
 }  // namespace EventsSave

@@ -5,6 +5,7 @@
 #include "platform/DateTime.h"
 
 class SaveLoad;
+namespace persistence { struct PlayerData; }
 
 namespace EventsSave {
 
@@ -23,5 +24,11 @@ void SaleGiftIcons(SaveLoad& s);
 void SaleClocks();
 // An escaped animal not yet found goes away.
 void SaleEscapedAnimal(SaveLoad& s);
+
+// Save copy
+// Members 249-255: the event and gift clocks, the gift counters.
+void CopyClocksAndGifts(persistence::PlayerData& d);
+// Members 559-565: the escaped animal, the statues' levels and progress.
+void CopyEscapedAnimalAndStatues(persistence::PlayerData& d, const SaveLoad& s);
 
 }  // namespace EventsSave

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
 #include "platform/SceneHelpers.h"
 #include "progression/RareAnimals.h"
@@ -56,6 +57,32 @@ void SaleDeathCash(SaveLoad& s, int oldSpeciesCount) {
 void SalePhoenix(SaveLoad& s) {
     if (s.rareAnimals->animalUnlockedBool[9] && !s.animal.empty())
         s.animal[0]->count = RoundToIntEven(s.rareAnimals->currentBenefit[9]);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save copy
+
+void CopyTo(persistence::PlayerData& d, const SaveLoad& s) {
+    const RareAnimals& rare = *s.rareAnimals;
+    for (std::size_t k = 0; k < 3; ++k) (*d.pickRareAnimalInt)[k] = rare.pickRareAnimalInt[k];
+    d.rareAnimalsOwned = rare.rareAnimalsOwned;
+    for (std::size_t k = 0; k < 20; ++k) {
+        (*d.animalUnlockedBool)[k] = rare.animalUnlockedBool[k];
+        (*d.rareAnimalLevel)[k] = rare.level[k];
+    }
+    d.rareAnimalUpgradesPurchased = rare.rareAnimalUpgradesPurchased;
+    for (int k = 0; k < Stats::speciesOwned && k < 40; ++k)
+        (*d.cashEarnedFromShinigami)[k] = rare.cashEarnedFromShinigami[k];
+    d.cashEarnedFromShinigamiTotal = rare.cashEarnedFromShinigamiTotal;
+    d.rerollCount = rare.rerollCount;
+    d.totalFossilsSpent = rare.totalFossilsSpent;
+    d.totalFossilsEarned = rare.totalFossilsEarned;
+    d.maxRareAnimals = rare.maxRareAnimals;
+}
+
+void CopyBundles(persistence::PlayerData& d) {
+    d.bundlePurchasedBool1 = true;
+    d.bundlePurchasedBool2 = true;
 }
 
 }  // namespace RareAnimalsSave

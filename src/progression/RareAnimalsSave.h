@@ -3,6 +3,7 @@
 // levels, offers, slots and fossil totals, Shinigami's death cash, Phoenix's starting animals, and
 // rare animals 18 and 19, which every game owns.
 class SaveLoad;
+namespace persistence { struct PlayerData; }
 
 namespace RareAnimalsSave {
 
@@ -18,5 +19,12 @@ void NewGameTwoOwned(SaveLoad& s);
 void SaleDeathCash(SaveLoad& s, int oldSpeciesCount);
 // With Phoenix owned, species 0 starts with its animals.
 void SalePhoenix(SaveLoad& s);
+
+// Save copy
+// Members 529-540: offers, owned, levels, upgrades, death cash of the species owned, rerolls,
+// fossils spent and earned, slots.
+void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
+// Members 545-546: the bundles of rare animals 18 and 19, always bought.
+void CopyBundles(persistence::PlayerData& d);
 
 }  // namespace RareAnimalsSave

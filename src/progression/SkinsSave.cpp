@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
 #include "progression/Species.h"
 #include "simulation/Stats.h"
@@ -23,5 +24,21 @@ void UnlockExtraSkins(SaveLoad& s) {
     s.species->speciesUnlocked[16][2] = true;
     s.stats->speciesPackPurchasedBool = true;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Save copy
+
+void CopyTo(persistence::PlayerData& d, const SaveLoad& s) {
+    const Species& species = *s.species;
+    for (int r = 0; r < 40; ++r) {
+        for (int c = 1; c < 4; ++c) d.speciesUnlocked->at(r, c) = species.speciesUnlocked[r][c];
+        (*d.animalSpeciesInt)[r] = species.animalSpeciesInt[r];
+    }
+    d.gemsSpentOnSpecies = species.gemsSpentOnSpecies;
+    d.animalDetailPanelOpenedOnceBool = species.animalDetailPanelOpenedOnceBool;
+    d.skinsTutorialCompleteBool = species.skinsTutorialCompleteBool;
+}
+
+void CopyPack(persistence::PlayerData& d) { d.speciesPackPurchasedBool = true; }
 
 }  // namespace SkinsSave

@@ -2,6 +2,7 @@
 // The species skins in the save, the load and the new game: each species' chosen look, the looks
 // unlocked, the gems spent on them, the skins tutorial, and the three extra skins every game has.
 class SaveLoad;
+namespace persistence { struct PlayerData; }
 
 namespace SkinsSave {
 
@@ -12,5 +13,12 @@ void NewGame(SaveLoad& s);
 // New game and load: the three extra skins every game has (species 0, 6 and 16), and the pack
 // that brings them marked as bought.
 void UnlockExtraSkins(SaveLoad& s);
+
+// Save copy
+// Members 566-570: columns 1 to 3 of the unlocked looks, the chosen looks, the gems spent, the
+// skins tutorial.
+void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
+// Member 573: the skin pack, always bought.
+void CopyPack(persistence::PlayerData& d);
 
 }  // namespace SkinsSave

@@ -1,5 +1,6 @@
 #include "progression/TraderSave.h"
 
+#include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
 #include "platform/SceneHelpers.h"
 #include "progression/Trader.h"
@@ -56,6 +57,37 @@ void Sale(SaveLoad& s) {
     t->randomAnimal1 = t->randomAnimal2 = t->randomAnimal3 = 0;
     t->trade2Unlocked = t->trade3Unlocked = false;
     ClosedLook(t);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save copy
+
+void CopyTo(persistence::PlayerData& d, const SaveLoad& s) {
+    const Trader& t = *s.trader;
+    d.tradePostOpen = Trader::tradePostOpen;
+    if (Trader::tradePostOpen) {
+#define SAVE_TRADE_SLOT(n)                       \
+    d.tradeActive##n = t.tradeActive##n;         \
+    d.randomTradeAnimal##n = t.randomAnimal##n;  \
+    d.tradeCount##n = t.tradeCount##n;           \
+    d.tradeStartTime##n = t.tradeStartTime##n;   \
+    d.tradeTimerActive##n = t.tradeTimerActive##n; \
+    d.randomDif##n = t.randomDif##n;             \
+    d.cashReward##n = t.cashReward##n;           \
+    d.gemReward##n = t.scienceReward##n;
+        d.tradeCount = t.tradeCount;
+        SAVE_TRADE_SLOT(1)
+        if (t.trade2Unlocked) {
+            SAVE_TRADE_SLOT(2)
+            d.trade2Unlocked = t.trade2Unlocked;
+            if (t.trade3Unlocked) {
+                SAVE_TRADE_SLOT(3)
+                d.trade3Unlocked = t.trade3Unlocked;
+            }
+        }
+#undef SAVE_TRADE_SLOT
+    }
+    d.cancelledTradeCount = t.cancelledTradeCount;
 }
 
 }  // namespace TraderSave

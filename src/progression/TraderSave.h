@@ -2,6 +2,7 @@
 // The trading post in the save, the load, the new game and the zoo sale: open or closed, its three
 // slots (offer, timer, rewards, unlocks), the trade counts and the cancelled trades.
 class SaveLoad;
+namespace persistence { struct PlayerData; }
 
 namespace TraderSave {
 
@@ -10,5 +11,9 @@ void NewGame(SaveLoad& s);
 
 // Zoo sale: the post closed and back to one slot (the trade counts stay).
 void Sale(SaveLoad& s);
+
+// Save copy: members 217-245; the slots only while the post is open, slots 2 and 3 only once
+// unlocked.
+void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
 
 }  // namespace TraderSave

@@ -3,6 +3,7 @@
 #include "interface/AudioUnit.h"
 #include "interface/Help.h"
 #include "interface/UIManager.h"
+#include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
 #include "platform/Analytics.h"
 #include "platform/DateTime.h"
@@ -65,5 +66,15 @@ void PayFossils(SaveLoad& s) {
 void PermanentBoost(SaveLoad& s) {
     if (s.stats->adsDisablePurchase) s.stats->DisableAdsSetup();
 }
+
+// ---------------------------------------------------------------------------------------------
+// Save copy
+
+void CopyDoubleSales(persistence::PlayerData& d, const SaveLoad& s) {
+    d.tradeGemsForFossilsCount = s.stats->tradeGemsForFossilsCount;
+    d.tradeGemsForFossilsAmount = s.stats->tradeGemsForFossilsAmount;
+}
+
+void CopyAdFree(persistence::PlayerData& d) { d.adsDisablePurchased = true; }
 
 }  // namespace ZooSaleSave

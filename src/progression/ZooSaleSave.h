@@ -3,6 +3,7 @@
 // report, panel and fossils, the fossil counter shown from the first sale on, the double sales,
 // and the ad-free mode whose permanent breeding boost a sale, a load and a new game apply.
 class SaveLoad;
+namespace persistence { struct PlayerData; }
 
 namespace ZooSaleSave {
 
@@ -21,5 +22,11 @@ void ClosePanel(SaveLoad& s);
 void PayFossils(SaveLoad& s);
 // The ad-free mode's permanent breeding boost comes back.
 void PermanentBoost(SaveLoad& s);
+
+// Save copy
+// Members 542-543: the double sales and the extra fossils they brought.
+void CopyDoubleSales(persistence::PlayerData& d, const SaveLoad& s);
+// Member 548: the ad-free mode, always on.
+void CopyAdFree(persistence::PlayerData& d);
 
 }  // namespace ZooSaleSave

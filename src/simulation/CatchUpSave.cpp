@@ -1,5 +1,6 @@
 #include "simulation/CatchUpSave.h"
 
+#include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
 #include "platform/SceneHelpers.h"
 #include "simulation/Build.h"
@@ -24,5 +25,10 @@ void NewGameIdleCap() { Build::maxIdleTime = 7200; }
 void NewGameNoTimeAway(SaveLoad& s) {
     if (s.gameTime) s.gameTime->secondsSinceClose = 0.0;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Save copy
+
+void CopyCheatMark(persistence::PlayerData& d) { d.cheater = GameTime::cheater; }
 
 }  // namespace CatchUpSave

@@ -2,6 +2,7 @@
 // The offline catch-up in the save, the load and the new game: the cheat mark of a clock turned
 // back, the idle cap, the welcome-back panel and the time away.
 class SaveLoad;
+namespace persistence { struct PlayerData; }
 
 namespace CatchUpSave {
 
@@ -14,5 +15,9 @@ void NewGameIdlePanel(SaveLoad& s);
 void NewGameIdleCap();
 // No time away.
 void NewGameNoTimeAway(SaveLoad& s);
+
+// Save copy
+// Member 512: the cheat mark.
+void CopyCheatMark(persistence::PlayerData& d);
 
 }  // namespace CatchUpSave

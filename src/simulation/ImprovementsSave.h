@@ -2,6 +2,7 @@
 // The 23 improvements in the save, the load, the new game and the zoo sale: their cost, benefit and
 // count, how many different ones were bought, their rows and their cost, level and benefit texts.
 class SaveLoad;
+namespace persistence { struct PlayerData; }
 
 namespace ImprovementsSave {
 
@@ -11,5 +12,11 @@ void NewGame(SaveLoad& s);
 
 // Zoo sale: the same opening values and rows, each benefit text in its zero form.
 void Sale(SaveLoad& s);
+
+// Save copy
+// Members 123-191: cost, benefit and count of each improvement, while the zoo is open.
+void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
+// Member 265: the different improvements bought, while the zoo is open.
+void CopyDifferentBought(persistence::PlayerData& d);
 
 }  // namespace ImprovementsSave

@@ -1,5 +1,6 @@
 #include "simulation/MoneySave.h"
 
+#include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
 #include "platform/SceneHelpers.h"
 #include "simulation/BuyMultiplier.h"
@@ -65,5 +66,18 @@ void SaleMultiplierBar(SaveLoad& s) {
                                    s.mult10000xLargeimage, s.mult100000xLargeimage})
         Enable(image, false);
 }
+
+// ---------------------------------------------------------------------------------------------
+// Save copy
+
+void CopyCurrencies(persistence::PlayerData& d) {
+    d.cash = Money::cash;
+    d.science = Money::science;
+    d.prestigePoints = Money::prestigePoints;
+}
+
+void CopyMultiplierUsed(persistence::PlayerData& d) { d.buyMultiplierUsed = BuyMultiplier::buyMultiplierUsed; }
+
+void CopyFreeGems(persistence::PlayerData& d) { d.free250GemsUsed = BuySell::free250GemsUsed; }
 
 }  // namespace MoneySave

@@ -2,6 +2,7 @@
 // Money in the save, the load, the new game and the zoo sale: cash, gems and fossils, the free
 // gems, and the buy multiplier with its bars.
 class SaveLoad;
+namespace persistence { struct PlayerData; }
 
 namespace MoneySave {
 
@@ -22,5 +23,13 @@ void MultiplierToOne();
 void SaleStart();
 // The multiplier 1, with the bar in use (small or large) showing 1 as selected.
 void SaleMultiplierBar(SaveLoad& s);
+
+// Save copy
+// Members 3-5: cash, gems, fossils.
+void CopyCurrencies(persistence::PlayerData& d);
+// Member 8: the buy multiplier used.
+void CopyMultiplierUsed(persistence::PlayerData& d);
+// Member 520: the free gems used.
+void CopyFreeGems(persistence::PlayerData& d);
 
 }  // namespace MoneySave

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
 #include "platform/NumberText.h"
 #include "platform/SceneHelpers.h"
@@ -76,6 +77,22 @@ void NewGameClosed(SaveLoad& s) {
 void SaleVisitors(SaveLoad& s) {
     VisitorValuesToStart();
     VisitorsWithTexts(s, " $ ", " /sec");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save copy
+
+void CopyWelcomeScreen(persistence::PlayerData& d) { d.welcomeScreenDone = OpenZoo::welcomeScreenDone; }
+
+void CopyZooIsOpen(persistence::PlayerData& d) { d.zooIsOpen = OpenZoo::zooIsOpen; }
+
+void CopyVisitors(persistence::PlayerData& d) {
+    d.visitorIncome = Visitors::visitorIncome;
+    d.visitorsBoost = Visitors::visitorsBoost;
+    d.visitorsBonus = Visitors::visitorsBonus;
+    d.visitorIncomeBonus = Visitors::visitorIncomeBonus;
+    d.visitorsMultiplyBonus = Visitors::visitorsMultiplyBonus;
+    d.visitorIncomeMultiplier = Visitors::visitorIncomeMultiplier;
 }
 
 }  // namespace OpenZooSave

@@ -3,6 +3,7 @@
 // screen's flag and panel, the open-zoo flag and its controls, and the visitor values with the
 // visitors, income per visitor and income a second computed from them.
 class SaveLoad;
+namespace persistence { struct PlayerData; }
 
 namespace OpenZooSave {
 
@@ -20,5 +21,13 @@ void NewGameClosed(SaveLoad& s);
 // The visitor values of a fresh zoo, the visitors of one species and the two visitor texts (the
 // open-zoo flag stays as it is).
 void SaleVisitors(SaveLoad& s);
+
+// Save copy
+// Member 2: the welcome screen done.
+void CopyWelcomeScreen(persistence::PlayerData& d);
+// Member 7: the zoo open.
+void CopyZooIsOpen(persistence::PlayerData& d);
+// Members 103-108: the visitor values.
+void CopyVisitors(persistence::PlayerData& d);
 
 }  // namespace OpenZooSave

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
 #include "platform/SceneHelpers.h"
 #include "simulation/AnimalUnlock.h"
@@ -86,6 +87,35 @@ void SalePanels(SaveLoad& s, int oldSpeciesCount) {
         Show(s.animalUnlock->animalPanel, k, false);
     for (int k = 1; k < static_cast<int>(s.animalUnlock->animalPanelCover.size()); ++k)
         Show(s.animalUnlock->animalPanelCover, k, true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save copy
+
+void CopySpeciesOwned(persistence::PlayerData& d) { d.speciesOwned = Stats::speciesOwned; }
+
+void CopyRows(persistence::PlayerData& d, const SaveLoad& s) {
+    for (int k = 0; k < Stats::speciesOwned && k < 40 && k < static_cast<int>(s.animal.size()); ++k) {
+        const ItemManager& a = *s.animal[k];
+        (*d.animCount)[k] = a.count;
+        (*d.animBR)[k] = a.br;
+        (*d.animDR)[k] = a.dr;
+        (*d.animbrBoostLevel)[k] = a.brBoostLevel;
+        (*d.animdrBoostLevel)[k] = a.drBoostLevel;
+        (*d.animspBoostLevel)[k] = a.spBoostLevel;
+        (*d.animencBoostLevel)[k] = a.encBoostLevel;
+        (*d.animBorn)[k] = a.animalsBorn;
+        (*d.animDead)[k] = a.animalsDead;
+        (*d.animBought)[k] = a.animalsBought;
+        (*d.animSold)[k] = a.animalsSold;
+        (*d.animImprovementSellPriceBonus)[k] = a.improvementSellPriceBonus;
+        (*d.animMaxCount)[k] = a.maxCount;
+    }
+}
+
+void CopyUnlockedOnce(persistence::PlayerData& d, const SaveLoad& s) {
+    for (std::size_t k = 0; k < 40; ++k) (*d.animalUnlockedOnce)[k] = s.stats->animalUnlockedOnce[k];
+    d.animalsUnlockedOnce = s.stats->animalsUnlockedOnce;
 }
 
 }  // namespace SpeciesRowsSave

@@ -3,6 +3,7 @@
 // rows' counts, chances, upgrade levels, counters and capacity, the species ever unlocked, the
 // species panels, and the early-game breeding bonus that follows them.
 class SaveLoad;
+namespace persistence { struct PlayerData; }
 
 namespace SpeciesRowsSave {
 
@@ -35,5 +36,13 @@ void NewGameFirstSpeciesUnlocked(SaveLoad& s);
 // Zoo sale
 // The row objects of species 2 to the old count - 1 hidden; panels 2 on hidden, covers 1 on shown.
 void SalePanels(SaveLoad& s, int oldSpeciesCount);
+
+// Save copy
+// Member 6: the species owned.
+void CopySpeciesOwned(persistence::PlayerData& d);
+// Members 109-122: the rows of the species owned (later elements stay 0).
+void CopyRows(persistence::PlayerData& d, const SaveLoad& s);
+// Members 513-514: the species ever unlocked.
+void CopyUnlockedOnce(persistence::PlayerData& d, const SaveLoad& s);
 
 }  // namespace SpeciesRowsSave

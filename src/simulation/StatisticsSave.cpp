@@ -3,12 +3,44 @@
 #include <algorithm>
 
 #include "achievements/Achievements.h"
+#include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
 #include "simulation/Counters.h"
 #include "simulation/Money.h"
 #include "simulation/Stats.h"
 
 using platform::DateTime;
+
+// Record members copied as they stand both ways, as (record member, the game's value), in stored
+// order: trades, spending and visitor income (256-261); boosts, upgrades and improvements bought
+// (262-264); animals bought and sold, gems purchased, ads completed (266-269); the gem purchase
+// counts (516-519); the lifetime animal counters (521-524, of the Stats named `stats`).
+#define TRADES_AND_SPENDING(X)                             \
+    X(tradeCountStat, Stats::tradeCount)                   \
+    X(tradeCash, Stats::tradeCash)                         \
+    X(tradeGems, Stats::tradeGems)                         \
+    X(improvementMoneySpent, Stats::improvementMoneySpent) \
+    X(upgradeMoneySpent, Stats::upgradeMoneySpent)         \
+    X(visitorsTotalIncome, Stats::visitorsTotalIncome)
+#define PURCHASE_COUNTS(X)                           \
+    X(boostCount, Stats::boostCount)                 \
+    X(animalUpgradeCount, Stats::upgradesPurchased)  \
+    X(improvementCount, Stats::improvementsPurchased)
+#define ANIMAL_AND_GEM_COUNTS(X)           \
+    X(animalsBought, Stats::animalsBought) \
+    X(animalsSold, Stats::animalsSold)     \
+    X(gemsPurchased, Stats::gemsPurchased) \
+    X(adsCompleted, Stats::adsCompleted)
+#define GEM_PURCHASE_COUNTS(X)                     \
+    X(gemPurchaseCount1, Stats::gemPurchaseCount1) \
+    X(gemPurchaseCount2, Stats::gemPurchaseCount2) \
+    X(gemPurchaseCount3, Stats::gemPurchaseCount3) \
+    X(gemPurchaseCount4, Stats::gemPurchaseCount4)
+#define ACCUMULATED_ANIMALS(X)                                   \
+    X(accumulatedAnimalsSold, stats.accumulatedAnimalsSold)     \
+    X(accumulatedAnimalsBought, stats.accumulatedAnimalsBought) \
+    X(accumulatedAnimalsBorn, stats.accumulatedAnimalsBorn)     \
+    X(accumulatedAnimalsDead, stats.accumulatedAnimalsDead)
 
 namespace StatisticsSave {
 
@@ -59,6 +91,50 @@ void SaleSpending() {
     Stats::improvementMoneySpent = 0.0f;
     Stats::upgradeMoneySpent = 0.0f;
     Stats::visitorsTotalIncome = 0.0f;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Save copy
+
+void CopyZooStart(persistence::PlayerData& d, const SaveLoad& s) { d.zooStart = s.stats->zooStart; }
+
+void CopyCounters(persistence::PlayerData& d) {
+#define X(member, value) d.member = value;
+    TRADES_AND_SPENDING(X)
+    PURCHASE_COUNTS(X)
+#undef X
+}
+
+void CopyPurchases(persistence::PlayerData& d) {
+#define X(member, value) d.member = value;
+    ANIMAL_AND_GEM_COUNTS(X)
+#undef X
+}
+
+void CopyHistory(persistence::PlayerData& d, const SaveLoad& s) {
+    d.zoosSold = Stats::zoosSold;
+    d.currentZooStartDate = Stats::currentZooStartDate;
+    for (std::size_t k = 0; k < 200; ++k) {
+        (*d.pastZooValue)[k] = k < s.stats->pastZooValue.size() ? s.stats->pastZooValue[k] : 0.0f;
+        (*d.pastZooSellDate)[k] = k < s.stats->pastZooSellDate.size() ? s.stats->pastZooSellDate[k] : DateTime();
+    }
+}
+
+void CopyGemPurchases(persistence::PlayerData& d) {
+#define X(member, value) d.member = value;
+    GEM_PURCHASE_COUNTS(X)
+#undef X
+}
+
+void CopyAccumulated(persistence::PlayerData& d, const SaveLoad& s) {
+    const Stats& stats = *s.stats;
+#define X(member, value) d.member = value;
+    ACCUMULATED_ANIMALS(X)
+#undef X
+}
+
+void CopyCheatFlags(persistence::PlayerData& d, const SaveLoad& s) {
+    for (std::size_t k = 0; k < 70; ++k) (*d.cheatUsedBool)[k] = s.stats->cheatUsedBool[k];
 }
 
 }  // namespace StatisticsSave

@@ -4,6 +4,7 @@
 #include "platform/DateTime.h"
 
 class SaveLoad;
+namespace persistence { struct PlayerData; }
 
 namespace StatisticsSave {
 
@@ -27,5 +28,21 @@ void SaleHistory(SaveLoad& s);
 void ZooStartsNow();
 // This zoo's spending on improvements and upgrades, and its visitor income, back to 0.
 void SaleSpending();
+
+// Save copy
+// Member 248: the zoo's start.
+void CopyZooStart(persistence::PlayerData& d, const SaveLoad& s);
+// Members 256-264: trades, spending, visitor income, boosts, upgrades and improvements bought.
+void CopyCounters(persistence::PlayerData& d);
+// Members 266-269: animals bought and sold, gems purchased, ads completed.
+void CopyPurchases(persistence::PlayerData& d);
+// Members 497-500: zoos sold, the current zoo's start, the values and dates of the sold zoos.
+void CopyHistory(persistence::PlayerData& d, const SaveLoad& s);
+// Members 516-519: the gem purchase counts.
+void CopyGemPurchases(persistence::PlayerData& d);
+// Members 521-524: the lifetime animal counters.
+void CopyAccumulated(persistence::PlayerData& d, const SaveLoad& s);
+// Member 549: the cheat flags, carried as they were loaded.
+void CopyCheatFlags(persistence::PlayerData& d, const SaveLoad& s);
 
 }  // namespace StatisticsSave
