@@ -6,6 +6,9 @@
 #include "persistence/SaveLoad.h"
 #include "platform/DateTime.h"
 #include "platform/SceneHelpers.h"
+#include "simulation/AnimalUnlock.h"
+#include "simulation/OpenZoo.h"
+#include "simulation/Stats.h"
 
 using platform::Interactable;
 using platform::Show;
@@ -102,6 +105,70 @@ void CopyTo(persistence::PlayerData& d, const SaveLoad& s) {
     d.tutorialSkipped = help.tutorialSkipped;
     d.tutorialCompleted = help.TutorialCompleted;
     d.userRated = help.userRated;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load
+
+void LoadCommentSwitch(const persistence::PlayerData& R, SaveLoad& s) {
+    s.help->disableComments = R.disableComments;
+    if (s.help->disableComments && s.disableCommentsToggle) s.disableCommentsToggle->SetIsOnWithoutNotify(true);
+}
+
+void LoadTutorial(const persistence::PlayerData& R, SaveLoad& s) {
+    Help& help = *s.help;
+    Help::tutorialEnable = R.tutorialEnable;
+    Help::tutorialDecisionClicked = R.tutorialDecisionClicked;
+    help.Tutorial1Complete = R.tutorial1Complete;
+    help.Tutorial2Complete = R.tutorial2Complete;
+    help.Tutorial3Complete = R.tutorial3Complete;
+    help.tutorialSkipped = R.tutorialSkipped;
+    help.TutorialCompleted = R.tutorialCompleted;
+}
+
+void ResumeTutorial(SaveLoad& s) {
+    Help& help = *s.help;
+    // Species 1's panel (the tutorial's second step shows it).
+    auto showSpecies1 = [&s] {
+        if (s.animalUnlock) Show(s.animalUnlock->animalPanel, 1, true);
+    };
+    if (Help::tutorialEnable || !Help::tutorialDecisionClicked) {
+        if (!help.Tutorial1Complete) {
+            help.ResetPanelsDefault();
+            Show(s.welcomeScreenPanel, true);
+        } else if (!help.Tutorial3Complete) {
+            help.StartHelp2Start();
+            showSpecies1();
+        } else if (!help.TutorialCompleted) {
+            help.TutorialEndStart();
+        }
+    }
+    if (help.tutorialSkipped || help.Tutorial3Complete) {
+        help.ActivateNormalFeatures();
+        showSpecies1();
+    }
+}
+
+void LoadHintsCommentsAndChoices(const persistence::PlayerData& R, SaveLoad& s) {
+#define X(name) Help::name = R.name;
+#include "interface/HelpFlags.inc"
+#undef X
+    Help::drinkChoice = R.drinkChoice.value_or("");
+    Help::costumeChoice = R.costumeChoice.value_or("");
+    Help::llamaPicked = R.llamaPicked;
+    s.help->nextCommentTime = R.nextCommentTime;
+    Help::commercialChoice1 = R.commercialChoice1.value_or("");
+}
+
+void LoadRating(const persistence::PlayerData& R, SaveLoad& s) { s.help->userRated = R.userRated; }
+
+void ResumeComments(SaveLoad& s) {
+    if (OpenZoo::zooIsOpen && !Help::monkeyApocalypse) s.help->HelpCommentTimerStart();
+    if (Stats::speciesOwned <= 13) s.help->HelpCheck1Start();
+}
+
+void LockUnfinishedTutorial(SaveLoad& s) {
+    if (!s.help->TutorialCompleted) LockTutorialControls(s);
 }
 
 }  // namespace MascotSave

@@ -32,4 +32,22 @@ void SaleComments(SaveLoad& s);
 // next comment's time, the tutorial, the rating.
 void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
 
+// Load
+// The comment switch, and its toggle when comments are off.
+void LoadCommentSwitch(const persistence::PlayerData& R, SaveLoad& s);
+// The tutorial's flags.
+void LoadTutorial(const persistence::PlayerData& R, SaveLoad& s);
+// An unfinished tutorial goes on where it stopped; a skipped or finished one leaves the normal
+// controls and species 1's panel.
+void ResumeTutorial(SaveLoad& s);
+// The hints and comments shown, the player's choices and the next comment's time.
+void LoadHintsCommentsAndChoices(const persistence::PlayerData& R, SaveLoad& s);
+// The rating flag.
+void LoadRating(const persistence::PlayerData& R, SaveLoad& s);
+// The comment clock in an open zoo outside the monkey apocalypse; the first hint check while few
+// species are owned.
+void ResumeComments(SaveLoad& s);
+// The tutorial's locked controls until it is completed.
+void LockUnfinishedTutorial(SaveLoad& s);
+
 }  // namespace MascotSave

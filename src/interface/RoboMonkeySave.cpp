@@ -55,4 +55,28 @@ void CopyTo(persistence::PlayerData& d, const SaveLoad& s) {
 #undef X
 }
 
+// ---------------------------------------------------------------------------------------------
+// Load
+
+void Load(const persistence::PlayerData& R, SaveLoad& s) {
+    Help& help = *s.help;
+#define X(member, value) value = R.member;
+    ROBO_MONKEY_STORYLINE(X)
+#undef X
+}
+
+void Resume(SaveLoad& s) {
+    Help& help = *s.help;
+    if (help.roboMonkeyPart1) {
+        help.RobotMonkeyStart();
+    } else if (help.roboMonkeyPart2 || help.roboMonkeyTimerActive1) {
+        help.RobotMonkeyTimerFunction1Starter();
+    } else if (help.roboMonkeyPart2Complete && Help::monkeyApocalypse && !help.roboMonkeyPart3) {
+        if (s.improvement[19]) s.improvement[19]->RoboMonkeySetup();
+        help.MonkeyApocalypseCommentsStart();
+    } else if (help.roboMonkeyPart3) {
+        help.MonkeyApocalypseEndStart();
+    }
+}
+
 }  // namespace RoboMonkeySave

@@ -15,4 +15,10 @@ void Sale(SaveLoad& s);
 // Save copy: members 487-496, once the robot monkey (improvement 19) has been built.
 void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
 
+// Load
+// The storyline's members.
+void Load(const persistence::PlayerData& R, SaveLoad& s);
+// The storyline goes on from the act it was in.
+void Resume(SaveLoad& s);
+
 }  // namespace RoboMonkeySave

@@ -24,4 +24,20 @@ void CopyTo(persistence::PlayerData& d, const SaveLoad& s) {
     d.musicMute = s.audioUnit && s.audioUnit->musicSource.mute();
 }
 
+// ---------------------------------------------------------------------------------------------
+// Load
+
+void Load(const persistence::PlayerData& R, SaveLoad& s) {
+    if (!s.audioUnit) return;
+    if (R.soundEffectMute) {
+        if (s.soundMuteButton) s.soundMuteButton->SetIsOnWithoutNotify(false);
+        s.audioUnit->audioSource.SetMute(true);
+    }
+    if (R.musicMute) {
+        if (s.musicMuteButton) s.musicMuteButton->SetIsOnWithoutNotify(false);
+        s.audioUnit->musicSource.SetMute(true);
+    }
+    s.audioUnit->MusicStart();
+}
+
 }  // namespace SoundSave

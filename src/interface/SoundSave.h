@@ -12,4 +12,7 @@ void NewGame(SaveLoad& s);
 // Save copy: members 246-247, true when the source is muted.
 void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
 
+// Load: a muted source muted again with its switch off; the music starts.
+void Load(const persistence::PlayerData& R, SaveLoad& s);
+
 }  // namespace SoundSave

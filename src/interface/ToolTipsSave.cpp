@@ -17,4 +17,11 @@ void CopyTo(persistence::PlayerData& d, const SaveLoad& s) {
     d.animalToolTipBool = s.animalToolTips && s.animalToolTips->animalToolTipBool;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Load
+
+void Load(const persistence::PlayerData& R, SaveLoad& s) {
+    if (s.animalToolTips) s.animalToolTips->animalToolTipBool = R.animalToolTipBool;
+}
+
 }  // namespace ToolTipsSave

@@ -11,4 +11,7 @@ void NewGame(SaveLoad& s);
 // Save copy: member 544.
 void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
 
+// Load: the tooltip switch.
+void Load(const persistence::PlayerData& R, SaveLoad& s);
+
 }  // namespace ToolTipsSave

@@ -20,4 +20,13 @@ void CopyBackup(persistence::PlayerData& d, const SaveLoad& s) {
 
 void CopyVersion(persistence::PlayerData& d, const SaveLoad& s) { d.versionNumber = s.versionNumber; }
 
+// ---------------------------------------------------------------------------------------------
+// Load
+
+void LoadVersionAndBackup(const persistence::PlayerData& R, SaveLoad& s) {
+    s.versionNumber = R.versionNumber;
+    s.lastBackUpSaveTime = R.lastBackupSaveTime;
+    s.backupSaveExists = R.backupSaveExists;
+}
+
 }  // namespace BackupSave

@@ -14,4 +14,8 @@ void CopyBackup(persistence::PlayerData& d, const SaveLoad& s);
 // Member 547: the version.
 void CopyVersion(persistence::PlayerData& d, const SaveLoad& s);
 
+// Load
+// The version the record was written by; the backup copy's time and flag.
+void LoadVersionAndBackup(const persistence::PlayerData& R, SaveLoad& s);
+
 }  // namespace BackupSave

@@ -2,9 +2,12 @@
 // The save-and-load component: the game's entry at start-up (set the save path, initialise the
 // notifications, load the save, else the backup, else set up a new game, stamp the version, start
 // auto-saving, then the outside services), saving every 40 s with an hourly backup copy, loading
-// with the version gates of older saves, and the new game.
+// with the version gates of older saves, the new game and the zoo sale.
+//
+// The four fixed orders are each one numbered list of calls: the load in LoadOrder.cpp, the save
+// copy in SaveCopyOrder.cpp, the new game in NewGameOrder.cpp and the zoo sale in SellZoo.cpp. Each
+// step's body lives with its feature, in a <Feature>Save file of the feature's subsystem folder.
 #include <array>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -156,8 +159,10 @@ public:
 
     void Save();
     platform::Routine AutoSave();
+    // Loads the file at saveLocation (LoadOrder.cpp); a failure falls back to the backup once.
     void Load();
     void LoadBackupSave();
+    // The new game (NewGameOrder.cpp).
     void Reset();
     void DeleteSave();
     void DeleteBackupSave();
@@ -176,7 +181,7 @@ public:
     // Writes the species base table into the 40 rows, fills the name labels and marks species 0
     // as unlocked once.
     void AnimalInitialization();
-    // Sells the zoo for the fossils the sell panel last computed and starts the next zoo.
+    // Sells the zoo for the fossils the sell panel last computed and starts the next zoo (SellZoo.cpp).
     void SellZoo();
     // The early-game bonus for a count of different species ever unlocked.
     static float MatingSpeedBonusFor(int animalsUnlockedOnce);
@@ -186,16 +191,10 @@ public:
     static std::string MainPath();
     static std::string BackupPath();
 
-    // Every persisted value copied from the game into a fresh record (the copying step of a save).
+    // Every persisted value copied from the game into a fresh record (the copying step of a save,
+    // SaveCopyOrder.cpp).
     void CopyToRecord(persistence::PlayerData& d);
 
 private:
-    // Visitors, income per visitor and income a second from the visitor values as they stand.
-    void VisitorsCalc();
-    // VisitorsCalc from the restored values, and the two visitor texts.
-    void VisitorsFromSaved();
-    // A boost's controls while it is in force: its text shown with the effect, its button not usable.
-    static void BoostInForce(platform::ScreenObject* text, platform::Text* display, const char* effect,
-                             platform::Button* button);
     bool attributionStarted_ = false;
 };

@@ -10,13 +10,6 @@
 
 namespace persistence {
 
-// The top values a save may hold for the levels, tiers and indexes the game restores.
-constexpr int kMaxUpgradeLevel = 20;   // birth-rate, death-rate and sell-price upgrades
-constexpr int kMaxSideGameLevel = 11;  // the side-game's last level
-constexpr int kMaxChallengeTier = 19;  // the challenge reward tiers 0 to 19
-constexpr int kLastHidingSpot = 14;    // an escaped animal hides in one of 15 spots
-constexpr int kMaxStatueLevel = 6;     // each biome statue has levels 0 to 6
-
 // v when it lies in [lo, hi], else the nearest end, with a warning.
 inline int Checked(const char* name, int v, int lo, int hi) {
     if (v >= lo && v <= hi) return v;

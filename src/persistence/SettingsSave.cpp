@@ -53,4 +53,30 @@ void CopyBetaRewardAndConsent(persistence::PlayerData& d, const SaveLoad& s) {
     d.GDPRbool = s.GDPRBool;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Load
+
+void LoadDisplayFlags(const persistence::PlayerData& R, SaveLoad& s) {
+    s.fpsIs60 = R.fpsIs60;
+    SaveLoad::bottomPanelLargeActive = R.bottomPanelLargeActive;
+    s.batterySaver = R.batterySaver;
+}
+
+void ApplyBatterySaver(SaveLoad& s) {
+    platform::System::SetTargetFrameRate(s.batterySaver ? 30 : 60);
+    Show(s.batterySaverToggle, s.batterySaver);
+    if (s.batterySaver) s.uiUpdates->AnimationDisableCheckAtStart();
+}
+
+void LoadSignInAndNotifications(const persistence::PlayerData& R, SaveLoad& s) {
+    s.googlePlayNoAutoSignIn = R.googlePlayNoAutoSignIn;
+    s.help->notificationsBool = R.notificationsBool;
+}
+
+void LoadBetaReward(const persistence::PlayerData& R, SaveLoad& s) {
+    s.betaRewardClaimedBool = R.betaRewardClaimedBool;
+}
+
+void LoadConsent(const persistence::PlayerData& R, SaveLoad& s) { s.GDPRBool = R.GDPRbool; }
+
 }  // namespace SettingsSave

@@ -33,4 +33,16 @@ void CopyNotifications(persistence::PlayerData& d, const SaveLoad& s);
 // Members 571-572: the beta reward claimed, the consent given.
 void CopyBetaRewardAndConsent(persistence::PlayerData& d, const SaveLoad& s);
 
+// Load
+// The frame-rate flag, the large bottom bar, the battery saver.
+void LoadDisplayFlags(const persistence::PlayerData& R, SaveLoad& s);
+// The battery saver as loaded: 30 or 60 frames a second, its toggle, the decorative animations.
+void ApplyBatterySaver(SaveLoad& s);
+// The sign-in choice and the notification switch.
+void LoadSignInAndNotifications(const persistence::PlayerData& R, SaveLoad& s);
+// The beta reward claimed.
+void LoadBetaReward(const persistence::PlayerData& R, SaveLoad& s);
+// The consent given.
+void LoadConsent(const persistence::PlayerData& R, SaveLoad& s);
+
 }  // namespace SettingsSave

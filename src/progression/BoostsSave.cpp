@@ -10,6 +10,7 @@
 #include "simulation/ItemManager.h"
 #include "simulation/Visitors.h"
 
+using persistence::Checked;
 using platform::Interactable;
 using platform::Show;
 
@@ -56,6 +57,14 @@ void VisitorBoostOff() {
     Boosts::visitorBoostActive = false;
 }
 
+// A boost's controls while it is in force: its text shown with the effect, its button not usable.
+void BoostInForce(platform::ScreenObject* text, platform::Text* display, const char* effect,
+                  platform::Button* button) {
+    Show(text, true);
+    platform::Write(display, effect);
+    Interactable(button, false);
+}
+
 // This zoo's purchase counts of every boost but the mating boost.
 void ThisZooCountsToZero(Boosts& b) {
     b.visitorBoostCountThisZoo = b.birthRateBoostCountThisZoo = 0;
@@ -84,7 +93,7 @@ void NewGameOtherBoosts(SaveLoad& s) {
     Boosts& b = *s.boosts;
     VisitorBoostOff();
     BoostReady(b.visitorsBoostText, b.visitorBoostTime, b.visitorBoostButton, {b.visitorButtonText2});
-    s.animal[persistence::Checked("animalBoostAnimal", Boosts::animalBoostAnimal, 0, 39)]->birthRate = 0.0f;
+    s.animal[Checked("animalBoostAnimal", Boosts::animalBoostAnimal, 0, 39)]->birthRate = 0.0f;
     Boosts::animalBoostActive = false;
     BoostReady(b.animalBoostText, b.animalBoostTime, b.animalBoostButton, {b.animalButtonText2});
 }
@@ -127,6 +136,44 @@ void CopyTo(persistence::PlayerData& d, const SaveLoad& s) {
     d.animalBoostAnimal = Boosts::animalBoostAnimal;
     const Boosts& boosts = *s.boosts;
 #define X(member, field) d.member = boosts.field;
+    BOOST_COUNTERS(X)
+#undef X
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load
+
+void Load(const persistence::PlayerData& R, SaveLoad& s) {
+    Boosts& b = *s.boosts;
+    Boosts::matingBoostActive = R.matingBoostActive;
+    if (Boosts::matingBoostActive) {
+        Boosts::matingBoostEventEndTime = R.matingBoostEventEndTime;
+        Boosts::matingBoost = 0.3f;
+        BoostInForce(b.matingBoostText, b.matingBoostDisplay, "x 1.3", b.matingBoostButton);
+        b.MatingBoostTimerStart();
+    } else {
+        Boosts::matingBoost = 0.0f;
+    }
+    Boosts::visitorBoostActive = R.visitorBoostActive;
+    if (Boosts::visitorBoostActive) {
+        Boosts::visitorBoostEventEndTime = R.visitorBoostEventEndTime;
+        Visitors::visitorsBoost = 4.0f;
+        BoostInForce(b.visitorsBoostText, b.visitorsBoostDisplay, "x 4", b.visitorBoostButton);
+        b.VisitorBoostTimerStart();
+    } else {
+        Visitors::visitorsBoost = 1.0f;
+    }
+    Boosts::animalBoostActive = R.animalBoostActive;
+    if (Boosts::animalBoostActive) {
+        Boosts::animalBoostAnimal = Checked("animalBoostAnimal", R.animalBoostAnimal, 0, 39);
+        const auto boosted = static_cast<std::size_t>(Boosts::animalBoostAnimal);
+        if (b.animalBoostImage && boosted < b.animalSprite.size()) b.animalBoostImage->sprite = b.animalSprite[boosted];
+        Boosts::animalBoostEventEndTime = R.animalBoostEventEndTime;
+        s.animal[Boosts::animalBoostAnimal]->birthRate = 100.0f;
+        BoostInForce(b.animalBoostText, b.animalBoostDisplay, "100%", b.animalBoostButton);
+        b.AnimalBoostTimerStart();
+    }
+#define X(member, field) b.field = R.member;
     BOOST_COUNTERS(X)
 #undef X
 }

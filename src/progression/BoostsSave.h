@@ -20,4 +20,8 @@ void Sale(SaveLoad& s);
 // the purchase counters.
 void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
 
+// Load: each boost in force with its end time, effect, controls and timer (else not in force),
+// the boosted species, and the purchase counters.
+void Load(const persistence::PlayerData& R, SaveLoad& s);
+
 }  // namespace BoostsSave

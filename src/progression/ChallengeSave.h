@@ -19,4 +19,12 @@ void Sale(SaveLoad& s);
 // Save copy: members 550-558.
 void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
 
+// Load
+// The badges, the completed count, the best tier (0 to 19), the running challenge and its times.
+void Load(const persistence::PlayerData& R, SaveLoad& s);
+// The running challenge's end zoo value.
+void LoadEndZooValue(const persistence::PlayerData& R, SaveLoad& s);
+// The availability loop, and the running challenge's loop when one runs.
+void Resume(SaveLoad& s);
+
 }  // namespace ChallengeSave

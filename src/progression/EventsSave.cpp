@@ -4,9 +4,12 @@
 
 #include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
+#include "persistence/SaveValues.h"
 #include "platform/SceneHelpers.h"
 #include "progression/Events.h"
 
+using persistence::At;
+using persistence::Checked;
 using platform::DateTime;
 using platform::Show;
 
@@ -17,6 +20,9 @@ using platform::Show;
     X(freeGiftTotalValueGem, Events::freeGiftTotalValueGem)
 
 namespace {
+
+constexpr int kLastHidingSpot = 14;  // an escaped animal hides in one of 15 spots
+constexpr int kMaxStatueLevel = 6;  // each biome statue has levels 0 to 6
 
 // The escaped animal's top button and its hiding spot hidden.
 void HideEscapedAnimal(Events& events) {
@@ -100,6 +106,44 @@ void CopyEscapedAnimalAndStatues(persistence::PlayerData& d, const SaveLoad& s) 
         (*d.statueLevel)[k] = events.statueLevel[k];
         (*d.statueProgress)[k] = events.statueProgress[k];
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load
+
+void LoadGiftCounters(const persistence::PlayerData& R) {
+#define X(member, value) value = R.member;
+    GIFT_COUNTERS(X)
+#undef X
+}
+
+void LoadClocks(const persistence::PlayerData& R) {
+    Events::eventFreeAdGiftStartTime = R.eventFreeAdGiftStartTime;
+    Events::eventDailyGiftStartTime = R.eventDailyGiftStartTime;
+    Events::eventFreeGiftStartTime = R.eventFreeGiftStartTime;
+    Events::eventStartTime = R.eventStartTime;
+}
+
+void LoadEscapedAnimal(const persistence::PlayerData& R, SaveLoad& s) {
+    Events& events = *s.events;
+    events.escapedAnimalLastTime = R.escapedAnimalLastTime;
+    events.escapedAnimalsFoundCount = R.escapedAnimalsFoundCount;
+    events.escapeAnimalSpeciesRandomInt =
+        Checked("escapeAnimalSpeciesRandomInt", R.escapeAnimalSpeciesRandomInt, 0, 39);
+    events.escapeAnimalRandomInt = Checked("escapeAnimalRandomInt", R.escapeAnimalRandomInt, 0, kLastHidingSpot);
+    events.escapeAnimalBool = R.escapeAnimalBool;
+}
+
+void LoadStatues(const persistence::PlayerData& R, SaveLoad& s) {
+    Events& events = *s.events;
+    for (std::size_t k = 0; k < 8; ++k) {
+        events.statueLevel[k] = Checked("statueLevel", At(R.statueLevel, k), 0, kMaxStatueLevel);
+        events.statueProgress[k] = At(R.statueProgress, k);
+    }
+}
+
+void ResumeEscapedAnimal(SaveLoad& s) {
+    if (s.events->escapeAnimalBool) s.events->EscapeAnimalStart();
 }
 
 }  // namespace EventsSave

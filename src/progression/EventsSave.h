@@ -31,4 +31,17 @@ void CopyClocksAndGifts(persistence::PlayerData& d);
 // Members 559-565: the escaped animal, the statues' levels and progress.
 void CopyEscapedAnimalAndStatues(persistence::PlayerData& d, const SaveLoad& s);
 
+// Load
+// The gift counters.
+void LoadGiftCounters(const persistence::PlayerData& R);
+// The event and gift clocks.
+void LoadClocks(const persistence::PlayerData& R);
+// The escaped animal: when it last escaped, the finds, its species and hiding spot, whether it is
+// out.
+void LoadEscapedAnimal(const persistence::PlayerData& R, SaveLoad& s);
+// The statues' levels (0 to 6) and progress.
+void LoadStatues(const persistence::PlayerData& R, SaveLoad& s);
+// An escaped animal that is out shows again.
+void ResumeEscapedAnimal(SaveLoad& s);
+
 }  // namespace EventsSave

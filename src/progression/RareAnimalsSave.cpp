@@ -4,12 +4,15 @@
 
 #include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
+#include "persistence/SaveValues.h"
 #include "platform/SceneHelpers.h"
 #include "progression/RareAnimals.h"
 #include "simulation/Counters.h"
 #include "simulation/ItemManager.h"
 #include "simulation/Stats.h"
 
+using persistence::At;
+using persistence::Checked;
 using platform::Show;
 
 namespace RareAnimalsSave {
@@ -84,5 +87,42 @@ void CopyBundles(persistence::PlayerData& d) {
     d.bundlePurchasedBool1 = true;
     d.bundlePurchasedBool2 = true;
 }
+
+// ---------------------------------------------------------------------------------------------
+// Load
+
+void Load(const persistence::PlayerData& R, SaveLoad& s) {
+    RareAnimals& rare = *s.rareAnimals;
+    for (std::size_t k = 0; k < rare.pickRareAnimalInt.size(); ++k)
+        rare.pickRareAnimalInt[k] = Checked("pickRareAnimalInt", At(R.pickRareAnimalInt, k), 0, 19);
+    rare.rareAnimalsOwned = Checked("rareAnimalsOwned", R.rareAnimalsOwned, 0, RareAnimals::kCount);
+    rare.rareAnimalUpgradesPurchased = R.rareAnimalUpgradesPurchased;
+    rare.rerollCount = R.rerollCount;
+    rare.totalFossilsSpent = R.totalFossilsSpent;
+    rare.totalFossilsEarned = R.totalFossilsEarned;
+    for (std::size_t k = 0; k < rare.animalUnlockedBool.size(); ++k) {
+        rare.animalUnlockedBool[k] = At(R.animalUnlockedBool, k);
+        const int top = RareAnimals::MaxLevelOf(static_cast<int>(k));
+        rare.level[k] = Checked("rareAnimalLevel", At(R.rareAnimalLevel, k), 0, top);
+    }
+    for (int k = 0; k < Stats::speciesOwned; ++k)
+        rare.cashEarnedFromShinigami[k] = At(R.cashEarnedFromShinigami, static_cast<std::size_t>(k));
+    rare.cashEarnedFromShinigamiTotal = R.cashEarnedFromShinigamiTotal;
+    rare.maxRareAnimals = Checked("maxRareAnimals", R.maxRareAnimals, 0, RareAnimals::kCount);
+}
+
+void AfterLoad(SaveLoad& s) {
+    RareAnimals& rare = *s.rareAnimals;
+    rare.RareAnimalsInitialization();
+    for (int k : {18, 19}) {
+        if (!rare.animalUnlockedBool[k]) {
+            rare.animalUnlockedBool[k] = true;
+            rare.rareAnimalsOwned += 1;
+        }
+    }
+    rare.CalculateRareAnimalBenefits();
+}
+
+void LoadBundles(SaveLoad& s) { s.stats->bundlePurchasedBool1 = s.stats->bundlePurchasedBool2 = true; }
 
 }  // namespace RareAnimalsSave

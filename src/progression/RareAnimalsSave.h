@@ -27,4 +27,13 @@ void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
 // Members 545-546: the bundles of rare animals 18 and 19, always bought.
 void CopyBundles(persistence::PlayerData& d);
 
+// Load
+// Offers, owned, levels (each within its range), upgrades, rerolls, fossils, the death cash of
+// the species owned, slots.
+void Load(const persistence::PlayerData& R, SaveLoad& s);
+// The catalogue written, rare animals 18 and 19 owned in every game, the benefits computed.
+void AfterLoad(SaveLoad& s);
+// The bundles of rare animals 18 and 19 marked as bought, whatever the record holds.
+void LoadBundles(SaveLoad& s);
+
 }  // namespace RareAnimalsSave

@@ -14,4 +14,13 @@ void NewGame(SaveLoad& s);
 // beaten game).
 void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
 
+// Load
+// Whether the side-game runs and the game is beaten; a running side-game's weight, level (1 to
+// 11), sacrifice switch, gem timer, gems waiting and production rate.
+void Load(const persistence::PlayerData& R, SaveLoad& s);
+// The introduction's flag; an introduction begun before the side-game runs goes on.
+void LoadIntroduction(const persistence::PlayerData& R, SaveLoad& s);
+// The side-game's own catch-up, unless it already ran.
+void CatchUp(SaveLoad& s);
+
 }  // namespace SideGameSave

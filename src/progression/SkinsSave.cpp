@@ -4,8 +4,12 @@
 
 #include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
+#include "persistence/SaveValues.h"
 #include "progression/Species.h"
 #include "simulation/Stats.h"
+
+using persistence::At;
+using persistence::Checked;
 
 namespace SkinsSave {
 
@@ -40,5 +44,21 @@ void CopyTo(persistence::PlayerData& d, const SaveLoad& s) {
 }
 
 void CopyPack(persistence::PlayerData& d) { d.speciesPackPurchasedBool = true; }
+
+// ---------------------------------------------------------------------------------------------
+// Load
+
+void Load(const persistence::PlayerData& R, SaveLoad& s) {
+    Species& species = *s.species;
+    for (int k = 0; k < 40; ++k) {
+        species.animalSpeciesInt[k] = Checked("animalSpeciesInt", At(R.animalSpeciesInt, k), 0, 3);
+        for (int c = 1; c < 4; ++c)
+            species.speciesUnlocked[k][c] = R.speciesUnlocked && k < R.speciesUnlocked->rows &&
+                                            c < R.speciesUnlocked->columns && R.speciesUnlocked->at(k, c);
+    }
+    species.gemsSpentOnSpecies = R.gemsSpentOnSpecies;
+    species.animalDetailPanelOpenedOnceBool = R.animalDetailPanelOpenedOnceBool;
+    species.skinsTutorialCompleteBool = R.skinsTutorialCompleteBool;
+}
 
 }  // namespace SkinsSave

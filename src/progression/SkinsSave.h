@@ -21,4 +21,8 @@ void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
 // Member 573: the skin pack, always bought.
 void CopyPack(persistence::PlayerData& d);
 
+// Load: each species' chosen look (0 to 3) and columns 1 to 3 of its unlocked looks, the gems
+// spent, the skins tutorial.
+void Load(const persistence::PlayerData& R, SaveLoad& s);
+
 }  // namespace SkinsSave

@@ -2,9 +2,11 @@
 
 #include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
+#include "persistence/SaveValues.h"
 #include "platform/SceneHelpers.h"
 #include "progression/Trader.h"
 
+using persistence::Checked;
 using platform::Show;
 
 namespace {
@@ -88,6 +90,57 @@ void CopyTo(persistence::PlayerData& d, const SaveLoad& s) {
 #undef SAVE_TRADE_SLOT
     }
     d.cancelledTradeCount = t.cancelledTradeCount;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load
+
+void LoadPost(const persistence::PlayerData& R, SaveLoad& s) {
+    Trader::tradePostOpen = R.tradePostOpen;
+    s.trader->cancelledTradeCount = R.cancelledTradeCount;
+}
+
+void LoadTradeCounts(const persistence::PlayerData& R, SaveLoad& s) {
+    s.trader->tradeCount1 = R.tradeCount1;
+    s.trader->tradeCount = R.tradeCount;
+}
+
+void LoadSlots(const persistence::PlayerData& R, SaveLoad& s) {
+    if (!Trader::tradePostOpen) return;
+    Trader* trader = s.trader;
+// One trade slot from the record: a slot waiting out its timer shows its cover, any other its offer
+// and rewards; `beforeCover` runs just before that choice.
+#define LOAD_TRADE_SLOT(n, refresh, beforeCover)                                                          \
+    trader->tradeActive##n = R.tradeActive##n;                                                            \
+    trader->tradeTimerActive##n = R.tradeTimerActive##n;                                                  \
+    trader->randomAnimal##n = Checked("randomTradeAnimal" #n, R.randomTradeAnimal##n, 0, 39); \
+    trader->tradeStartTime##n = R.tradeStartTime##n;                                                      \
+    beforeCover;                                                                                          \
+    if (trader->tradeTimerActive##n) {                                                                    \
+        Show(trader->tradePanelCover##n, true);                                                           \
+        Show(trader->tradePanel##n, false);                                                               \
+    } else {                                                                                              \
+        Show(trader->tradePanel##n, true);                                                                \
+        Show(trader->tradePanelCover##n, false);                                                          \
+        trader->cashReward##n = R.cashReward##n;                                                          \
+        trader->scienceReward##n = R.gemReward##n;                                                        \
+        trader->refresh();                                                                                \
+    }
+    LOAD_TRADE_SLOT(1, TraderUIUpdate,
+                    (Show(trader->tradeBottomButton1, false), Show(trader->tradeBottomButton2, true)))
+    trader->trade2Unlocked = R.trade2Unlocked;
+    if (trader->trade2Unlocked) {
+        trader->tradeCount2 = R.tradeCount2;
+        // The second slot opens and shows the third behind its unlock cover.
+        LOAD_TRADE_SLOT(2, TraderUIUpdate2, (Show(trader->tradeUnlock2, false), Show(trader->tradePanel3, true)))
+        trader->trade3Unlocked = R.trade3Unlocked;
+        if (trader->trade3Unlocked) {
+            trader->tradeCount3 = R.tradeCount3;
+            LOAD_TRADE_SLOT(3, TraderUIUpdate3, Show(trader->tradeUnlock3, false))
+        }
+    }
+#undef LOAD_TRADE_SLOT
+    trader->TradeAvailableCheckerStart();
 }
 
 }  // namespace TraderSave

@@ -16,4 +16,13 @@ void Sale(SaveLoad& s);
 // unlocked.
 void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
 
+// Load
+// Open or closed, and the cancelled trades.
+void LoadPost(const persistence::PlayerData& R, SaveLoad& s);
+// The trade counts, whatever the post's state.
+void LoadTradeCounts(const persistence::PlayerData& R, SaveLoad& s);
+// An open post's slots: each unlocked slot's offer, timer and rewards, its cover while it waits
+// out its timer; then the trade-available loop.
+void LoadSlots(const persistence::PlayerData& R, SaveLoad& s);
+
 }  // namespace TraderSave

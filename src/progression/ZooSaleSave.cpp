@@ -77,4 +77,17 @@ void CopyDoubleSales(persistence::PlayerData& d, const SaveLoad& s) {
 
 void CopyAdFree(persistence::PlayerData& d) { d.adsDisablePurchased = true; }
 
+// ---------------------------------------------------------------------------------------------
+// Load
+
+void ShowFossilCounter(SaveLoad& s) {
+    if (Stats::zoosSold > 0) Show(s.help->prestigeDisplay, true);
+}
+
+void Load(const persistence::PlayerData& R, SaveLoad& s) {
+    s.stats->tradeGemsForFossilsCount = R.tradeGemsForFossilsCount;
+    s.stats->tradeGemsForFossilsAmount = R.tradeGemsForFossilsAmount;
+    s.stats->adsDisablePurchase = true;
+}
+
 }  // namespace ZooSaleSave

@@ -29,4 +29,10 @@ void CopyDoubleSales(persistence::PlayerData& d, const SaveLoad& s);
 // Member 548: the ad-free mode, always on.
 void CopyAdFree(persistence::PlayerData& d);
 
+// Load
+// The fossil counter shown once a zoo has been sold.
+void ShowFossilCounter(SaveLoad& s);
+// The double sales; the ad-free mode on, whatever the record holds.
+void Load(const persistence::PlayerData& R, SaveLoad& s);
+
 }  // namespace ZooSaleSave

@@ -20,4 +20,12 @@ void NewGameNoTimeAway(SaveLoad& s);
 // Member 512: the cheat mark.
 void CopyCheatMark(persistence::PlayerData& d);
 
+// Load
+// The cheat mark, and its notice when set.
+void LoadCheatMark(const persistence::PlayerData& R, SaveLoad& s);
+// The idle cap: two hours and the rare animals' bonus, to the nearest second.
+void LoadIdleCap(SaveLoad& s);
+// The offline catch-up, unless a resume already handled it since the last pause.
+void CatchUp(SaveLoad& s);
+
 }  // namespace CatchUpSave

@@ -1,9 +1,11 @@
 #include "simulation/ImprovementsSave.h"
 
+#include <cstdint>
 #include <string>
 
 #include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
+#include "persistence/SaveValues.h"
 #include "platform/NumberText.h"
 #include "platform/SceneHelpers.h"
 #include "simulation/Build.h"
@@ -11,6 +13,7 @@
 #include "simulation/OpenZoo.h"
 #include "simulation/Stats.h"
 
+using persistence::Checked;
 using platform::NumberText;
 using platform::Show;
 using platform::Write;
@@ -131,6 +134,25 @@ void CopyTo(persistence::PlayerData& d, const SaveLoad& s) {
 
 void CopyDifferentBought(persistence::PlayerData& d) {
     if (OpenZoo::zooIsOpen) d.improvementsDifferentPurchased = Stats::improvementsDifferentPurchased;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load
+
+void Load(const persistence::PlayerData& R, SaveLoad& s) {
+    if (!OpenZoo::zooIsOpen) return;
+    Stats::improvementsDifferentPurchased =
+        Checked("improvementsDifferentPurchased", R.improvementsDifferentPurchased, 0, 23);
+#define X(n, prefix)                                                        \
+    if (Build* b = s.improvement[n]) {                                      \
+        b->cost = R.prefix##Cost;                                           \
+        b->benefit = R.prefix##Benefit;                                     \
+        b->count = Checked(#prefix "Count", R.prefix##Count, 0, INT32_MAX); \
+    }
+    IMPROVEMENTS(X)
+#undef X
+    for (int k = 0; k < 22; ++k)
+        if (s.improvement[k] && s.improvement[k]->count > 0) Show(s.improvementObject[k], true);
 }
 
 }  // namespace ImprovementsSave

@@ -19,4 +19,8 @@ void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
 // Member 265: the different improvements bought, while the zoo is open.
 void CopyDifferentBought(persistence::PlayerData& d);
 
+// Load: an open zoo's different improvements bought, each improvement's cost, benefit and count,
+// and the rows of the improvements that follow a bought one.
+void Load(const persistence::PlayerData& R, SaveLoad& s);
+
 }  // namespace ImprovementsSave

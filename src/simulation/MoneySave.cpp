@@ -80,4 +80,26 @@ void CopyMultiplierUsed(persistence::PlayerData& d) { d.buyMultiplierUsed = BuyM
 
 void CopyFreeGems(persistence::PlayerData& d) { d.free250GemsUsed = BuySell::free250GemsUsed; }
 
+// ---------------------------------------------------------------------------------------------
+// Load
+
+void LoadFreeGems(const persistence::PlayerData& R) { BuySell::free250GemsUsed = R.free250GemsUsed; }
+
+void LoadCurrencies(const persistence::PlayerData& R, SaveLoad& s) {
+    Money::cash = R.cash;
+    Money::science = R.science;
+    Money::prestigePoints = R.prestigePoints;
+    if (s.money) {
+        s.money->PrestigePointUpdate();
+        s.money->GemUpdate();
+    }
+}
+
+void LoadMultiplierUsed(const persistence::PlayerData& R) { BuyMultiplier::buyMultiplierUsed = R.buyMultiplierUsed; }
+
+void ClampAfterLoad() {
+    if (Money::cash < 0.0f) Money::cash = 0.0f;
+    if (Money::science < 0) Money::science = 0;
+}
+
 }  // namespace MoneySave

@@ -32,4 +32,14 @@ void CopyMultiplierUsed(persistence::PlayerData& d);
 // Member 520: the free gems used.
 void CopyFreeGems(persistence::PlayerData& d);
 
+// Load
+// The free gems used.
+void LoadFreeGems(const persistence::PlayerData& R);
+// Cash, gems and fossils, and their texts.
+void LoadCurrencies(const persistence::PlayerData& R, SaveLoad& s);
+// The buy multiplier used.
+void LoadMultiplierUsed(const persistence::PlayerData& R);
+// Negative cash or gems after the catch-up become 0 (fossils are not clamped).
+void ClampAfterLoad();
+
 }  // namespace MoneySave

@@ -95,4 +95,44 @@ void CopyVisitors(persistence::PlayerData& d) {
     d.visitorIncomeMultiplier = Visitors::visitorIncomeMultiplier;
 }
 
+// ---------------------------------------------------------------------------------------------
+// Load
+
+void ClearIncome() { Visitors::visitorIncome = 0.0f; }
+
+void LoadWelcome(const persistence::PlayerData& R, SaveLoad& s) {
+    OpenZoo::zooIsOpen = R.zooIsOpen;
+    OpenZoo::welcomeScreenDone = R.welcomeScreenDone;
+    if (OpenZoo::welcomeScreenDone) Show(s.welcomeScreenPanel, false);
+}
+
+void LoadMultipliers(const persistence::PlayerData& R) {
+    Visitors::visitorsMultiplyBonus = R.visitorsMultiplyBonus;
+    Visitors::visitorIncomeMultiplier = R.visitorIncomeMultiplier == 0.0f ? 1.0f : R.visitorIncomeMultiplier;
+}
+
+void LoadControls(SaveLoad& s) {
+    if (!s.openZoo) return;
+    const bool open = OpenZoo::zooIsOpen;
+    Show(s.openZoo->improvementButton, !open);
+    Show(s.openZoo->improvementButton2, open);
+    if (!open) return;
+    Show(s.openZoo->visitors, true);
+    Show(s.openZoo->visitorDisplay, true);
+}
+
+void LoadVisitors(const persistence::PlayerData& R, SaveLoad& s) {
+    if (!OpenZoo::zooIsOpen) return;
+    if (s.visitors) s.visitors->VisitorRestart();
+    Visitors::visitorIncome = R.visitorIncome;
+    Visitors::visitorIncomeBonus = R.visitorIncomeBonus;
+    Visitors::visitorsBonus = R.visitorsBonus;
+    Visitors::visitorsBoost = R.visitorsBoost;
+    VisitorsFromValues(s);
+}
+
+void RefreshVisitorTexts(SaveLoad& s) {
+    if (s.visitors) s.visitors->VisitorUIUpdate();
+}
+
 }  // namespace OpenZooSave

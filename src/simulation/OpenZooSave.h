@@ -30,4 +30,18 @@ void CopyZooIsOpen(persistence::PlayerData& d);
 // Members 103-108: the visitor values.
 void CopyVisitors(persistence::PlayerData& d);
 
+// Load
+// The visitor income cleared (the open zoo's load restores it).
+void ClearIncome();
+// The open-zoo and welcome-screen flags; the welcome panel off once the welcome screen is done.
+void LoadWelcome(const persistence::PlayerData& R, SaveLoad& s);
+// The visitor multipliers (a stored multiplier of exactly 0 becomes 1).
+void LoadMultipliers(const persistence::PlayerData& R);
+// The open or closed zoo's controls.
+void LoadControls(SaveLoad& s);
+// An open zoo's income restarted, its visitor values, the visitors and the two visitor texts.
+void LoadVisitors(const persistence::PlayerData& R, SaveLoad& s);
+// The visitor texts as they stand.
+void RefreshVisitorTexts(SaveLoad& s);
+
 }  // namespace OpenZooSave

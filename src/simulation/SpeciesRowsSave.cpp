@@ -1,9 +1,11 @@
 #include "simulation/SpeciesRowsSave.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
+#include "persistence/SaveValues.h"
 #include "platform/SceneHelpers.h"
 #include "simulation/AnimalUnlock.h"
 #include "simulation/ItemManager.h"
@@ -11,7 +13,15 @@
 #include "simulation/UIUpdates.h"
 #include "simulation/UpgradeManager2.h"
 
+using persistence::At;
+using persistence::Checked;
 using platform::Show;
+
+namespace {
+
+constexpr int kMaxUpgradeLevel = 20;  // the birth-rate, death-rate and sell-price upgrades' top level
+
+}  // namespace
 
 namespace SpeciesRowsSave {
 
@@ -116,6 +126,58 @@ void CopyRows(persistence::PlayerData& d, const SaveLoad& s) {
 void CopyUnlockedOnce(persistence::PlayerData& d, const SaveLoad& s) {
     for (std::size_t k = 0; k < 40; ++k) (*d.animalUnlockedOnce)[k] = s.stats->animalUnlockedOnce[k];
     d.animalsUnlockedOnce = s.stats->animalsUnlockedOnce;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load
+
+void LoadSpeciesOwned(const persistence::PlayerData& R) {
+    Stats::speciesOwned = Checked("speciesOwned", R.speciesOwned, 1, 40);
+}
+
+void ShowOwnedRows(SaveLoad& s) {
+    for (int k = 0; k < Stats::speciesOwned; ++k) Show(s.animalObject, k, true);
+}
+
+void LoadUnlockedOnce(const persistence::PlayerData& R, SaveLoad& s) {
+    Stats& stats = *s.stats;
+    stats.animalsUnlockedOnce = Checked("animalsUnlockedOnce", R.animalsUnlockedOnce, 0, 40);
+    for (std::size_t k = 0; k < stats.animalUnlockedOnce.size(); ++k)
+        stats.animalUnlockedOnce[k] = At(R.animalUnlockedOnce, k);
+    if (stats.animalsUnlockedOnce < Stats::speciesOwned) stats.animalsUnlockedOnce = Stats::speciesOwned;
+}
+
+void LoadRows(const persistence::PlayerData& R, SaveLoad& s) {
+    for (int k = 0; k < 40 && k < static_cast<int>(s.animal.size()); ++k) {
+        if (k >= 2 && k >= Stats::speciesOwned) continue;
+        ItemManager& a = *s.animal[k];
+        a.br = At(R.animBR, k);
+        a.dr = At(R.animDR, k);
+        // The birth-, death- and sell-price upgrades stop at level 20; the enclosure has no top.
+        a.brBoostLevel = Checked("animbrBoostLevel", At(R.animbrBoostLevel, k), 0, kMaxUpgradeLevel);
+        a.drBoostLevel = Checked("animdrBoostLevel", At(R.animdrBoostLevel, k), 0, kMaxUpgradeLevel);
+        a.spBoostLevel = Checked("animspBoostLevel", At(R.animspBoostLevel, k), 0, kMaxUpgradeLevel);
+        a.encBoostLevel = Checked("animencBoostLevel", At(R.animencBoostLevel, k), 0, INT32_MAX);
+        a.animalsBorn = At(R.animBorn, k);
+        a.animalsDead = At(R.animDead, k);
+        a.animalsBought = At(R.animBought, k);
+        a.animalsSold = At(R.animSold, k);
+        a.improvementSellPriceBonus = At(R.animImprovementSellPriceBonus, k);
+        a.maxCount = Checked("animMaxCount", At(R.animMaxCount, k), 0, INT32_MAX);
+        a.count = Checked("animCount", At(R.animCount, k), 0, a.maxCount);  // never above its capacity
+    }
+}
+
+void LoadPanels(SaveLoad& s) {
+    if (!s.animalUnlock) return;
+    for (int j = 2; j <= Stats::speciesOwned; ++j) Show(s.animalUnlock->animalPanel, j, true);
+    for (int j = 1; j < Stats::speciesOwned; ++j) Show(s.animalUnlock->animalPanelCover, j, false);
+}
+
+void LoadStartBonus(SaveLoad& s) {
+    const int unlockedOnce = s.stats->animalsUnlockedOnce;
+    SaveLoad::matingSpeedBonusAtGameStart =
+        Stats::zoosSold != 0 && unlockedOnce <= 3 ? 0.0f : SaveLoad::MatingSpeedBonusFor(unlockedOnce);
 }
 
 }  // namespace SpeciesRowsSave

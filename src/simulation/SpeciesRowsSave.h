@@ -45,4 +45,19 @@ void CopyRows(persistence::PlayerData& d, const SaveLoad& s);
 // Members 513-514: the species ever unlocked.
 void CopyUnlockedOnce(persistence::PlayerData& d, const SaveLoad& s);
 
+// Load
+// The species owned (1 to 40).
+void LoadSpeciesOwned(const persistence::PlayerData& R);
+// The row objects of the species owned shown.
+void ShowOwnedRows(SaveLoad& s);
+// The species ever unlocked, never fewer than those owned.
+void LoadUnlockedOnce(const persistence::PlayerData& R, SaveLoad& s);
+// Rows 0 and 1 always, later rows of the species owned: counts, chances, upgrade levels, counters
+// and capacity, each within its range.
+void LoadRows(const persistence::PlayerData& R, SaveLoad& s);
+// The species panels through the next species to unlock shown, the covers of those owned hidden.
+void LoadPanels(SaveLoad& s);
+// The early-game bonus by the species ever unlocked (none once a zoo has been sold, past three).
+void LoadStartBonus(SaveLoad& s);
+
 }  // namespace SpeciesRowsSave

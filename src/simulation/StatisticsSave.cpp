@@ -1,14 +1,18 @@
 #include "simulation/StatisticsSave.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "achievements/Achievements.h"
 #include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
+#include "persistence/SaveValues.h"
 #include "simulation/Counters.h"
 #include "simulation/Money.h"
 #include "simulation/Stats.h"
 
+using persistence::At;
+using persistence::Checked;
 using platform::DateTime;
 
 // Record members copied as they stand both ways, as (record member, the game's value), in stored
@@ -135,6 +139,35 @@ void CopyAccumulated(persistence::PlayerData& d, const SaveLoad& s) {
 
 void CopyCheatFlags(persistence::PlayerData& d, const SaveLoad& s) {
     for (std::size_t k = 0; k < 70; ++k) (*d.cheatUsedBool)[k] = s.stats->cheatUsedBool[k];
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load
+
+void LoadPurchaseCounts(const persistence::PlayerData& R) {
+#define X(member, value) value = R.member;
+    PURCHASE_COUNTS(X)
+#undef X
+}
+
+void Load(const persistence::PlayerData& R, SaveLoad& s) {
+    Stats& stats = *s.stats;
+    stats.zooStart = R.zooStart;
+#define X(member, value) value = R.member;
+    TRADES_AND_SPENDING(X)
+    ANIMAL_AND_GEM_COUNTS(X)
+    GEM_PURCHASE_COUNTS(X)
+    ACCUMULATED_ANIMALS(X)
+#undef X
+    Stats::zoosSold = Checked("zoosSold", R.zoosSold, 0, INT32_MAX);
+    for (std::size_t k = 0; k < stats.pastZooValue.size(); ++k) stats.pastZooValue[k] = At(R.pastZooValue, k);
+    for (std::size_t k = 0; k < stats.pastZooSellDate.size(); ++k) stats.pastZooSellDate[k] = At(R.pastZooSellDate, k);
+    Stats::currentZooStartDate = R.currentZooStartDate;
+}
+
+void LoadCheatFlags(const persistence::PlayerData& R, SaveLoad& s) {
+    for (std::size_t k = 0; k < s.stats->cheatUsedBool.size(); ++k)
+        s.stats->cheatUsedBool[k] = At(R.cheatUsedBool, k);
 }
 
 }  // namespace StatisticsSave

@@ -45,4 +45,12 @@ void CopyAccumulated(persistence::PlayerData& d, const SaveLoad& s);
 // Member 549: the cheat flags, carried as they were loaded.
 void CopyCheatFlags(persistence::PlayerData& d, const SaveLoad& s);
 
+// Load
+// The boosts, upgrades and improvements bought (their achievements follow them).
+void LoadPurchaseCounts(const persistence::PlayerData& R);
+// The zoo's start, the lifetime counters, zoos sold, the history and the current zoo's start.
+void Load(const persistence::PlayerData& R, SaveLoad& s);
+// The cheat flags.
+void LoadCheatFlags(const persistence::PlayerData& R, SaveLoad& s);
+
 }  // namespace StatisticsSave

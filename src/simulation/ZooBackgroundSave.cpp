@@ -23,4 +23,16 @@ void Sale(SaveLoad& s, int oldSpeciesCount) {
     ui.ChangeBGPettingZooImage();
 }
 
+// ---------------------------------------------------------------------------------------------
+// Load
+
+void AfterLoad(SaveLoad& s) {
+    UIUpdates& ui = *s.uiUpdates;
+    ui.RareAnimalBGFunction();
+    ui.BGZooImagesCheck();
+    ui.ChangeBGPettingZooImage();
+    ui.EntertainerBGImageChange();
+    ui.ZooGateOpenClose();
+}
+
 }  // namespace ZooBackgroundSave

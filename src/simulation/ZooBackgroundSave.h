@@ -12,4 +12,8 @@ void NewGame(SaveLoad& s);
 // zoo's picture.
 void Sale(SaveLoad& s, int oldSpeciesCount);
 
+// Load: the rare animals, the bought improvements' scenery, the petting zoo, the entertainer and
+// the gate as the loaded zoo stands.
+void AfterLoad(SaveLoad& s);
+
 }  // namespace ZooBackgroundSave
