@@ -48,10 +48,6 @@ void CopySpeciesTriples(const persistence::PlayerData& R, int from, int to) {
 
 namespace AchievementsSave {
 
-void NewGame(SaveLoad& s) {
-    if (s.achievements) s.achievements->NewGameReset();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Save copy
 
@@ -110,6 +106,13 @@ void Load(const persistence::PlayerData& R, SaveLoad& s) {
 void CheckRoboMonkeyApocalypse(SaveLoad& s) {
     if (s.stats->cthulhuActive && !Achievements::achievementRoboMonkeyApocalypse && s.achievements)
         s.achievements->RoboMonkeyApocalypseAchievement();
+}
+
+// ---------------------------------------------------------------------------------------------
+// New game
+
+void NewGame(SaveLoad& s) {
+    if (s.achievements) s.achievements->NewGameReset();
 }
 
 }  // namespace AchievementsSave

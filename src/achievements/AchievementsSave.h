@@ -6,11 +6,8 @@ namespace persistence { struct PlayerData; }
 
 namespace AchievementsSave {
 
-// New game: every flag off, both tabs and the goals at their opening look, no reward claimed or
-// waiting.
-void NewGame(SaveLoad& s);
-
-// Save copy: members 270-486, the counts and every flag.
+// Save copy
+// Members 270-486: the counts and every flag.
 void CopyTo(persistence::PlayerData& d);
 
 // Load
@@ -26,5 +23,10 @@ void CheckTradeCount(SaveLoad& s);
 void Load(const persistence::PlayerData& R, SaveLoad& s);
 // A running side-game means the monkey apocalypse was survived: its achievement.
 void CheckRoboMonkeyApocalypse(SaveLoad& s);
+
+// New game
+// Every flag off, both tabs and the goals at their opening look, no reward claimed or
+// waiting.
+void NewGame(SaveLoad& s);
 
 }  // namespace AchievementsSave

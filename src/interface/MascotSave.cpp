@@ -27,63 +27,6 @@ void CloseHelpPanel(Help& help) {
 namespace MascotSave {
 
 // ---------------------------------------------------------------------------------------------
-// New game
-
-void NewGameTutorial(SaveLoad& s) {
-    Help& help = *s.help;
-    Help::tutorialEnable = false;
-    help.Tutorial1Complete = help.Tutorial2Complete = help.Tutorial3Complete = help.TutorialCompleted = false;
-    Help::tutorialDecisionClicked = false;
-    help.tutorialSkipped = help.upgradeClicked = false;
-    help.HelpCheck1Stop();
-    help.HelpCheck1Start();
-    CloseHelpPanel(help);
-}
-
-void NewGameComments(SaveLoad& s) {
-    if (s.disableCommentsToggle) s.disableCommentsToggle->SetIsOnWithoutNotify(false);
-    s.help->disableComments = false;
-    const bool help7 = Help::help7Shown;  // a new game leaves the seventh hint as it is
-#define X(name) Help::name = false;
-#include "interface/HelpFlags.inc"
-#undef X
-    Help::help7Shown = help7;
-}
-
-void NewGameChoices(SaveLoad& s) {
-    Help::costumeChoice = "Deer";
-    Help::llamaPicked = false;
-    Help::commercialChoice1 = "Monkey";
-    s.help->nextCommentTime = platform::DateTime::Now();
-    Help::drinkChoice = "Pink";
-}
-
-void NewGameRating(SaveLoad& s) { s.help->userRated = false; }
-
-// ---------------------------------------------------------------------------------------------
-// New game and load
-
-void LockTutorialControls(SaveLoad& s) {
-    UIManager* ui = s.uiManager;
-    if (!ui) return;
-    for (int k : {2, 3, 5, 6})
-        if (k < static_cast<int>(ui->bottomPanelButton.size())) Interactable(ui->bottomPanelButton[k], false);
-    Show(ui->achievementButtonObject, false);
-    Show(ui->statsButtonObject, false);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Zoo sale
-
-void SaleHelpClosed(SaveLoad& s) {
-    if (s.help) CloseHelpPanel(*s.help);
-}
-
-void SaleComments(SaveLoad& s) {
-    if (s.help) s.help->SellZooCommentsStart();
-}
-
-// ---------------------------------------------------------------------------------------------
 // Save copy
 
 void CopyTo(persistence::PlayerData& d, const SaveLoad& s) {
@@ -169,6 +112,63 @@ void ResumeComments(SaveLoad& s) {
 
 void LockUnfinishedTutorial(SaveLoad& s) {
     if (!s.help->TutorialCompleted) LockTutorialControls(s);
+}
+
+// ---------------------------------------------------------------------------------------------
+// New game
+
+void NewGameTutorial(SaveLoad& s) {
+    Help& help = *s.help;
+    Help::tutorialEnable = false;
+    help.Tutorial1Complete = help.Tutorial2Complete = help.Tutorial3Complete = help.TutorialCompleted = false;
+    Help::tutorialDecisionClicked = false;
+    help.tutorialSkipped = help.upgradeClicked = false;
+    help.HelpCheck1Stop();
+    help.HelpCheck1Start();
+    CloseHelpPanel(help);
+}
+
+void NewGameComments(SaveLoad& s) {
+    if (s.disableCommentsToggle) s.disableCommentsToggle->SetIsOnWithoutNotify(false);
+    s.help->disableComments = false;
+    const bool help7 = Help::help7Shown;  // a new game leaves the seventh hint as it is
+#define X(name) Help::name = false;
+#include "interface/HelpFlags.inc"
+#undef X
+    Help::help7Shown = help7;
+}
+
+void NewGameChoices(SaveLoad& s) {
+    Help::costumeChoice = "Deer";
+    Help::llamaPicked = false;
+    Help::commercialChoice1 = "Monkey";
+    s.help->nextCommentTime = platform::DateTime::Now();
+    Help::drinkChoice = "Pink";
+}
+
+void NewGameRating(SaveLoad& s) { s.help->userRated = false; }
+
+// ---------------------------------------------------------------------------------------------
+// Zoo sale
+
+void SaleHelpClosed(SaveLoad& s) {
+    if (s.help) CloseHelpPanel(*s.help);
+}
+
+void SaleComments(SaveLoad& s) {
+    if (s.help) s.help->SellZooCommentsStart();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shared by the orders
+
+void LockTutorialControls(SaveLoad& s) {
+    UIManager* ui = s.uiManager;
+    if (!ui) return;
+    for (int k : {2, 3, 5, 6})
+        if (k < static_cast<int>(ui->bottomPanelButton.size())) Interactable(ui->bottomPanelButton[k], false);
+    Show(ui->achievementButtonObject, false);
+    Show(ui->statsButtonObject, false);
 }
 
 }  // namespace MascotSave

@@ -7,28 +7,8 @@ namespace persistence { struct PlayerData; }
 
 namespace MascotSave {
 
-// New game
-// The tutorial not decided or begun, the first hint check restarted, the help panel closed.
-void NewGameTutorial(SaveLoad& s);
-// Comments on; no hint or comment shown (the seventh hint keeps its flag).
-void NewGameComments(SaveLoad& s);
-// The player's choices at their first values; the next comment due now.
-void NewGameChoices(SaveLoad& s);
-// Not rated.
-void NewGameRating(SaveLoad& s);
-
-// New game and load
-// Bottom-bar buttons 2, 3, 5 and 6 not usable, the achievement and statistics buttons hidden
-// (until the tutorial ends or is skipped).
-void LockTutorialControls(SaveLoad& s);
-
-// Zoo sale
-// The help panel's text boxes hidden and the panel closed.
-void SaleHelpClosed(SaveLoad& s);
-// The comments that follow the first zoo sales.
-void SaleComments(SaveLoad& s);
-
-// Save copy: members 9-101, the comment switch, the hints and comments shown, the choices and the
+// Save copy
+// Members 9-101: the comment switch, the hints and comments shown, the choices and the
 // next comment's time, the tutorial, the rating.
 void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
 
@@ -49,5 +29,26 @@ void LoadRating(const persistence::PlayerData& R, SaveLoad& s);
 void ResumeComments(SaveLoad& s);
 // The tutorial's locked controls until it is completed.
 void LockUnfinishedTutorial(SaveLoad& s);
+
+// New game
+// The tutorial not decided or begun, the first hint check restarted, the help panel closed.
+void NewGameTutorial(SaveLoad& s);
+// Comments on; no hint or comment shown (the seventh hint keeps its flag).
+void NewGameComments(SaveLoad& s);
+// The player's choices at their first values; the next comment due now.
+void NewGameChoices(SaveLoad& s);
+// Not rated.
+void NewGameRating(SaveLoad& s);
+
+// Zoo sale
+// The help panel's text boxes hidden and the panel closed.
+void SaleHelpClosed(SaveLoad& s);
+// The comments that follow the first zoo sales.
+void SaleComments(SaveLoad& s);
+
+// Shared by the orders
+// Bottom-bar buttons 2, 3, 5 and 6 not usable, the achievement and statistics buttons hidden
+// (until the tutorial ends or is skipped).
+void LockTutorialControls(SaveLoad& s);
 
 }  // namespace MascotSave

@@ -38,12 +38,6 @@ void StorylineToStart(Help& help) {
 
 namespace RoboMonkeySave {
 
-void NewGame(SaveLoad& s) { StorylineToStart(*s.help); }
-
-void Sale(SaveLoad& s) {
-    if (s.help) StorylineToStart(*s.help);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Save copy
 
@@ -77,6 +71,18 @@ void Resume(SaveLoad& s) {
     } else if (help.roboMonkeyPart3) {
         help.MonkeyApocalypseEndStart();
     }
+}
+
+// ---------------------------------------------------------------------------------------------
+// New game
+
+void NewGame(SaveLoad& s) { StorylineToStart(*s.help); }
+
+// ---------------------------------------------------------------------------------------------
+// Zoo sale
+
+void Sale(SaveLoad& s) {
+    if (s.help) StorylineToStart(*s.help);
 }
 
 }  // namespace RoboMonkeySave

@@ -6,13 +6,8 @@ namespace persistence { struct PlayerData; }
 
 namespace RoboMonkeySave {
 
-// New game: the storyline back to its start.
-void NewGame(SaveLoad& s);
-
-// Zoo sale: the storyline back to its start.
-void Sale(SaveLoad& s);
-
-// Save copy: members 487-496, once the robot monkey (improvement 19) has been built.
+// Save copy
+// Members 487-496, written once the robot monkey (improvement 19) has been built.
 void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
 
 // Load
@@ -20,5 +15,13 @@ void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
 void Load(const persistence::PlayerData& R, SaveLoad& s);
 // The storyline goes on from the act it was in.
 void Resume(SaveLoad& s);
+
+// New game
+// The storyline back to its start.
+void NewGame(SaveLoad& s);
+
+// Zoo sale
+// The storyline back to its start.
+void Sale(SaveLoad& s);
 
 }  // namespace RoboMonkeySave

@@ -6,16 +6,6 @@
 
 namespace SoundSave {
 
-void NewGame(SaveLoad& s) {
-    if (s.soundMuteButton) s.soundMuteButton->SetIsOnWithoutNotify(true);
-    if (s.musicMuteButton) s.musicMuteButton->SetIsOnWithoutNotify(true);
-    if (!s.audioUnit) return;
-    s.audioUnit->audioSource.SetMute(false);
-    s.audioUnit->musicSource.SetMute(false);
-    s.audioUnit->StopAllMusic();
-    s.audioUnit->MusicStart();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Save copy
 
@@ -37,6 +27,19 @@ void Load(const persistence::PlayerData& R, SaveLoad& s) {
         if (s.musicMuteButton) s.musicMuteButton->SetIsOnWithoutNotify(false);
         s.audioUnit->musicSource.SetMute(true);
     }
+    s.audioUnit->MusicStart();
+}
+
+// ---------------------------------------------------------------------------------------------
+// New game
+
+void NewGame(SaveLoad& s) {
+    if (s.soundMuteButton) s.soundMuteButton->SetIsOnWithoutNotify(true);
+    if (s.musicMuteButton) s.musicMuteButton->SetIsOnWithoutNotify(true);
+    if (!s.audioUnit) return;
+    s.audioUnit->audioSource.SetMute(false);
+    s.audioUnit->musicSource.SetMute(false);
+    s.audioUnit->StopAllMusic();
     s.audioUnit->MusicStart();
 }
 

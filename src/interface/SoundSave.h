@@ -6,13 +6,16 @@ namespace persistence { struct PlayerData; }
 
 namespace SoundSave {
 
-// New game: both switches on, nothing muted, the music from its start.
-void NewGame(SaveLoad& s);
-
-// Save copy: members 246-247, true when the source is muted.
+// Save copy
+// Members 246-247: true for a muted source.
 void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
 
-// Load: a muted source muted again with its switch off; the music starts.
+// Load
+// A muted source muted again with its switch off; the music starts.
 void Load(const persistence::PlayerData& R, SaveLoad& s);
+
+// New game
+// Both switches on, nothing muted, the music from its start.
+void NewGame(SaveLoad& s);
 
 }  // namespace SoundSave

@@ -6,10 +6,6 @@
 
 namespace ToolTipsSave {
 
-void NewGame(SaveLoad& s) {
-    if (s.animalToolTips) s.animalToolTips->animalToolTipBool = false;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Save copy
 
@@ -22,6 +18,13 @@ void CopyTo(persistence::PlayerData& d, const SaveLoad& s) {
 
 void Load(const persistence::PlayerData& R, SaveLoad& s) {
     if (s.animalToolTips) s.animalToolTips->animalToolTipBool = R.animalToolTipBool;
+}
+
+// ---------------------------------------------------------------------------------------------
+// New game
+
+void NewGame(SaveLoad& s) {
+    if (s.animalToolTips) s.animalToolTips->animalToolTipBool = false;
 }
 
 }  // namespace ToolTipsSave

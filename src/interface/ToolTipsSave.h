@@ -5,13 +5,16 @@ namespace persistence { struct PlayerData; }
 
 namespace ToolTipsSave {
 
-// New game: the tooltip off.
-void NewGame(SaveLoad& s);
-
-// Save copy: member 544.
+// Save copy
+// Member 544: the tooltip switch.
 void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
 
-// Load: the tooltip switch.
+// Load
+// The tooltip switch.
 void Load(const persistence::PlayerData& R, SaveLoad& s);
+
+// New game
+// The tooltip off.
+void NewGame(SaveLoad& s);
 
 }  // namespace ToolTipsSave

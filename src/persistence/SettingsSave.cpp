@@ -12,28 +12,6 @@ using platform::Show;
 namespace SettingsSave {
 
 // ---------------------------------------------------------------------------------------------
-// New game
-
-void NewGameBatterySaver(SaveLoad& s) {
-    s.batterySaver = false;
-    platform::System::SetTargetFrameRate(60);
-    Show(s.batterySaverToggle, false);
-    s.uiUpdates->animationsDisabledBool = false;
-}
-
-void NewGameSignInAndBottomBar(SaveLoad& s) {
-    s.googlePlayNoAutoSignIn = false;
-    SaveLoad::bottomPanelLargeActive = false;
-}
-
-void NewGameNotifications(SaveLoad& s) { s.help->notificationsBool = false; }
-
-// ---------------------------------------------------------------------------------------------
-// Zoo sale
-
-void SaleFrameRate(SaveLoad& s) { s.fpsIs60 = false; }
-
-// ---------------------------------------------------------------------------------------------
 // Save copy
 
 void CopyBatterySaver(persistence::PlayerData& d, const SaveLoad& s) { d.batterySaver = s.batterySaver; }
@@ -78,5 +56,27 @@ void LoadBetaReward(const persistence::PlayerData& R, SaveLoad& s) {
 }
 
 void LoadConsent(const persistence::PlayerData& R, SaveLoad& s) { s.GDPRBool = R.GDPRbool; }
+
+// ---------------------------------------------------------------------------------------------
+// New game
+
+void NewGameBatterySaver(SaveLoad& s) {
+    s.batterySaver = false;
+    platform::System::SetTargetFrameRate(60);
+    Show(s.batterySaverToggle, false);
+    s.uiUpdates->animationsDisabledBool = false;
+}
+
+void NewGameSignInAndBottomBar(SaveLoad& s) {
+    s.googlePlayNoAutoSignIn = false;
+    SaveLoad::bottomPanelLargeActive = false;
+}
+
+void NewGameNotifications(SaveLoad& s) { s.help->notificationsBool = false; }
+
+// ---------------------------------------------------------------------------------------------
+// Zoo sale
+
+void SaleFrameRate(SaveLoad& s) { s.fpsIs60 = false; }
 
 }  // namespace SettingsSave

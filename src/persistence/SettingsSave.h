@@ -7,18 +7,6 @@ namespace persistence { struct PlayerData; }
 
 namespace SettingsSave {
 
-// New game
-// The battery saver off: 60 frames a second, its toggle off, the decorative animations on.
-void NewGameBatterySaver(SaveLoad& s);
-// Sign-in offered again; the small bottom bar.
-void NewGameSignInAndBottomBar(SaveLoad& s);
-// Notifications off.
-void NewGameNotifications(SaveLoad& s);
-
-// Zoo sale
-// The frame-rate flag cleared.
-void SaleFrameRate(SaveLoad& s);
-
 // Save copy
 // Member 102: the battery saver.
 void CopyBatterySaver(persistence::PlayerData& d, const SaveLoad& s);
@@ -44,5 +32,17 @@ void LoadSignInAndNotifications(const persistence::PlayerData& R, SaveLoad& s);
 void LoadBetaReward(const persistence::PlayerData& R, SaveLoad& s);
 // The consent given.
 void LoadConsent(const persistence::PlayerData& R, SaveLoad& s);
+
+// New game
+// The battery saver off: 60 frames a second, its toggle off, the decorative animations on.
+void NewGameBatterySaver(SaveLoad& s);
+// Sign-in offered again; the small bottom bar.
+void NewGameSignInAndBottomBar(SaveLoad& s);
+// Notifications off.
+void NewGameNotifications(SaveLoad& s);
+
+// Zoo sale
+// The frame-rate flag cleared.
+void SaleFrameRate(SaveLoad& s);
 
 }  // namespace SettingsSave

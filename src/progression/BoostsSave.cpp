@@ -76,54 +76,6 @@ void ThisZooCountsToZero(Boosts& b) {
 namespace BoostsSave {
 
 // ---------------------------------------------------------------------------------------------
-// New game
-
-void NewGameMatingBoost(SaveLoad& s) {
-    Boosts& b = *s.boosts;
-    MatingBoostOff();
-    BoostReady(b.matingBoostText, b.matingBoostTime, b.matingBoostButton, {b.matingButtonText});
-    b.matingBoostTotalCount = b.visitorBoostTotalCount = b.birthRateBoostTotalCount = 0;
-    b.animalDonationBoostTotalCount = b.cashWindfallsTotalCount = b.timeWarpTotalCount = 0;
-    ThisZooCountsToZero(b);
-    b.gemsSpentBoost1 = b.gemsSpentBoost2 = b.gemsSpentBoost3 = 0;
-    b.gemsSpentBoost4 = b.gemsSpentBoost5 = b.gemsSpentBoost6 = 0;
-}
-
-void NewGameOtherBoosts(SaveLoad& s) {
-    Boosts& b = *s.boosts;
-    VisitorBoostOff();
-    BoostReady(b.visitorsBoostText, b.visitorBoostTime, b.visitorBoostButton, {b.visitorButtonText2});
-    s.animal[Checked("animalBoostAnimal", Boosts::animalBoostAnimal, 0, 39)]->birthRate = 0.0f;
-    Boosts::animalBoostActive = false;
-    BoostReady(b.animalBoostText, b.animalBoostTime, b.animalBoostButton, {b.animalButtonText2});
-}
-
-// ---------------------------------------------------------------------------------------------
-// Zoo sale
-
-void Sale(SaveLoad& s) {
-    Boosts* b = s.boosts;
-    MatingBoostOff();
-    if (b) {
-        BoostReady(b->matingBoostText, b->matingBoostTime, b->matingBoostButton, {b->matingButtonText});
-        ThisZooCountsToZero(*b);
-        b->MatingSpeedCalc();
-    }
-    VisitorBoostOff();
-    if (b) {
-        BoostReady(b->visitorsBoostText, b->visitorBoostTime, b->visitorBoostButton,
-                   {b->visitorButtonText1, b->visitorButtonText2});
-    }
-    if (Boosts::animalBoostAnimal >= 0 && Boosts::animalBoostAnimal < static_cast<int>(s.animal.size()))
-        s.animal[static_cast<std::size_t>(Boosts::animalBoostAnimal)]->birthRate = 0.0f;
-    Boosts::animalBoostActive = false;
-    if (b) {
-        BoostReady(b->animalBoostText, b->animalBoostTime, b->animalBoostButton,
-                   {b->animalButtonText1, b->animalButtonText2});
-    }
-}
-
-// ---------------------------------------------------------------------------------------------
 // Save copy
 
 void CopyTo(persistence::PlayerData& d, const SaveLoad& s) {
@@ -176,6 +128,54 @@ void Load(const persistence::PlayerData& R, SaveLoad& s) {
 #define X(member, field) b.field = R.member;
     BOOST_COUNTERS(X)
 #undef X
+}
+
+// ---------------------------------------------------------------------------------------------
+// New game
+
+void NewGameMatingBoost(SaveLoad& s) {
+    Boosts& b = *s.boosts;
+    MatingBoostOff();
+    BoostReady(b.matingBoostText, b.matingBoostTime, b.matingBoostButton, {b.matingButtonText});
+    b.matingBoostTotalCount = b.visitorBoostTotalCount = b.birthRateBoostTotalCount = 0;
+    b.animalDonationBoostTotalCount = b.cashWindfallsTotalCount = b.timeWarpTotalCount = 0;
+    ThisZooCountsToZero(b);
+    b.gemsSpentBoost1 = b.gemsSpentBoost2 = b.gemsSpentBoost3 = 0;
+    b.gemsSpentBoost4 = b.gemsSpentBoost5 = b.gemsSpentBoost6 = 0;
+}
+
+void NewGameOtherBoosts(SaveLoad& s) {
+    Boosts& b = *s.boosts;
+    VisitorBoostOff();
+    BoostReady(b.visitorsBoostText, b.visitorBoostTime, b.visitorBoostButton, {b.visitorButtonText2});
+    s.animal[Checked("animalBoostAnimal", Boosts::animalBoostAnimal, 0, 39)]->birthRate = 0.0f;
+    Boosts::animalBoostActive = false;
+    BoostReady(b.animalBoostText, b.animalBoostTime, b.animalBoostButton, {b.animalButtonText2});
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zoo sale
+
+void Sale(SaveLoad& s) {
+    Boosts* b = s.boosts;
+    MatingBoostOff();
+    if (b) {
+        BoostReady(b->matingBoostText, b->matingBoostTime, b->matingBoostButton, {b->matingButtonText});
+        ThisZooCountsToZero(*b);
+        b->MatingSpeedCalc();
+    }
+    VisitorBoostOff();
+    if (b) {
+        BoostReady(b->visitorsBoostText, b->visitorBoostTime, b->visitorBoostButton,
+                   {b->visitorButtonText1, b->visitorButtonText2});
+    }
+    if (Boosts::animalBoostAnimal >= 0 && Boosts::animalBoostAnimal < static_cast<int>(s.animal.size()))
+        s.animal[static_cast<std::size_t>(Boosts::animalBoostAnimal)]->birthRate = 0.0f;
+    Boosts::animalBoostActive = false;
+    if (b) {
+        BoostReady(b->animalBoostText, b->animalBoostTime, b->animalBoostButton,
+                   {b->animalButtonText1, b->animalButtonText2});
+    }
 }
 
 }  // namespace BoostsSave

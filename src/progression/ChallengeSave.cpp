@@ -21,29 +21,6 @@ constexpr int kMaxChallengeTier = 19;  // the challenge reward tiers are 0 to 19
 namespace ChallengeSave {
 
 // ---------------------------------------------------------------------------------------------
-// New game
-
-void NewGame(SaveLoad& s, const platform::DateTime& now) {
-    Challenge& c = *s.challenge;
-    std::fill(c.animalBadges.begin(), c.animalBadges.end(), 0);
-    c.challengesCompleted = c.bestChallengeTier = 0;
-    c.challengeActiveBool = c.challengeRewardReady = false;
-    c.ChallengeFunctionStop();
-    c.lastChallengeStartedTime = c.lastChallengeFinishedTime = now.AddHours(-100.0);
-    c.endZooValue = 0.0f;
-    c.ZooChallengeCheckerStop();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Zoo sale
-
-void Sale(SaveLoad& s) {
-    if (Stats::zoosSold <= 0 || !s.challenge) return;
-    s.challenge->ZooChallengeCheckerStop();
-    s.challenge->ZooChallengeCheckerStart();
-}
-
-// ---------------------------------------------------------------------------------------------
 // Save copy
 
 void CopyTo(persistence::PlayerData& d, const SaveLoad& s) {
@@ -82,6 +59,29 @@ void LoadEndZooValue(const persistence::PlayerData& R, SaveLoad& s) {
 void Resume(SaveLoad& s) {
     s.challenge->ZooChallengeCheckerStart();
     if (s.challenge->challengeActiveBool) s.challenge->ChallengeFunctionStart();
+}
+
+// ---------------------------------------------------------------------------------------------
+// New game
+
+void NewGame(SaveLoad& s, const platform::DateTime& now) {
+    Challenge& c = *s.challenge;
+    std::fill(c.animalBadges.begin(), c.animalBadges.end(), 0);
+    c.challengesCompleted = c.bestChallengeTier = 0;
+    c.challengeActiveBool = c.challengeRewardReady = false;
+    c.ChallengeFunctionStop();
+    c.lastChallengeStartedTime = c.lastChallengeFinishedTime = now.AddHours(-100.0);
+    c.endZooValue = 0.0f;
+    c.ZooChallengeCheckerStop();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zoo sale
+
+void Sale(SaveLoad& s) {
+    if (Stats::zoosSold <= 0 || !s.challenge) return;
+    s.challenge->ZooChallengeCheckerStop();
+    s.challenge->ZooChallengeCheckerStart();
 }
 
 }  // namespace ChallengeSave

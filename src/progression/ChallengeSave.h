@@ -9,14 +9,9 @@ namespace persistence { struct PlayerData; }
 
 namespace ChallengeSave {
 
-// New game: no badge, no challenge done or running (the last one 100 hours before `now`), the
-// challenge loops stopped.
-void NewGame(SaveLoad& s, const platform::DateTime& now);
-
-// Zoo sale: the availability loop restarts once a zoo has been sold.
-void Sale(SaveLoad& s);
-
-// Save copy: members 550-558.
+// Save copy
+// Members 550-558: the badges, the completed count, the running challenge, the best tier, the
+// challenge times and the end zoo value.
 void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
 
 // Load
@@ -26,5 +21,14 @@ void Load(const persistence::PlayerData& R, SaveLoad& s);
 void LoadEndZooValue(const persistence::PlayerData& R, SaveLoad& s);
 // The availability loop, and the running challenge's loop when one runs.
 void Resume(SaveLoad& s);
+
+// New game
+// No badge, no challenge done or running (the last one 100 hours before `now`), the
+// challenge loops stopped.
+void NewGame(SaveLoad& s, const platform::DateTime& now);
+
+// Zoo sale
+// The availability loop restarts once a zoo has been sold.
+void Sale(SaveLoad& s);
 
 }  // namespace ChallengeSave

@@ -35,54 +35,6 @@ void HideEscapedAnimal(Events& events) {
 namespace EventsSave {
 
 // ---------------------------------------------------------------------------------------------
-// New game
-
-void NewGameGiftIcons(SaveLoad& s) {
-    Show(s.giftIcon, false);
-    Show(s.adGiftIcon, false);
-    Show(s.dailyGiftIcon, false);
-}
-
-void NewGameClocksAndGifts(const DateTime& now) {
-    Events::eventFreeAdGiftStartTime = Events::eventDailyGiftStartTime = Events::eventFreeGiftStartTime = now;
-    Events::eventStartTime = now;
-    Events::freeGiftCount = 0;
-    Events::freeGiftTotalValue = 0.0f;
-    Events::freeGiftTotalValueGem = 0;
-}
-
-void NewGameEscapedAnimalAndStatues(SaveLoad& s, const DateTime& now) {
-    Events& events = *s.events;
-    HideEscapedAnimal(events);
-    events.escapeAnimalBool = false;
-    events.escapedAnimalsFoundCount = 0;
-    events.escapedAnimalLastTime = now.AddHours(-24.0);
-    std::fill(events.statueLevel.begin(), events.statueLevel.end(), 0);
-    std::fill(events.statueProgress.begin(), events.statueProgress.end(), 0);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Zoo sale
-
-void SaleGiftIcons(SaveLoad& s) {
-    Show(s.adGiftIcon, false);
-    Show(s.giftIcon, false);
-}
-
-void SaleClocks() {
-    const DateTime now = DateTime::Now();
-    Events::eventFreeAdGiftStartTime = now;
-    Events::eventFreeGiftStartTime = now;
-    Events::eventStartTime = now;
-}
-
-void SaleEscapedAnimal(SaveLoad& s) {
-    if (!s.events || !s.events->escapeAnimalBool) return;
-    HideEscapedAnimal(*s.events);
-    s.events->escapeAnimalBool = false;
-}
-
-// ---------------------------------------------------------------------------------------------
 // Save copy
 
 void CopyClocksAndGifts(persistence::PlayerData& d) {
@@ -144,6 +96,54 @@ void LoadStatues(const persistence::PlayerData& R, SaveLoad& s) {
 
 void ResumeEscapedAnimal(SaveLoad& s) {
     if (s.events->escapeAnimalBool) s.events->EscapeAnimalStart();
+}
+
+// ---------------------------------------------------------------------------------------------
+// New game
+
+void NewGameGiftIcons(SaveLoad& s) {
+    Show(s.giftIcon, false);
+    Show(s.adGiftIcon, false);
+    Show(s.dailyGiftIcon, false);
+}
+
+void NewGameClocksAndGifts(const DateTime& now) {
+    Events::eventFreeAdGiftStartTime = Events::eventDailyGiftStartTime = Events::eventFreeGiftStartTime = now;
+    Events::eventStartTime = now;
+    Events::freeGiftCount = 0;
+    Events::freeGiftTotalValue = 0.0f;
+    Events::freeGiftTotalValueGem = 0;
+}
+
+void NewGameEscapedAnimalAndStatues(SaveLoad& s, const DateTime& now) {
+    Events& events = *s.events;
+    HideEscapedAnimal(events);
+    events.escapeAnimalBool = false;
+    events.escapedAnimalsFoundCount = 0;
+    events.escapedAnimalLastTime = now.AddHours(-24.0);
+    std::fill(events.statueLevel.begin(), events.statueLevel.end(), 0);
+    std::fill(events.statueProgress.begin(), events.statueProgress.end(), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zoo sale
+
+void SaleGiftIcons(SaveLoad& s) {
+    Show(s.adGiftIcon, false);
+    Show(s.giftIcon, false);
+}
+
+void SaleClocks() {
+    const DateTime now = DateTime::Now();
+    Events::eventFreeAdGiftStartTime = now;
+    Events::eventFreeGiftStartTime = now;
+    Events::eventStartTime = now;
+}
+
+void SaleEscapedAnimal(SaveLoad& s) {
+    if (!s.events || !s.events->escapeAnimalBool) return;
+    HideEscapedAnimal(*s.events);
+    s.events->escapeAnimalBool = false;
 }
 
 }  // namespace EventsSave

@@ -9,22 +9,6 @@ namespace persistence { struct PlayerData; }
 
 namespace EventsSave {
 
-// New game
-// The gift icons off.
-void NewGameGiftIcons(SaveLoad& s);
-// Every event and gift clock at `now`; no gift claimed.
-void NewGameClocksAndGifts(const platform::DateTime& now);
-// No escaped animal (the last one 24 hours before `now`), none found; the statues at level 0.
-void NewGameEscapedAnimalAndStatues(SaveLoad& s, const platform::DateTime& now);
-
-// Zoo sale
-// The ad-gift and gift icons off.
-void SaleGiftIcons(SaveLoad& s);
-// The event, free-gift and ad-gift clocks from now (the daily gift keeps its time).
-void SaleClocks();
-// An escaped animal not yet found goes away.
-void SaleEscapedAnimal(SaveLoad& s);
-
 // Save copy
 // Members 249-255: the event and gift clocks, the gift counters.
 void CopyClocksAndGifts(persistence::PlayerData& d);
@@ -43,5 +27,21 @@ void LoadEscapedAnimal(const persistence::PlayerData& R, SaveLoad& s);
 void LoadStatues(const persistence::PlayerData& R, SaveLoad& s);
 // An escaped animal that is out shows again.
 void ResumeEscapedAnimal(SaveLoad& s);
+
+// New game
+// The gift icons off.
+void NewGameGiftIcons(SaveLoad& s);
+// Every event and gift clock at `now`; no gift claimed.
+void NewGameClocksAndGifts(const platform::DateTime& now);
+// No escaped animal (the last one 24 hours before `now`), none found; the statues at level 0.
+void NewGameEscapedAnimalAndStatues(SaveLoad& s, const platform::DateTime& now);
+
+// Zoo sale
+// The ad-gift and gift icons off.
+void SaleGiftIcons(SaveLoad& s);
+// The event, free-gift and ad-gift clocks from now (the daily gift keeps its time).
+void SaleClocks();
+// An escaped animal not yet found goes away.
+void SaleEscapedAnimal(SaveLoad& s);
 
 }  // namespace EventsSave

@@ -18,51 +18,6 @@ using platform::Show;
 namespace RareAnimalsSave {
 
 // ---------------------------------------------------------------------------------------------
-// New game
-
-void NewGame(SaveLoad& s) {
-    RareAnimals& rare = *s.rareAnimals;
-    rare.rareAnimalsOwned = rare.rareAnimalUpgradesPurchased = rare.rerollCount = 0;
-    rare.totalFossilsSpent = rare.totalFossilsEarned = 0;
-    for (int k = 0; k < RareAnimals::kCount; ++k) {
-        if (rare.animalUnlockedBool[k]) Show(rare.animalPanelObject[k], false);
-        rare.animalUnlockedBool[k] = false;
-        rare.level[k] = 0;
-    }
-    rare.cashEarnedFromShinigamiTotal = 0.0f;
-    std::fill(rare.cashEarnedFromShinigami.begin(), rare.cashEarnedFromShinigami.end(), 0.0f);
-    rare.StopWerewolfRoutine();
-    rare.trexUnlocked = false;
-    rare.maxRareAnimals = 2;
-    rare.RareAnimalsInitialization();
-}
-
-void NewGameTwoOwned(SaveLoad& s) {
-    RareAnimals& rare = *s.rareAnimals;
-    for (int k : {18, 19}) {
-        rare.animalUnlockedBool[k] = true;
-        rare.rareAnimalsOwned += 1;
-        rare.level[k] = 1;
-    }
-    s.stats->bundlePurchasedBool1 = s.stats->bundlePurchasedBool2 = true;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Zoo sale
-
-void SaleDeathCash(SaveLoad& s, int oldSpeciesCount) {
-    RareAnimals& rare = *s.rareAnimals;
-    rare.cashEarnedFromShinigamiTotal = 0.0f;
-    for (int k = 0; k < oldSpeciesCount && k < static_cast<int>(rare.cashEarnedFromShinigami.size()); ++k)
-        rare.cashEarnedFromShinigami[static_cast<std::size_t>(k)] = 0.0f;
-}
-
-void SalePhoenix(SaveLoad& s) {
-    if (s.rareAnimals->animalUnlockedBool[9] && !s.animal.empty())
-        s.animal[0]->count = RoundToIntEven(s.rareAnimals->currentBenefit[9]);
-}
-
-// ---------------------------------------------------------------------------------------------
 // Save copy
 
 void CopyTo(persistence::PlayerData& d, const SaveLoad& s) {
@@ -124,5 +79,50 @@ void AfterLoad(SaveLoad& s) {
 }
 
 void LoadBundles(SaveLoad& s) { s.stats->bundlePurchasedBool1 = s.stats->bundlePurchasedBool2 = true; }
+
+// ---------------------------------------------------------------------------------------------
+// New game
+
+void NewGame(SaveLoad& s) {
+    RareAnimals& rare = *s.rareAnimals;
+    rare.rareAnimalsOwned = rare.rareAnimalUpgradesPurchased = rare.rerollCount = 0;
+    rare.totalFossilsSpent = rare.totalFossilsEarned = 0;
+    for (int k = 0; k < RareAnimals::kCount; ++k) {
+        if (rare.animalUnlockedBool[k]) Show(rare.animalPanelObject[k], false);
+        rare.animalUnlockedBool[k] = false;
+        rare.level[k] = 0;
+    }
+    rare.cashEarnedFromShinigamiTotal = 0.0f;
+    std::fill(rare.cashEarnedFromShinigami.begin(), rare.cashEarnedFromShinigami.end(), 0.0f);
+    rare.StopWerewolfRoutine();
+    rare.trexUnlocked = false;
+    rare.maxRareAnimals = 2;
+    rare.RareAnimalsInitialization();
+}
+
+void NewGameTwoOwned(SaveLoad& s) {
+    RareAnimals& rare = *s.rareAnimals;
+    for (int k : {18, 19}) {
+        rare.animalUnlockedBool[k] = true;
+        rare.rareAnimalsOwned += 1;
+        rare.level[k] = 1;
+    }
+    s.stats->bundlePurchasedBool1 = s.stats->bundlePurchasedBool2 = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zoo sale
+
+void SaleDeathCash(SaveLoad& s, int oldSpeciesCount) {
+    RareAnimals& rare = *s.rareAnimals;
+    rare.cashEarnedFromShinigamiTotal = 0.0f;
+    for (int k = 0; k < oldSpeciesCount && k < static_cast<int>(rare.cashEarnedFromShinigami.size()); ++k)
+        rare.cashEarnedFromShinigami[static_cast<std::size_t>(k)] = 0.0f;
+}
+
+void SalePhoenix(SaveLoad& s) {
+    if (s.rareAnimals->animalUnlockedBool[9] && !s.animal.empty())
+        s.animal[0]->count = RoundToIntEven(s.rareAnimals->currentBenefit[9]);
+}
 
 }  // namespace RareAnimalsSave

@@ -7,19 +7,6 @@ namespace persistence { struct PlayerData; }
 
 namespace RareAnimalsSave {
 
-// New game
-// No rare animal owned or levelled, no fossils spent or earned, no death cash, two slots; the
-// catalogue written afresh.
-void NewGame(SaveLoad& s);
-// Rare animals 18 and 19 owned at level 1 (the bundles that bring them marked as bought).
-void NewGameTwoOwned(SaveLoad& s);
-
-// Zoo sale
-// Shinigami's death cash of the sold zoo back to 0.
-void SaleDeathCash(SaveLoad& s, int oldSpeciesCount);
-// With Phoenix owned, species 0 starts with its animals.
-void SalePhoenix(SaveLoad& s);
-
 // Save copy
 // Members 529-540: offers, owned, levels, upgrades, death cash of the species owned, rerolls,
 // fossils spent and earned, slots.
@@ -35,5 +22,18 @@ void Load(const persistence::PlayerData& R, SaveLoad& s);
 void AfterLoad(SaveLoad& s);
 // The bundles of rare animals 18 and 19 marked as bought, whatever the record holds.
 void LoadBundles(SaveLoad& s);
+
+// New game
+// No rare animal owned or levelled, no fossils spent or earned, no death cash, two slots; the
+// catalogue written afresh.
+void NewGame(SaveLoad& s);
+// Rare animals 18 and 19 owned at level 1 (the bundles that bring them marked as bought).
+void NewGameTwoOwned(SaveLoad& s);
+
+// Zoo sale
+// Shinigami's death cash of the sold zoo back to 0.
+void SaleDeathCash(SaveLoad& s, int oldSpeciesCount);
+// With Phoenix owned, species 0 starts with its animals.
+void SalePhoenix(SaveLoad& s);
 
 }  // namespace RareAnimalsSave

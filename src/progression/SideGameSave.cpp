@@ -18,12 +18,6 @@ constexpr int kMaxSideGameLevel = 11;  // the side-game's last level
 
 namespace SideGameSave {
 
-void NewGame(SaveLoad& s) {
-    s.stats->CthulhuReset();
-    s.help->cthulhuPostMonkeyApocalypseStarted = false;
-    s.stats->beatGame = false;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Save copy
 
@@ -67,6 +61,15 @@ void CatchUp(SaveLoad& s) {
     if (Stats::cthulhuWasLoaded) return;
     s.stats->CthulhuLoad();
     s.cthulhuLoadFromLoadScript = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// New game
+
+void NewGame(SaveLoad& s) {
+    s.stats->CthulhuReset();
+    s.help->cthulhuPostMonkeyApocalypseStarted = false;
+    s.stats->beatGame = false;
 }
 
 }  // namespace SideGameSave

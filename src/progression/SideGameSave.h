@@ -7,10 +7,8 @@ namespace persistence { struct PlayerData; }
 
 namespace SideGameSave {
 
-// New game: the side-game back to its start, its introduction not begun, the game not beaten.
-void NewGame(SaveLoad& s);
-
-// Save copy: members 501-511 (502-508 and 511 the side-game's state, 509 its introduction, 510 the
+// Save copy
+// Members 501-511 (502-508 and 511 the side-game's state, 509 its introduction, 510 the
 // beaten game).
 void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
 
@@ -22,5 +20,9 @@ void Load(const persistence::PlayerData& R, SaveLoad& s);
 void LoadIntroduction(const persistence::PlayerData& R, SaveLoad& s);
 // The side-game's own catch-up, unless it already ran.
 void CatchUp(SaveLoad& s);
+
+// New game
+// The side-game back to its start, its introduction not begun, the game not beaten.
+void NewGame(SaveLoad& s);
 
 }  // namespace SideGameSave

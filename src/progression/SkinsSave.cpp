@@ -13,22 +13,6 @@ using persistence::Checked;
 
 namespace SkinsSave {
 
-void NewGame(SaveLoad& s) {
-    Species& species = *s.species;
-    std::fill(species.animalSpeciesInt.begin(), species.animalSpeciesInt.end(), 0);
-    for (auto& row : species.speciesUnlocked) row[1] = row[2] = row[3] = false;
-    species.gemsSpentOnSpecies = 0;
-    species.animalDetailPanelOpenedOnceBool = species.skinsTutorialCompleteBool = false;
-    UnlockExtraSkins(s);
-}
-
-void UnlockExtraSkins(SaveLoad& s) {
-    s.species->speciesUnlocked[0][2] = true;
-    s.species->speciesUnlocked[6][3] = true;
-    s.species->speciesUnlocked[16][2] = true;
-    s.stats->speciesPackPurchasedBool = true;
-}
-
 // ---------------------------------------------------------------------------------------------
 // Save copy
 
@@ -59,6 +43,28 @@ void Load(const persistence::PlayerData& R, SaveLoad& s) {
     species.gemsSpentOnSpecies = R.gemsSpentOnSpecies;
     species.animalDetailPanelOpenedOnceBool = R.animalDetailPanelOpenedOnceBool;
     species.skinsTutorialCompleteBool = R.skinsTutorialCompleteBool;
+}
+
+// ---------------------------------------------------------------------------------------------
+// New game
+
+void NewGame(SaveLoad& s) {
+    Species& species = *s.species;
+    std::fill(species.animalSpeciesInt.begin(), species.animalSpeciesInt.end(), 0);
+    for (auto& row : species.speciesUnlocked) row[1] = row[2] = row[3] = false;
+    species.gemsSpentOnSpecies = 0;
+    species.animalDetailPanelOpenedOnceBool = species.skinsTutorialCompleteBool = false;
+    UnlockExtraSkins(s);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shared by the orders
+
+void UnlockExtraSkins(SaveLoad& s) {
+    s.species->speciesUnlocked[0][2] = true;
+    s.species->speciesUnlocked[6][3] = true;
+    s.species->speciesUnlocked[16][2] = true;
+    s.stats->speciesPackPurchasedBool = true;
 }
 
 }  // namespace SkinsSave

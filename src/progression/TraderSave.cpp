@@ -32,36 +32,6 @@ void ClosedLook(Trader* trader) {
 namespace TraderSave {
 
 // ---------------------------------------------------------------------------------------------
-// New game
-
-void NewGame(SaveLoad& s) {
-    Trader& t = *s.trader;
-    Trader::tradePostOpen = false;
-    t.cancelledTradeCount = 0;
-    ClosedLook(&t);
-    t.tradeActive1 = t.tradeTimerActive1 = false;
-    t.randomAnimal1 = 0;
-    t.tradeCount = 0;
-    t.tradeActive2 = t.tradeTimerActive2 = t.trade2Unlocked = false;
-    t.randomAnimal2 = 0;
-    t.tradeActive3 = t.tradeTimerActive3 = t.trade3Unlocked = false;
-    t.randomAnimal3 = 0;
-}
-
-// ---------------------------------------------------------------------------------------------
-// Zoo sale
-
-void Sale(SaveLoad& s) {
-    Trader::tradePostOpen = false;
-    Trader* t = s.trader;
-    if (!t) return;
-    t->tradeActive1 = t->tradeActive2 = t->tradeActive3 = false;
-    t->randomAnimal1 = t->randomAnimal2 = t->randomAnimal3 = 0;
-    t->trade2Unlocked = t->trade3Unlocked = false;
-    ClosedLook(t);
-}
-
-// ---------------------------------------------------------------------------------------------
 // Save copy
 
 void CopyTo(persistence::PlayerData& d, const SaveLoad& s) {
@@ -141,6 +111,36 @@ void LoadSlots(const persistence::PlayerData& R, SaveLoad& s) {
     }
 #undef LOAD_TRADE_SLOT
     trader->TradeAvailableCheckerStart();
+}
+
+// ---------------------------------------------------------------------------------------------
+// New game
+
+void NewGame(SaveLoad& s) {
+    Trader& t = *s.trader;
+    Trader::tradePostOpen = false;
+    t.cancelledTradeCount = 0;
+    ClosedLook(&t);
+    t.tradeActive1 = t.tradeTimerActive1 = false;
+    t.randomAnimal1 = 0;
+    t.tradeCount = 0;
+    t.tradeActive2 = t.tradeTimerActive2 = t.trade2Unlocked = false;
+    t.randomAnimal2 = 0;
+    t.tradeActive3 = t.tradeTimerActive3 = t.trade3Unlocked = false;
+    t.randomAnimal3 = 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zoo sale
+
+void Sale(SaveLoad& s) {
+    Trader::tradePostOpen = false;
+    Trader* t = s.trader;
+    if (!t) return;
+    t->tradeActive1 = t->tradeActive2 = t->tradeActive3 = false;
+    t->randomAnimal1 = t->randomAnimal2 = t->randomAnimal3 = 0;
+    t->trade2Unlocked = t->trade3Unlocked = false;
+    ClosedLook(t);
 }
 
 }  // namespace TraderSave

@@ -6,13 +6,8 @@ namespace persistence { struct PlayerData; }
 
 namespace TraderSave {
 
-// New game: the post closed with one slot, no trade made or cancelled.
-void NewGame(SaveLoad& s);
-
-// Zoo sale: the post closed and back to one slot (the trade counts stay).
-void Sale(SaveLoad& s);
-
-// Save copy: members 217-245; the slots only while the post is open, slots 2 and 3 only once
+// Save copy
+// Members 217-245; the slots only while the post is open, slots 2 and 3 only once
 // unlocked.
 void CopyTo(persistence::PlayerData& d, const SaveLoad& s);
 
@@ -24,5 +19,13 @@ void LoadTradeCounts(const persistence::PlayerData& R, SaveLoad& s);
 // An open post's slots: each unlocked slot's offer, timer and rewards, its cover while it waits
 // out its timer; then the trade-available loop.
 void LoadSlots(const persistence::PlayerData& R, SaveLoad& s);
+
+// New game
+// The post closed with one slot, no trade made or cancelled.
+void NewGame(SaveLoad& s);
+
+// Zoo sale
+// The post closed and back to one slot (the trade counts stay).
+void Sale(SaveLoad& s);
 
 }  // namespace TraderSave

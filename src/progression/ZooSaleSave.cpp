@@ -25,6 +25,29 @@ const char* const kSaleEvents[5] = {"1st Zoo Sold", "2nd Zoo Sold", "3rd Zoo Sol
 namespace ZooSaleSave {
 
 // ---------------------------------------------------------------------------------------------
+// Save copy
+
+void CopyDoubleSales(persistence::PlayerData& d, const SaveLoad& s) {
+    d.tradeGemsForFossilsCount = s.stats->tradeGemsForFossilsCount;
+    d.tradeGemsForFossilsAmount = s.stats->tradeGemsForFossilsAmount;
+}
+
+void CopyAdFree(persistence::PlayerData& d) { d.adsDisablePurchased = true; }
+
+// ---------------------------------------------------------------------------------------------
+// Load
+
+void ShowFossilCounter(SaveLoad& s) {
+    if (Stats::zoosSold > 0) Show(s.help->prestigeDisplay, true);
+}
+
+void Load(const persistence::PlayerData& R, SaveLoad& s) {
+    s.stats->tradeGemsForFossilsCount = R.tradeGemsForFossilsCount;
+    s.stats->tradeGemsForFossilsAmount = R.tradeGemsForFossilsAmount;
+    s.stats->adsDisablePurchase = true;
+}
+
+// ---------------------------------------------------------------------------------------------
 // New game
 
 void HideFossilCounter(SaveLoad& s) { Show(s.help->prestigeDisplay, false); }
@@ -65,29 +88,6 @@ void PayFossils(SaveLoad& s) {
 
 void PermanentBoost(SaveLoad& s) {
     if (s.stats->adsDisablePurchase) s.stats->DisableAdsSetup();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Save copy
-
-void CopyDoubleSales(persistence::PlayerData& d, const SaveLoad& s) {
-    d.tradeGemsForFossilsCount = s.stats->tradeGemsForFossilsCount;
-    d.tradeGemsForFossilsAmount = s.stats->tradeGemsForFossilsAmount;
-}
-
-void CopyAdFree(persistence::PlayerData& d) { d.adsDisablePurchased = true; }
-
-// ---------------------------------------------------------------------------------------------
-// Load
-
-void ShowFossilCounter(SaveLoad& s) {
-    if (Stats::zoosSold > 0) Show(s.help->prestigeDisplay, true);
-}
-
-void Load(const persistence::PlayerData& R, SaveLoad& s) {
-    s.stats->tradeGemsForFossilsCount = R.tradeGemsForFossilsCount;
-    s.stats->tradeGemsForFossilsAmount = R.tradeGemsForFossilsAmount;
-    s.stats->adsDisablePurchase = true;
 }
 
 }  // namespace ZooSaleSave

@@ -7,6 +7,18 @@ namespace persistence { struct PlayerData; }
 
 namespace ZooSaleSave {
 
+// Save copy
+// Members 542-543: the double sales and the extra fossils they brought.
+void CopyDoubleSales(persistence::PlayerData& d, const SaveLoad& s);
+// Member 548: the ad-free mode, always on.
+void CopyAdFree(persistence::PlayerData& d);
+
+// Load
+// The fossil counter shown once a zoo has been sold.
+void ShowFossilCounter(SaveLoad& s);
+// The double sales; the ad-free mode on, whatever the record holds.
+void Load(const persistence::PlayerData& R, SaveLoad& s);
+
 // New game
 // The fossil counter off until the first sale.
 void HideFossilCounter(SaveLoad& s);
@@ -22,17 +34,5 @@ void ClosePanel(SaveLoad& s);
 void PayFossils(SaveLoad& s);
 // The ad-free mode's permanent breeding boost comes back.
 void PermanentBoost(SaveLoad& s);
-
-// Save copy
-// Members 542-543: the double sales and the extra fossils they brought.
-void CopyDoubleSales(persistence::PlayerData& d, const SaveLoad& s);
-// Member 548: the ad-free mode, always on.
-void CopyAdFree(persistence::PlayerData& d);
-
-// Load
-// The fossil counter shown once a zoo has been sold.
-void ShowFossilCounter(SaveLoad& s);
-// The double sales; the ad-free mode on, whatever the record holds.
-void Load(const persistence::PlayerData& R, SaveLoad& s);
 
 }  // namespace ZooSaleSave

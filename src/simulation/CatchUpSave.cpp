@@ -14,22 +14,6 @@ using platform::Show;
 namespace CatchUpSave {
 
 // ---------------------------------------------------------------------------------------------
-// New game
-
-void NewGameCheatMark(SaveLoad& s) {
-    GameTime::cheater = false;
-    if (s.gameTime) s.gameTime->CheaterTextDeactivate();
-}
-
-void NewGameIdlePanel(SaveLoad& s) { Show(s.idlePanel, false); }
-
-void NewGameIdleCap() { Build::maxIdleTime = 7200; }
-
-void NewGameNoTimeAway(SaveLoad& s) {
-    if (s.gameTime) s.gameTime->secondsSinceClose = 0.0;
-}
-
-// ---------------------------------------------------------------------------------------------
 // Save copy
 
 void CopyCheatMark(persistence::PlayerData& d) { d.cheater = GameTime::cheater; }
@@ -50,6 +34,22 @@ void CatchUp(SaveLoad& s) {
     if (GameTime::idleGameTime || !s.gameTime) return;
     s.gameTime->IdleStarterFromSaveLoad();
     s.idleLoadFromLoadScript = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// New game
+
+void NewGameCheatMark(SaveLoad& s) {
+    GameTime::cheater = false;
+    if (s.gameTime) s.gameTime->CheaterTextDeactivate();
+}
+
+void NewGameIdlePanel(SaveLoad& s) { Show(s.idlePanel, false); }
+
+void NewGameIdleCap() { Build::maxIdleTime = 7200; }
+
+void NewGameNoTimeAway(SaveLoad& s) {
+    if (s.gameTime) s.gameTime->secondsSinceClose = 0.0;
 }
 
 }  // namespace CatchUpSave

@@ -6,16 +6,6 @@ namespace persistence { struct PlayerData; }
 
 namespace CatchUpSave {
 
-// New game
-// No cheat mark, and its notice off.
-void NewGameCheatMark(SaveLoad& s);
-// The welcome-back panel off.
-void NewGameIdlePanel(SaveLoad& s);
-// The idle cap without rare-animal bonus: two hours.
-void NewGameIdleCap();
-// No time away.
-void NewGameNoTimeAway(SaveLoad& s);
-
 // Save copy
 // Member 512: the cheat mark.
 void CopyCheatMark(persistence::PlayerData& d);
@@ -27,5 +17,15 @@ void LoadCheatMark(const persistence::PlayerData& R, SaveLoad& s);
 void LoadIdleCap(SaveLoad& s);
 // The offline catch-up, unless a resume already handled it since the last pause.
 void CatchUp(SaveLoad& s);
+
+// New game
+// No cheat mark, and its notice off.
+void NewGameCheatMark(SaveLoad& s);
+// The welcome-back panel off.
+void NewGameIdlePanel(SaveLoad& s);
+// The idle cap without rare-animal bonus: two hours.
+void NewGameIdleCap();
+// No time away.
+void NewGameNoTimeAway(SaveLoad& s);
 
 }  // namespace CatchUpSave

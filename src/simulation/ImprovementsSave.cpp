@@ -99,24 +99,6 @@ void ImprovementsToStart(SaveLoad& s) {
 
 namespace ImprovementsSave {
 
-void NewGame(SaveLoad& s) {
-    ImprovementsToStart(s);
-    for (int k = 0; k < 23; ++k) {
-        Build* b = s.improvement[k];
-        if (!b || !b->benefitDisplay) continue;
-        const float shown = kImprovementStart[k].newGameShowsPretty ? b->benefitPretty : b->benefit;
-        b->benefitDisplay->text = BenefitText(k, shown);
-    }
-}
-
-void Sale(SaveLoad& s) {
-    ImprovementsToStart(s);
-    for (int k = 0; k < 23; ++k) {
-        Build* b = s.improvement[k];
-        if (b) Write(b->benefitDisplay, BenefitText(k, 0.0f));
-    }
-}
-
 // ---------------------------------------------------------------------------------------------
 // Save copy
 
@@ -153,6 +135,30 @@ void Load(const persistence::PlayerData& R, SaveLoad& s) {
 #undef X
     for (int k = 0; k < 22; ++k)
         if (s.improvement[k] && s.improvement[k]->count > 0) Show(s.improvementObject[k], true);
+}
+
+// ---------------------------------------------------------------------------------------------
+// New game
+
+void NewGame(SaveLoad& s) {
+    ImprovementsToStart(s);
+    for (int k = 0; k < 23; ++k) {
+        Build* b = s.improvement[k];
+        if (!b || !b->benefitDisplay) continue;
+        const float shown = kImprovementStart[k].newGameShowsPretty ? b->benefitPretty : b->benefit;
+        b->benefitDisplay->text = BenefitText(k, shown);
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zoo sale
+
+void Sale(SaveLoad& s) {
+    ImprovementsToStart(s);
+    for (int k = 0; k < 23; ++k) {
+        Build* b = s.improvement[k];
+        if (b) Write(b->benefitDisplay, BenefitText(k, 0.0f));
+    }
 }
 
 }  // namespace ImprovementsSave

@@ -22,52 +22,6 @@ void SmallBarAtOne(SaveLoad& s) {
 namespace MoneySave {
 
 // ---------------------------------------------------------------------------------------------
-// New game
-
-void NewGame(SaveLoad& s) {
-    Money::cash = 150.0f;
-    Money::science = 0;
-    Money::prestigePoints = 0;
-    if (s.money) {
-        s.money->GemUpdate();
-        s.money->PrestigePointUpdate();
-    }
-}
-
-void NewGameMultiplier(SaveLoad& s) {
-    BuyMultiplier::buyMultiplier = 1;
-    SmallBarAtOne(s);
-    BuyMultiplier::buyMultiplierUsed = false;
-}
-
-void NewGameFreeGems() { BuySell::free250GemsUsed = false; }
-
-// ---------------------------------------------------------------------------------------------
-// New game and load
-
-void MultiplierToOne() { BuyMultiplier::buyMultiplier = 1; }
-
-// ---------------------------------------------------------------------------------------------
-// Zoo sale
-
-void SaleStart() {
-    Money::cash = 150.0f;
-    BuyMultiplier::buyMultiplier = 1;
-}
-
-void SaleMultiplierBar(SaveLoad& s) {
-    BuyMultiplier::buyMultiplier = 1;
-    if (!SaveLoad::bottomPanelLargeActive) {
-        SmallBarAtOne(s);
-        return;
-    }
-    Enable(s.mult1xLargeimage, true);
-    for (platform::Image* image : {s.mult10xLargeimage, s.mult100xLargeimage, s.mult1000xLargeimage,
-                                   s.mult10000xLargeimage, s.mult100000xLargeimage})
-        Enable(image, false);
-}
-
-// ---------------------------------------------------------------------------------------------
 // Save copy
 
 void CopyCurrencies(persistence::PlayerData& d) {
@@ -101,5 +55,51 @@ void ClampAfterLoad() {
     if (Money::cash < 0.0f) Money::cash = 0.0f;
     if (Money::science < 0) Money::science = 0;
 }
+
+// ---------------------------------------------------------------------------------------------
+// New game
+
+void NewGame(SaveLoad& s) {
+    Money::cash = 150.0f;
+    Money::science = 0;
+    Money::prestigePoints = 0;
+    if (s.money) {
+        s.money->GemUpdate();
+        s.money->PrestigePointUpdate();
+    }
+}
+
+void NewGameMultiplier(SaveLoad& s) {
+    BuyMultiplier::buyMultiplier = 1;
+    SmallBarAtOne(s);
+    BuyMultiplier::buyMultiplierUsed = false;
+}
+
+void NewGameFreeGems() { BuySell::free250GemsUsed = false; }
+
+// ---------------------------------------------------------------------------------------------
+// Zoo sale
+
+void SaleStart() {
+    Money::cash = 150.0f;
+    BuyMultiplier::buyMultiplier = 1;
+}
+
+void SaleMultiplierBar(SaveLoad& s) {
+    BuyMultiplier::buyMultiplier = 1;
+    if (!SaveLoad::bottomPanelLargeActive) {
+        SmallBarAtOne(s);
+        return;
+    }
+    Enable(s.mult1xLargeimage, true);
+    for (platform::Image* image : {s.mult10xLargeimage, s.mult100xLargeimage, s.mult1000xLargeimage,
+                                   s.mult10000xLargeimage, s.mult100000xLargeimage})
+        Enable(image, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Shared by the orders
+
+void MultiplierToOne() { BuyMultiplier::buyMultiplier = 1; }
 
 }  // namespace MoneySave

@@ -6,24 +6,6 @@ namespace persistence { struct PlayerData; }
 
 namespace MoneySave {
 
-// New game
-// Cash 150, no gems, no fossils, and their texts.
-void NewGame(SaveLoad& s);
-// The multiplier 1, its small bar with 1 selected, never used.
-void NewGameMultiplier(SaveLoad& s);
-// The free gems not yet taken.
-void NewGameFreeGems();
-
-// New game and load
-// The multiplier 1.
-void MultiplierToOne();
-
-// Zoo sale
-// Cash 150, the multiplier 1.
-void SaleStart();
-// The multiplier 1, with the bar in use (small or large) showing 1 as selected.
-void SaleMultiplierBar(SaveLoad& s);
-
 // Save copy
 // Members 3-5: cash, gems, fossils.
 void CopyCurrencies(persistence::PlayerData& d);
@@ -41,5 +23,23 @@ void LoadCurrencies(const persistence::PlayerData& R, SaveLoad& s);
 void LoadMultiplierUsed(const persistence::PlayerData& R);
 // Negative cash or gems after the catch-up become 0 (fossils are not clamped).
 void ClampAfterLoad();
+
+// New game
+// Cash 150, no gems, no fossils, and their texts.
+void NewGame(SaveLoad& s);
+// The multiplier 1, its small bar with 1 selected, never used.
+void NewGameMultiplier(SaveLoad& s);
+// The free gems not yet taken.
+void NewGameFreeGems();
+
+// Zoo sale
+// Cash 150, the multiplier 1.
+void SaleStart();
+// The multiplier 1, with the bar in use (small or large) showing 1 as selected.
+void SaleMultiplierBar(SaveLoad& s);
+
+// Shared by the orders
+// The multiplier 1.
+void MultiplierToOne();
 
 }  // namespace MoneySave

@@ -50,36 +50,6 @@ void VisitorsFromValues(SaveLoad& s) { VisitorsWithTexts(s, " ($ ", " /sec)"); }
 namespace OpenZooSave {
 
 // ---------------------------------------------------------------------------------------------
-// New game
-
-void NewGameWelcome() { OpenZoo::welcomeScreenDone = false; }
-
-void NewGameWelcomePanel(SaveLoad& s) { Show(s.welcomeScreenPanel, true); }
-
-void NewGameVisitors(SaveLoad& s) {
-    VisitorValuesToStart();
-    VisitorsFromValues(s);
-}
-
-void NewGameClosed(SaveLoad& s) {
-    OpenZoo::zooIsOpen = false;
-    if (!s.openZoo) return;
-    Show(s.openZoo->improvementPanel, false);
-    Show(s.openZoo->improvementButton, true);
-    Show(s.openZoo->improvementButton2, false);
-    Show(s.openZoo->visitors, false);
-    Show(s.openZoo->visitorDisplay, false);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Zoo sale
-
-void SaleVisitors(SaveLoad& s) {
-    VisitorValuesToStart();
-    VisitorsWithTexts(s, " $ ", " /sec");
-}
-
-// ---------------------------------------------------------------------------------------------
 // Save copy
 
 void CopyWelcomeScreen(persistence::PlayerData& d) { d.welcomeScreenDone = OpenZoo::welcomeScreenDone; }
@@ -133,6 +103,36 @@ void LoadVisitors(const persistence::PlayerData& R, SaveLoad& s) {
 
 void RefreshVisitorTexts(SaveLoad& s) {
     if (s.visitors) s.visitors->VisitorUIUpdate();
+}
+
+// ---------------------------------------------------------------------------------------------
+// New game
+
+void NewGameWelcome() { OpenZoo::welcomeScreenDone = false; }
+
+void NewGameWelcomePanel(SaveLoad& s) { Show(s.welcomeScreenPanel, true); }
+
+void NewGameVisitors(SaveLoad& s) {
+    VisitorValuesToStart();
+    VisitorsFromValues(s);
+}
+
+void NewGameClosed(SaveLoad& s) {
+    OpenZoo::zooIsOpen = false;
+    if (!s.openZoo) return;
+    Show(s.openZoo->improvementPanel, false);
+    Show(s.openZoo->improvementButton, true);
+    Show(s.openZoo->improvementButton2, false);
+    Show(s.openZoo->visitors, false);
+    Show(s.openZoo->visitorDisplay, false);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zoo sale
+
+void SaleVisitors(SaveLoad& s) {
+    VisitorValuesToStart();
+    VisitorsWithTexts(s, " $ ", " /sec");
 }
 
 }  // namespace OpenZooSave

@@ -7,21 +7,6 @@ namespace persistence { struct PlayerData; }
 
 namespace OpenZooSave {
 
-// New game
-// The welcome screen still to come.
-void NewGameWelcome();
-// The welcome panel shown.
-void NewGameWelcomePanel(SaveLoad& s);
-// The visitor values of a fresh zoo, the visitors they give and the two visitor texts.
-void NewGameVisitors(SaveLoad& s);
-// The zoo closed, with its closed-zoo controls.
-void NewGameClosed(SaveLoad& s);
-
-// Zoo sale
-// The visitor values of a fresh zoo, the visitors of one species and the two visitor texts (the
-// open-zoo flag stays as it is).
-void SaleVisitors(SaveLoad& s);
-
 // Save copy
 // Member 2: the welcome screen done.
 void CopyWelcomeScreen(persistence::PlayerData& d);
@@ -43,5 +28,20 @@ void LoadControls(SaveLoad& s);
 void LoadVisitors(const persistence::PlayerData& R, SaveLoad& s);
 // The visitor texts as they stand.
 void RefreshVisitorTexts(SaveLoad& s);
+
+// New game
+// The welcome screen still to come.
+void NewGameWelcome();
+// The welcome panel shown.
+void NewGameWelcomePanel(SaveLoad& s);
+// The visitor values of a fresh zoo, the visitors they give and the two visitor texts.
+void NewGameVisitors(SaveLoad& s);
+// The zoo closed, with its closed-zoo controls.
+void NewGameClosed(SaveLoad& s);
+
+// Zoo sale
+// The visitor values of a fresh zoo, the visitors of one species and the two visitor texts (the
+// open-zoo flag stays as it is).
+void SaleVisitors(SaveLoad& s);
 
 }  // namespace OpenZooSave

@@ -8,27 +8,6 @@ namespace persistence { struct PlayerData; }
 
 namespace StatisticsSave {
 
-// New game
-// The zoo starts now.
-void NewGameZooStart(SaveLoad& s);
-// Every counter 0, no zoo sold and no history; the current zoo started at `now`.
-void NewGame(SaveLoad& s, const platform::DateTime& now);
-// No cheat flag.
-void NewGameCheatFlags(SaveLoad& s);
-
-// New game and sale
-// The zoo value is the cash.
-void ZooValueIsCash();
-
-// Zoo sale
-// The sold zoo's value and date in the history (the first 200 sales), one more zoo sold, the new
-// zoo's start date, and the zoos-sold achievements.
-void SaleHistory(SaveLoad& s);
-// The current zoo starts now.
-void ZooStartsNow();
-// This zoo's spending on improvements and upgrades, and its visitor income, back to 0.
-void SaleSpending();
-
 // Save copy
 // Member 248: the zoo's start.
 void CopyZooStart(persistence::PlayerData& d, const SaveLoad& s);
@@ -52,5 +31,26 @@ void LoadPurchaseCounts(const persistence::PlayerData& R);
 void Load(const persistence::PlayerData& R, SaveLoad& s);
 // The cheat flags.
 void LoadCheatFlags(const persistence::PlayerData& R, SaveLoad& s);
+
+// New game
+// The zoo starts now.
+void NewGameZooStart(SaveLoad& s);
+// Every counter 0, no zoo sold and no history; the current zoo started at `now`.
+void NewGame(SaveLoad& s, const platform::DateTime& now);
+// No cheat flag.
+void NewGameCheatFlags(SaveLoad& s);
+
+// Zoo sale
+// The sold zoo's value and date in the history (the first 200 sales), one more zoo sold, the new
+// zoo's start date, and the zoos-sold achievements.
+void SaleHistory(SaveLoad& s);
+// The current zoo starts now.
+void ZooStartsNow();
+// This zoo's spending on improvements and upgrades, and its visitor income, back to 0.
+void SaleSpending();
+
+// Shared by the orders
+// The zoo value is the cash.
+void ZooValueIsCash();
 
 }  // namespace StatisticsSave

@@ -8,21 +8,6 @@ using platform::Show;
 
 namespace ZooBackgroundSave {
 
-void NewGame(SaveLoad& s) {
-    UIUpdates& ui = *s.uiUpdates;
-    ui.ZooBGClearAnimals();
-    for (platform::ScreenObject* o : ui.BGScenery()) Show(o, false);
-    for (platform::ScreenObject* o : ui.rareAnimalBGImage) Show(o, false);
-    ui.ZooGateOpenClose();
-}
-
-void Sale(SaveLoad& s, int oldSpeciesCount) {
-    UIUpdates& ui = *s.uiUpdates;
-    for (int k = 1; k < oldSpeciesCount; ++k) Show(ui.animalBGButtonObject, k, false);
-    for (platform::ScreenObject* o : ui.BGScenery()) Show(o, false);
-    ui.ChangeBGPettingZooImage();
-}
-
 // ---------------------------------------------------------------------------------------------
 // Load
 
@@ -33,6 +18,27 @@ void AfterLoad(SaveLoad& s) {
     ui.ChangeBGPettingZooImage();
     ui.EntertainerBGImageChange();
     ui.ZooGateOpenClose();
+}
+
+// ---------------------------------------------------------------------------------------------
+// New game
+
+void NewGame(SaveLoad& s) {
+    UIUpdates& ui = *s.uiUpdates;
+    ui.ZooBGClearAnimals();
+    for (platform::ScreenObject* o : ui.BGScenery()) Show(o, false);
+    for (platform::ScreenObject* o : ui.rareAnimalBGImage) Show(o, false);
+    ui.ZooGateOpenClose();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Zoo sale
+
+void Sale(SaveLoad& s, int oldSpeciesCount) {
+    UIUpdates& ui = *s.uiUpdates;
+    for (int k = 1; k < oldSpeciesCount; ++k) Show(ui.animalBGButtonObject, k, false);
+    for (platform::ScreenObject* o : ui.BGScenery()) Show(o, false);
+    ui.ChangeBGPettingZooImage();
 }
 
 }  // namespace ZooBackgroundSave

@@ -5,15 +5,18 @@ class SaveLoad;
 
 namespace ZooBackgroundSave {
 
-// New game: no animals, no scenery, no rare animal; the gate as the zoo stands.
-void NewGame(SaveLoad& s);
-
-// Zoo sale: the tap targets of species 1 to the old count - 1 and the scenery hidden; the petting
-// zoo's picture.
-void Sale(SaveLoad& s, int oldSpeciesCount);
-
-// Load: the rare animals, the bought improvements' scenery, the petting zoo, the entertainer and
+// Load
+// The rare animals, the bought improvements' scenery, the petting zoo, the entertainer and
 // the gate as the loaded zoo stands.
 void AfterLoad(SaveLoad& s);
+
+// New game
+// No animals, no scenery, no rare animal; the gate as the zoo stands.
+void NewGame(SaveLoad& s);
+
+// Zoo sale
+// The tap targets of species 1 to the old count - 1 and the scenery hidden; the petting
+// zoo's picture.
+void Sale(SaveLoad& s, int oldSpeciesCount);
 
 }  // namespace ZooBackgroundSave
