@@ -8,19 +8,19 @@
 namespace {
 
 // The 40 species achievement triples, in stored order (member name parts).
-#define SPECIES_ACH(X)                                                                                   \
-    X(0, DungBeetle) X(1, Spider) X(2, Frog) X(3, Meerkat) X(4, Snake) X(5, Beaver) X(6, Flamingo)        \
-    X(7, Turtle) X(8, Monkey) X(9, Fox) X(10, Penguin) X(11, Toucan) X(12, Crocodile) X(13, Kiwi)         \
-    X(14, MountainGoat) X(15, Echidna) X(16, Dolphin) X(17, Bear) X(18, Platypus) X(19, Shark)            \
-    X(20, Wombat) X(21, Zebra) X(22, Koala) X(23, Kangaroo) X(24, Hippo) X(25, Giraffe) X(26, Jaguar)     \
-    X(27, Rhino) X(28, Tiger) X(29, Whale) X(30, Elephant) X(31, Gorilla) X(32, Lion) X(33, Orca)         \
+#define SPECIES_ACH(X)                                                                                \
+    X(0, DungBeetle) X(1, Spider) X(2, Frog) X(3, Meerkat) X(4, Snake) X(5, Beaver) X(6, Flamingo)    \
+    X(7, Turtle) X(8, Monkey) X(9, Fox) X(10, Penguin) X(11, Toucan) X(12, Crocodile) X(13, Kiwi)     \
+    X(14, MountainGoat) X(15, Echidna) X(16, Dolphin) X(17, Bear) X(18, Platypus) X(19, Shark)        \
+    X(20, Wombat) X(21, Zebra) X(22, Koala) X(23, Kangaroo) X(24, Hippo) X(25, Giraffe) X(26, Jaguar) \
+    X(27, Rhino) X(28, Tiger) X(29, Whale) X(30, Elephant) X(31, Gorilla) X(32, Lion) X(33, Orca)     \
     X(34, Panda) X(35, Animal35) X(36, Animal36) X(37, Animal37) X(38, Animal38) X(39, Animal39)
 
 // The seven-tier achievement families, copied as they stand.
 #define ACH7(X, base) X(base##1) X(base##2) X(base##3) X(base##4) X(base##5) X(base##6) X(base##7)
-#define ACH_FAMILIES(X)                                                                                  \
+#define ACH_FAMILIES(X)                                                                                   \
     X(achievementZooValueMil) X(achievementZooValueBil) X(achievementZooValueTri) X(achievementZooValueq) \
-    X(achievementZooValueQ) X(achievementZooValues) X(achievementZooValueS)                              \
+    X(achievementZooValueQ) X(achievementZooValues) X(achievementZooValueS)                               \
     ACH7(X, achievementSpeciesOwned) ACH7(X, achievementAnimalUpgradeCount)                               \
     ACH7(X, achievementImprovementCount) ACH7(X, achievementBoostCount) ACH7(X, achievementTime)          \
     ACH7(X, achievementAnimalsBorn) ACH7(X, achievementAnimalsSold) ACH7(X, achievementZoosSold)          \

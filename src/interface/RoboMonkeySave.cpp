@@ -8,16 +8,16 @@
 
 // The storyline's record members, copied as they stand both ways, as (record member, the game's
 // value, of the Help named `help`).
-#define ROBO_MONKEY_STORYLINE(X)                            \
-    X(roboMonkeyPart1, help.roboMonkeyPart1)                \
-    X(roboMonkeyPart2, help.roboMonkeyPart2)                \
+#define ROBO_MONKEY_STORYLINE(X)                             \
+    X(roboMonkeyPart1, help.roboMonkeyPart1)                 \
+    X(roboMonkeyPart2, help.roboMonkeyPart2)                 \
     X(roboMonkeyPart2Complete, help.roboMonkeyPart2Complete) \
-    X(roboMonkeyPart3, help.roboMonkeyPart3)                \
-    X(monkeyApocalypse, Help::monkeyApocalypse)             \
-    X(roboMonkeyTime1, help.roboMonkeyTime1)                \
-    X(roboMonkeyTimerActive1, help.roboMonkeyTimerActive1)  \
-    X(roboComment1Shown, help.roboComment1Shown)            \
-    X(roboComment2Shown, help.roboComment2Shown)            \
+    X(roboMonkeyPart3, help.roboMonkeyPart3)                 \
+    X(monkeyApocalypse, Help::monkeyApocalypse)              \
+    X(roboMonkeyTime1, help.roboMonkeyTime1)                 \
+    X(roboMonkeyTimerActive1, help.roboMonkeyTimerActive1)   \
+    X(roboComment1Shown, help.roboComment1Shown)             \
+    X(roboComment2Shown, help.roboComment2Shown)             \
     X(roboComment3Shown, help.roboComment3Shown)
 
 namespace {

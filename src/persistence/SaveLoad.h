@@ -6,7 +6,21 @@
 //
 // The four fixed orders are each one numbered list of calls: the load in LoadOrder.cpp, the save
 // copy in SaveCopyOrder.cpp, the new game in NewGameOrder.cpp and the zoo sale in SellZoo.cpp. Each
-// step's body lives with its feature, in a <Feature>Save file of the feature's subsystem folder.
+// step's body lives with its feature, in a <Feature>Save file of the feature's subsystem folder,
+// which lists that feature's save copy, load, new-game and sale steps in that order:
+//   simulation/    SpeciesRowsSave (species owned, rows, species ever unlocked, panels, breeding
+//                  bonus), MoneySave (cash, gems, fossils, free gems, buy multiplier), OpenZooSave
+//                  (welcome screen, open zoo, visitors), ImprovementsSave, StatisticsSave (counters,
+//                  zoo history, cheat flags), CatchUpSave (cheat mark, idle cap, catch-up),
+//                  ZooBackgroundSave
+//   progression/   RareAnimalsSave, BoostsSave, TraderSave, ChallengeSave, EventsSave (event and
+//                  gift clocks, gifts, escaped animal, statues), SkinsSave, SideGameSave (with its
+//                  introduction), ZooSaleSave (the sale's own steps, double sales, ad-free mode)
+//   interface/     MascotSave (comments, hints, choices, tutorial, rating), RoboMonkeySave,
+//                  SoundSave, ToolTipsSave
+//   achievements/  AchievementsSave
+//   persistence/   SettingsSave (battery saver, notifications, sign-in, consent, beta reward,
+//                  frame-rate and bottom-bar flags), BackupSave (save flag, version, backup copy)
 #include <array>
 #include <string>
 #include <vector>

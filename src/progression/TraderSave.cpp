@@ -38,14 +38,14 @@ void CopyTo(persistence::PlayerData& d, const SaveLoad& s) {
     const Trader& t = *s.trader;
     d.tradePostOpen = Trader::tradePostOpen;
     if (Trader::tradePostOpen) {
-#define SAVE_TRADE_SLOT(n)                       \
-    d.tradeActive##n = t.tradeActive##n;         \
-    d.randomTradeAnimal##n = t.randomAnimal##n;  \
-    d.tradeCount##n = t.tradeCount##n;           \
-    d.tradeStartTime##n = t.tradeStartTime##n;   \
+#define SAVE_TRADE_SLOT(n)                         \
+    d.tradeActive##n = t.tradeActive##n;           \
+    d.randomTradeAnimal##n = t.randomAnimal##n;    \
+    d.tradeCount##n = t.tradeCount##n;             \
+    d.tradeStartTime##n = t.tradeStartTime##n;     \
     d.tradeTimerActive##n = t.tradeTimerActive##n; \
-    d.randomDif##n = t.randomDif##n;             \
-    d.cashReward##n = t.cashReward##n;           \
+    d.randomDif##n = t.randomDif##n;               \
+    d.cashReward##n = t.cashReward##n;             \
     d.gemReward##n = t.scienceReward##n;
         d.tradeCount = t.tradeCount;
         SAVE_TRADE_SLOT(1)
@@ -80,21 +80,21 @@ void LoadSlots(const persistence::PlayerData& R, SaveLoad& s) {
     Trader* trader = s.trader;
 // One trade slot from the record: a slot waiting out its timer shows its cover, any other its offer
 // and rewards; `beforeCover` runs just before that choice.
-#define LOAD_TRADE_SLOT(n, refresh, beforeCover)                                                          \
-    trader->tradeActive##n = R.tradeActive##n;                                                            \
-    trader->tradeTimerActive##n = R.tradeTimerActive##n;                                                  \
+#define LOAD_TRADE_SLOT(n, refresh, beforeCover)                                              \
+    trader->tradeActive##n = R.tradeActive##n;                                                \
+    trader->tradeTimerActive##n = R.tradeTimerActive##n;                                      \
     trader->randomAnimal##n = Checked("randomTradeAnimal" #n, R.randomTradeAnimal##n, 0, 39); \
-    trader->tradeStartTime##n = R.tradeStartTime##n;                                                      \
-    beforeCover;                                                                                          \
-    if (trader->tradeTimerActive##n) {                                                                    \
-        Show(trader->tradePanelCover##n, true);                                                           \
-        Show(trader->tradePanel##n, false);                                                               \
-    } else {                                                                                              \
-        Show(trader->tradePanel##n, true);                                                                \
-        Show(trader->tradePanelCover##n, false);                                                          \
-        trader->cashReward##n = R.cashReward##n;                                                          \
-        trader->scienceReward##n = R.gemReward##n;                                                        \
-        trader->refresh();                                                                                \
+    trader->tradeStartTime##n = R.tradeStartTime##n;                                          \
+    beforeCover;                                                                              \
+    if (trader->tradeTimerActive##n) {                                                        \
+        Show(trader->tradePanelCover##n, true);                                               \
+        Show(trader->tradePanel##n, false);                                                   \
+    } else {                                                                                  \
+        Show(trader->tradePanel##n, true);                                                    \
+        Show(trader->tradePanelCover##n, false);                                              \
+        trader->cashReward##n = R.cashReward##n;                                              \
+        trader->scienceReward##n = R.gemReward##n;                                            \
+        trader->refresh();                                                                    \
     }
     LOAD_TRADE_SLOT(1, TraderUIUpdate,
                     (Show(trader->tradeBottomButton1, false), Show(trader->tradeBottomButton2, true)))

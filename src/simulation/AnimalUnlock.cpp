@@ -109,7 +109,7 @@ void AnimalUnlock::animalUnlock() {
         Money::cash -= row.unlockPrice;
         Show(animalPanelCover, n, false);
         if (Stats::speciesOwned >= 39) {
-            if (animalSummaryBlankAnimalPanel) animalSummaryBlankAnimalPanel->SetActive(true);
+            Show(animalSummaryBlankAnimalPanel, true);
         } else {
             Show(animalPanel, n + 1, true);
         }

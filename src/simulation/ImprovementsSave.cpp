@@ -21,7 +21,7 @@ using platform::Write;
 // The improvement members, in stored order: cost, benefit and count of improvements 0 to 22.
 #define IMPROVEMENTS(X)                                                                                   \
     X(0, bathroom) X(1, drinks) X(2, burger) X(3, bugExhibit) X(4, safari) X(5, improvement4)             \
-    X(6, reptileExhibit) X(7, improvement6) X(8, improvement7) X(9, birdExhibit) X(10, improvement9)       \
+    X(6, reptileExhibit) X(7, improvement6) X(8, improvement7) X(9, birdExhibit) X(10, improvement9)      \
     X(11, improvement10) X(12, reptileExhibit2) X(13, improvement12) X(14, improvement13) X(15, aquarium) \
     X(16, improvement15) X(17, improvement16) X(18, exhibit6) X(19, improvement18) X(20, exhibit7)        \
     X(21, improvement20) X(22, exhibit8)
@@ -104,11 +104,11 @@ namespace ImprovementsSave {
 
 void CopyTo(persistence::PlayerData& d, const SaveLoad& s) {
     if (!OpenZoo::zooIsOpen) return;
-#define X(n, prefix)                      \
-    if (Build* b = s.improvement[n]) {    \
-        d.prefix##Cost = b->cost;         \
-        d.prefix##Benefit = b->benefit;   \
-        d.prefix##Count = b->count;       \
+#define X(n, prefix)                    \
+    if (Build* b = s.improvement[n]) {  \
+        d.prefix##Cost = b->cost;       \
+        d.prefix##Benefit = b->benefit; \
+        d.prefix##Count = b->count;     \
     }
     IMPROVEMENTS(X)
 #undef X

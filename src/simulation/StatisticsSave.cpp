@@ -26,9 +26,9 @@ using platform::DateTime;
     X(improvementMoneySpent, Stats::improvementMoneySpent) \
     X(upgradeMoneySpent, Stats::upgradeMoneySpent)         \
     X(visitorsTotalIncome, Stats::visitorsTotalIncome)
-#define PURCHASE_COUNTS(X)                           \
-    X(boostCount, Stats::boostCount)                 \
-    X(animalUpgradeCount, Stats::upgradesPurchased)  \
+#define PURCHASE_COUNTS(X)                            \
+    X(boostCount, Stats::boostCount)                  \
+    X(animalUpgradeCount, Stats::upgradesPurchased)   \
     X(improvementCount, Stats::improvementsPurchased)
 #define ANIMAL_AND_GEM_COUNTS(X)           \
     X(animalsBought, Stats::animalsBought) \
@@ -40,7 +40,7 @@ using platform::DateTime;
     X(gemPurchaseCount2, Stats::gemPurchaseCount2) \
     X(gemPurchaseCount3, Stats::gemPurchaseCount3) \
     X(gemPurchaseCount4, Stats::gemPurchaseCount4)
-#define ACCUMULATED_ANIMALS(X)                                   \
+#define ACCUMULATED_ANIMALS(X)                                  \
     X(accumulatedAnimalsSold, stats.accumulatedAnimalsSold)     \
     X(accumulatedAnimalsBought, stats.accumulatedAnimalsBought) \
     X(accumulatedAnimalsBorn, stats.accumulatedAnimalsBorn)     \
