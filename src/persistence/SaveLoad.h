@@ -2,9 +2,26 @@
 // The save-and-load component: the game's entry at start-up (set the save path, initialise the
 // notifications, load the save, else the backup, else set up a new game, stamp the version, start
 // auto-saving, then the outside services), saving every 40 s with an hourly backup copy, loading
-// with the version gates of older saves, and the new game.
+// with the version gates of older saves, the new game and the zoo sale.
+//
+// The four fixed orders are each one numbered list of calls: the load in LoadOrder.cpp, the save
+// copy in SaveCopyOrder.cpp, the new game in NewGameOrder.cpp and the zoo sale in SellZoo.cpp. Each
+// step's body lives with its feature, in a <Feature>Save file of the feature's subsystem folder,
+// which lists that feature's save copy, load, new-game and sale steps in that order:
+//   simulation/    SpeciesRowsSave (species owned, rows, species ever unlocked, panels, breeding
+//                  bonus), MoneySave (cash, gems, fossils, free gems, buy multiplier), OpenZooSave
+//                  (welcome screen, open zoo, visitors), ImprovementsSave, StatisticsSave (counters,
+//                  zoo history, cheat flags), CatchUpSave (cheat mark, idle cap, catch-up),
+//                  ZooBackgroundSave
+//   progression/   RareAnimalsSave, BoostsSave, TraderSave, ChallengeSave, EventsSave (event and
+//                  gift clocks, gifts, escaped animal, statues), SkinsSave, SideGameSave (with its
+//                  introduction), ZooSaleSave (the sale's own steps, double sales, ad-free mode)
+//   interface/     MascotSave (comments, hints, choices, tutorial, rating), RoboMonkeySave,
+//                  SoundSave, ToolTipsSave
+//   achievements/  AchievementsSave
+//   persistence/   SettingsSave (battery saver, notifications, sign-in, consent, beta reward,
+//                  frame-rate and bottom-bar flags), BackupSave (save flag, version, backup copy)
 #include <array>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -144,8 +161,10 @@ public:
 
     void Save();
     platform::Routine AutoSave();
+    // Loads the file at saveLocation (LoadOrder.cpp); a failure falls back to the backup once.
     void Load();
     void LoadBackupSave();
+    // The new game (NewGameOrder.cpp).
     void Reset();
     void DeleteSave();
     void DeleteBackupSave();
@@ -164,7 +183,7 @@ public:
     // Writes the species base table into the 40 rows, fills the name labels and marks species 0
     // as unlocked once.
     void AnimalInitialization();
-    // Sells the zoo for the fossils the sell panel last computed and starts the next zoo.
+    // Sells the zoo for the fossils the sell panel last computed and starts the next zoo (SellZoo.cpp).
     void SellZoo();
     // The early-game bonus for a count of different species ever unlocked.
     static float MatingSpeedBonusFor(int animalsUnlockedOnce);
@@ -174,43 +193,10 @@ public:
     static std::string MainPath();
     static std::string BackupPath();
 
-    // Every persisted value copied from the game into a fresh record (the copying step of a save).
+    // Every persisted value copied from the game into a fresh record (the copying step of a save,
+    // SaveCopyOrder.cpp).
     void CopyToRecord(persistence::PlayerData& d);
 
 private:
-    // Until the tutorial ends or is skipped: bottom-bar buttons 2, 3, 5 and 6 not interactable, the
-    // achievement and statistics buttons hidden.
-    void LockTutorialControls();
-    // Visitors, income per visitor and income a second from the visitor values as they stand.
-    void VisitorsCalc();
-    // VisitorsCalc from the restored or new-game values, and the two visitor texts.
-    void VisitorsFromSaved();
-    static std::string NewGameBenefitText(int k, const Build& b);
-    // The three extra skins every game has (species 0, 6 and 16), and the pack marked as bought.
-    void UnlockExtraSkins();
-
-    // Steps the new game and the zoo sale share.
-    // Every species row back to no animals, no upgrade levels, no counters and capacity 100.
-    void SpeciesRowsToStart();
-    // The robot-monkey storyline back to its start; the improvement icons get their own pictures
-    // back first, while the apocalypse flag still tells whether it was on.
-    void RoboMonkeyStorylineToStart();
-    // The visitor values of a fresh zoo (the visitors themselves are computed by the caller).
-    static void VisitorValuesToStart();
-    // No different improvements bought; the 23 improvements at their starting cost and base cost, no count and no benefit, the rows of
-    // improvements 1 to 22 hidden, and the cost and level texts; the benefit texts are the caller's.
-    void ImprovementsToStart();
-    // A boost's controls back to a boost not in force: its text and time hidden, its button usable
-    // and the button's texts shown (null-safe).
-    static void BoostReady(platform::ScreenObject* text, platform::ScreenObject* time, platform::Button* button,
-                           std::initializer_list<platform::ScreenObject*> buttonTexts);
-    // A boost's controls while it is in force: its text shown with the effect, its button not usable.
-    static void BoostInForce(platform::ScreenObject* text, platform::Text* display, const char* effect,
-                             platform::Button* button);
-    // The closed trading post's look: the first bottom button, slot 1 and slot 2 open to view,
-    // slots 2 and 3 behind their unlock covers, no slot waiting out its timer.
-    void TradingPostClosedLook();
-    // The small buy-multiplier bar with 1 selected.
-    void SmallMultiplierBarAtOne();
     bool attributionStarted_ = false;
 };

@@ -5,6 +5,7 @@
 
 #include "interface/UIManager.h"
 #include "platform/NumberText.h"
+#include "platform/SceneHelpers.h"
 #include "simulation/Build.h"
 #include "simulation/Counters.h"
 #include "simulation/IntSelect.h"
@@ -13,6 +14,8 @@
 #include "simulation/Visitors.h"
 
 using platform::NumberText;
+using platform::Show;
+using platform::Write;
 
 namespace {
 
@@ -74,14 +77,6 @@ const CatalogueEntry* EntryOf(int k) {
     for (const CatalogueEntry& e : kCatalogue)
         if (e.index == k) return &e;
     return nullptr;
-}
-
-void Write(platform::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
-
-void Show(platform::ScreenObject* o, bool on) {
-    if (o) o->SetActive(on);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "interface/Help.h"
 #include "platform/Analytics.h"
 #include "platform/NumberText.h"
+#include "platform/SceneHelpers.h"
 #include "persistence/SaveLoad.h"
 #include "progression/Boosts.h"
 #include "progression/Challenge.h"
@@ -18,11 +19,7 @@
 #include "simulation/UpgradeManager2.h"
 #include "simulation/Visitors.h"
 
-namespace {
-void Show(const std::vector<platform::ScreenObject*>& objects, int k, bool on) {
-    if (k >= 0 && k < static_cast<int>(objects.size()) && objects[k]) objects[k]->SetActive(on);
-}
-}  // namespace
+using platform::Show;
 
 bool AnimalUnlock::SendsUnlockEvent(int n) {
     if (n >= 1 && n <= 10) return true;
@@ -112,7 +109,7 @@ void AnimalUnlock::animalUnlock() {
         Money::cash -= row.unlockPrice;
         Show(animalPanelCover, n, false);
         if (Stats::speciesOwned >= 39) {
-            if (animalSummaryBlankAnimalPanel) animalSummaryBlankAnimalPanel->SetActive(true);
+            Show(animalSummaryBlankAnimalPanel, true);
         } else {
             Show(animalPanel, n + 1, true);
         }

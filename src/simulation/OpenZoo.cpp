@@ -4,16 +4,13 @@
 #include "interface/UIManager.h"
 #include "platform/DateTime.h"
 #include "platform/Image.h"
+#include "platform/SceneHelpers.h"
 #include "simulation/Money.h"
 #include "simulation/Stats.h"
 #include "simulation/UIUpdates.h"
 #include "simulation/Visitors.h"
 
-namespace {
-void Show(platform::ScreenObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-}  // namespace
+using platform::Show;
 
 void OpenZoo::OpenZooFunction() {
     if (Money::cash < 200.0f) return;

@@ -5,6 +5,7 @@
 
 #include "platform/Analytics.h"
 #include "platform/NumberText.h"
+#include "platform/SceneHelpers.h"
 #include "interface/UIManager.h"
 #include "persistence/SaveLoad.h"
 #include "progression/Boosts.h"
@@ -23,7 +24,9 @@
 
 using platform::DateTime;
 using platform::NumberText;
+using platform::Show;
 using platform::TimeSpan;
+using platform::Write;
 
 Stats::Stats() {
     RegisterRoutine("StatCheck", [this] { return StatCheck(); });
@@ -34,10 +37,6 @@ void Stats::Start() { cthulhuUpdateSpeed = 5; }
 namespace {
 
 std::string Short(float v) { return NumberConverter::instance->GetNumberIntoString(v, false, false); }
-
-void Write(platform::Text* label, const std::string& text) {
-    if (label) label->text = text;
-}
 
 std::string CounterText(int v) {
     if (v < 1000000) return NumberText::Format(v, "#,###0");
@@ -296,10 +295,6 @@ constexpr float kFossilBandFloor[25] = {1e8f,  1e9f,  1e10f, 1e11f, 1e12f, 1e13f
                                         1e26f, 1e27f, 1e28f, 1e29f, 1e30f, 1e31f, 1e32f};
 constexpr int kFossilBandValue[25] = {20,  25,  30,  36,  42,  49,  56,  64,  72,  81,  90,  100, 110,
                                       121, 132, 144, 156, 169, 182, 196, 210, 225, 240, 256, 272};
-
-void Show(platform::ScreenObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 }  // namespace
 
