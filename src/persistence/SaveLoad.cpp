@@ -9,6 +9,7 @@
 #include "persistence/PlayerData.h"
 #include "persistence/SaveLibraryName.h"
 #include "platform/Attribution.h"
+#include "platform/Clock.h"
 #include "platform/DateTime.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
