@@ -99,7 +99,8 @@ void Scene::WireSpeciesLists() {
     for (const SpeciesRowView& row : rows) {
         uiUpdates->animalName.push_back(row.name);
         boosts->animalSprite.push_back(row.picture->sprite);
-        saveLoad->animalObject.push_back(row.panel);
+        // The species' own picture: the object the unlock shows, so a load shows the same one.
+        saveLoad->animalObject.push_back(row.pictureObject);
         gameTime->textColorChanger.push_back(row.textColorChanger);
     }
     // Unlock label k sits on species k's cover; species 39's cover keeps its scene text.

@@ -15,6 +15,8 @@
 #include "progression/Boosts.h"
 #include "progression/RareAnimals.h"
 #include "simulation/ItemManager.h"
+#include "simulation/Money.h"
+#include "simulation/Stats.h"
 #include "simulation/UIUpdates.h"
 
 namespace testing_support {
@@ -101,6 +103,16 @@ void GameFixture::SetCount(int k, int count) {
     scene().uiUpdates->i = k;
     scene().uiUpdates->BirthRateUpdateSingleAnimal();
     scene().uiUpdates->DeathRateUpdateSingleAnimal();
+}
+
+bool GameFixture::GrowZoo(int n) {
+    if (!PressPlay()) return false;
+    Money::cash = 1e12f;
+    for (int k = 1; k < n; ++k) {
+        SetCount(k - 1, 50);
+        if (!PressUnlock(k)) return false;
+    }
+    return Stats::speciesOwned == n;
 }
 
 void GameFixture::ClearLastingBonuses() {

@@ -75,6 +75,9 @@ public:
     bool PressPlay() { return Press(scene().welcomeScreen.playButton); }
     // Gives species k a population and recomputes its chances, as buying would (test set-up).
     void SetCount(int k, int count);
+    // After the welcome panel's play: species 1 to n - 1 unlocked with their "Build" buttons, each
+    // once its predecessor has 50 animals, with cash to spare (false when an unlock fails).
+    bool GrowZoo(int n);
     // The analytics lines written so far.
     std::vector<std::string> AnalyticsLines() const;
 
