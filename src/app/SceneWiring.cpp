@@ -39,6 +39,7 @@ void Scene::WireZooDisplays() {
     money->cashDisplay = topBar.cashText;
     money->scienceDisplay = topBar.gemsText;
     money->prestigePointsDisplay = topBar.fossilsText;
+    help->prestigeDisplay = topBar.fossilCounter;
     visitors->rareAnimals = rareAnimals;
     openZoo->improvementButton = openZooSign.sign;
     openZoo->visitors = visitorsArea.area;

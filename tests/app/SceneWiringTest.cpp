@@ -373,7 +373,7 @@ void CheckInterface(const app::Scene& s) {
     {
         Wiring w("help");
         const Help& c = *s.help;
-        WAITS(prestigeDisplay, "the tutorial's fossil counter");
+        NEED(prestigeDisplay);
         WAITS(textBox12, "the mascot's help panel");
         WAITS(textBox13, "the mascot's help panel");
         NEED(welcomeScreenPanel);

@@ -115,6 +115,11 @@ bool GameFixture::GrowZoo(int n) {
     return Stats::speciesOwned == n;
 }
 
+bool GameFixture::SellZoo() {
+    return Press(scene().bottomBar.sellZooButton) && Press(scene().stats->sellZooButton) &&
+           Press(scene().sellZoo.confirmButton);
+}
+
 void GameFixture::ClearLastingBonuses() {
     RareAnimals& rare = *scene().rareAnimals;
     std::fill(rare.animalUnlockedBool.begin(), rare.animalUnlockedBool.end(), false);
