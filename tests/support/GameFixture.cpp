@@ -110,6 +110,7 @@ bool GameFixture::GrowZoo(int n) {
     Money::cash = 1e12f;
     for (int k = 1; k < n; ++k) {
         SetCount(k - 1, 50);
+        Money::cash = std::max(Money::cash, 2.0f * row(k).unlockPrice);
         if (!PressUnlock(k)) return false;
     }
     return Stats::speciesOwned == n;

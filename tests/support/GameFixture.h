@@ -76,7 +76,7 @@ public:
     // Gives species k a population and recomputes its chances, as buying would (test set-up).
     void SetCount(int k, int count);
     // After the welcome panel's play: species 1 to n - 1 unlocked with their "Build" buttons, each
-    // once its predecessor has 50 animals, with cash to spare (false when an unlock fails).
+    // once its predecessor has 50 animals, with cash to spare for its price (false when an unlock fails).
     bool GrowZoo(int n);
     // The sale as a player makes it: the bottom bar's sell button, the panel's sell button, the
     // confirmation (false at the first that cannot be pressed).
