@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "interface/Help.h"
+#include "persistence/SaveLoad.h"
 #include "platform/Analytics.h"
 #include "platform/Input.h"
 #include "platform/Attribution.h"
@@ -87,9 +89,17 @@ bool GameFixture::Press(platform::Toggle* toggle) { return toggle && toggle->Pre
 ItemManager& GameFixture::row(int k) { return *scene().rows.at(static_cast<std::size_t>(k)).item; }
 
 bool GameFixture::PressMultiplier(int value) {
-    for (std::size_t k = 0; k < app::MultiplierBarView::kMultipliers.size(); ++k)
-        if (app::MultiplierBarView::kMultipliers[k] == value) return Press(scene().multiplierBar.buttons[k]);
+    const app::MultiplierBarView& bars = scene().multiplierBar;
+    for (std::size_t k = 0; k < bars.small.buttons.size(); ++k)
+        if (app::MultiplierBarView::kMultipliers[k] == value && Press(bars.small.buttons[k])) return true;
+    for (std::size_t k = 0; k < bars.large.buttons.size(); ++k)
+        if (app::MultiplierBarView::kMultipliers[k] == value && Press(bars.large.buttons[k])) return true;
     return false;
+}
+
+void GameFixture::UseLargeMultiplierBar() {
+    SaveLoad::bottomPanelLargeActive = true;
+    scene().help->ActivateLargeBuyMultiplier();
 }
 
 bool GameFixture::PressSpeed(int value) {

@@ -63,7 +63,10 @@ public:
     app::SpeciesRowView& rowView(int k) { return scene().rows.at(static_cast<std::size_t>(k)); }
     bool PressBuy(int k) { return Press(rowView(k).buy); }
     bool PressSell(int k) { return Press(rowView(k).sell); }
-    bool PressMultiplier(int value);  // the buy-multiplier button of that value
+    bool PressMultiplier(int value);  // the buy-multiplier button of that value on the bar shown
+    // Test set-up: the zoo has earned the large buy-multiplier bar (x1 to x100K), as a species
+    // past 20,000 animals earns it.
+    void UseLargeMultiplierBar();
     bool PressSpeed(int value);       // the game-speed button of that value
     bool PressUnlock(int k) { return Press(rowView(k).unlock); }  // species k's "Build" button
     bool PressOpenZoo() { return Press(scene().openZooSign.openButton); }
