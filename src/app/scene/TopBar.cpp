@@ -11,7 +11,7 @@ namespace {
 // A currency's icon and figure on one line of the top bar's right-hand column, laid out for the
 // widest figure the game shows there ("-2,147,483,648").
 platform::Text* CurrencyLine(platform::ScreenObject* line, const std::string& name, const std::string& icon) {
-    Icon(line, name + "Icon", {-165.0f, 0.0f}, {46.0f, 46.0f}, icon);
+    Icon(line, name + "Icon", {-180.0f, 0.0f}, {46.0f, 46.0f}, icon);
     return Label(line, name, {20.0f, 0.0f}, {320.0f, 56.0f}, "0", 34.0f, Text::Align::Left, kWhite);
 }
 
