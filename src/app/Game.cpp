@@ -27,6 +27,13 @@ Game::Game(const GameConfig& config) : config_(config) {
     scene_.Build(*engine_, config_.scene);
 }
 
+void Game::StartUp() {
+    engine_->StartUp();
+    RefreshBackupLine();
+}
+
+void Game::RefreshBackupLine() { scene_.saveLoad->LoadBackupSaveDateDisplay(); }
+
 void Game::Frame(float dt) {
     engine_->Frame(dt);
     if (SaveLoad::restoreBackupRequested) RestoreBackupIntoFreshScene();
@@ -54,6 +61,7 @@ void Game::RestoreBackupIntoFreshScene() {
     // The game keeps running through the restore: no resume notice, so the only catch-up is the
     // one the load itself runs when no resume was handled since the last pause.
     engine_->StartUp(false);
+    RefreshBackupLine();
 }
 
 Game::~Game() {

@@ -30,7 +30,7 @@ public:
     platform::Engine& engine() { return *engine_; }
     Scene& scene() { return scene_; }
 
-    void StartUp() { engine_->StartUp(); }
+    void StartUp();
     // One frame; a restore of the backup asked for during it builds the scene anew and loads the
     // backup into the fresh scene.
     void Frame(float dt);
@@ -43,6 +43,11 @@ public:
     std::function<void(platform::Engine&)> onSceneBuilt;
 
 private:
+    // The backup line stands in for the settings panel, whose opening refreshes it: once a start-up
+    // has loaded the save, the line tells whether a backup file exists, and the restore button
+    // follows.
+    void RefreshBackupLine();
+
     GameConfig config_;
     std::unique_ptr<platform::Engine> engine_;
     Scene scene_;

@@ -39,6 +39,7 @@ void Scene::WireZooDisplays() {
     money->cashDisplay = topBar.cashText;
     money->scienceDisplay = topBar.gemsText;
     money->prestigePointsDisplay = topBar.fossilsText;
+    help->prestigeDisplay = topBar.fossilCounter;
     visitors->rareAnimals = rareAnimals;
     openZoo->improvementButton = openZooSign.sign;
     openZoo->visitors = visitorsArea.area;
@@ -48,13 +49,16 @@ void Scene::WireZooDisplays() {
     openZoo->stats = stats;
     openZoo->uiManager = uiManager;
     openZoo->uiUpdates = uiUpdates;
-    openZoo->buyMultiplier = multiplierBar.bar;
+    openZoo->buyMultiplier = multiplierBar.small.bar;
 }
 
 // What the welcome panel's play button hands out: the next species' row and the controls.
 void Scene::WireWelcomeScreen() {
     help->animalUnlock = animalUnlock;
     help->uiManager = uiManager;
+    help->buyMultiplier = multiplierBar.small.bar;
+    help->buyMultiplierLarge = multiplierBar.large.bar;
+    help->buyMultiplierScript = multiplierBar.large.multipliers[0];
     uiManager->statsButtonObject = statisticsButton->owner();
 }
 
@@ -95,11 +99,13 @@ void Scene::WireSpeciesLists() {
     boosts->animal = all;
     saveLoad->animal = all;
     gameTime->animal = all;
-    for (BuyMultiplier* bm : multiplierBar.multipliers) bm->itemManager = all;
+    for (BuyMultiplier* bm : multiplierBar.small.multipliers) bm->itemManager = all;
+    for (BuyMultiplier* bm : multiplierBar.large.multipliers) bm->itemManager = all;
     for (const SpeciesRowView& row : rows) {
         uiUpdates->animalName.push_back(row.name);
         boosts->animalSprite.push_back(row.picture->sprite);
-        saveLoad->animalObject.push_back(row.panel);
+        // The species' own picture: the object the unlock shows, so a load shows the same one.
+        saveLoad->animalObject.push_back(row.pictureObject);
         gameTime->textColorChanger.push_back(row.textColorChanger);
     }
     // Unlock label k sits on species k's cover; species 39's cover keeps its scene text.
@@ -152,6 +158,18 @@ void Scene::WireSaveLoad() {
     saveLoad->money = money;
     saveLoad->help = help;
     saveLoad->idlePanel = timeAway.welcomeBackPanel;
+    const auto& small = multiplierBar.small.selected;
+    const auto& large = multiplierBar.large.selected;
+    saveLoad->mult1ximage = small[0];
+    saveLoad->mult10ximage = small[1];
+    saveLoad->mult100ximage = small[2];
+    saveLoad->mult1000ximage = small[3];
+    saveLoad->mult1xLargeimage = large[0];
+    saveLoad->mult10xLargeimage = large[1];
+    saveLoad->mult100xLargeimage = large[2];
+    saveLoad->mult1000xLargeimage = large[3];
+    saveLoad->mult10000xLargeimage = large[4];
+    saveLoad->mult100000xLargeimage = large[5];
     saveLoad->welcomeScreenPanel = welcomeScreen.panel;
 }
 

@@ -1,7 +1,15 @@
 #include "interface/Help.h"
 
 #include "interface/UIManager.h"
+#include "persistence/SaveLoad.h"
 #include "simulation/AnimalUnlock.h"
+#include "simulation/BuyMultiplier.h"
+
+namespace {
+void Show(platform::ScreenObject* o, bool on) {
+    if (o) o->SetActive(on);
+}
+}  // namespace
 
 void Help::WelcomeScreenPlay() {
     welcomeScreenPanel->SetActive(false);
@@ -10,4 +18,17 @@ void Help::WelcomeScreenPlay() {
         if (b) b->interactable = true;
     if (uiManager->achievementButtonObject) uiManager->achievementButtonObject->SetActive(true);
     if (uiManager->statsButtonObject) uiManager->statsButtonObject->SetActive(true);
+    Show(buyMultiplier, !SaveLoad::bottomPanelLargeActive);
+    Show(buyMultiplierLarge, SaveLoad::bottomPanelLargeActive);
+}
+
+void Help::ActivateLargeBuyMultiplier() {
+    Show(buyMultiplier, false);
+    Show(buyMultiplierLarge, true);
+    BuyMultiplier::buyMultiplier = 1;
+    if (buyMultiplierScript) {
+        buyMultiplierScript->buttonValue = 1;
+        buyMultiplierScript->BuyMultiplierButton();
+    }
+    LargeBuyMultiplierCommentStart();
 }

@@ -7,6 +7,7 @@
 #include "platform/ScreenObject.h"
 
 class AnimalUnlock;
+class BuyMultiplier;
 class UIManager;
 
 class Help : public platform::Component {
@@ -31,7 +32,13 @@ public:
     void BuyMultiplierClicked() {}        // TODO(pending): the buy-multiplier hint
     void HelpCommentTimerStart() {}       // TODO(pending): start the timed-comment clock
     void OpenZooHelp() {}                 // TODO(pending): the opening hint of the open zoo
-    void ActivateLargeBuyMultiplier() {}  // TODO(pending): swap in the large buy-multiplier bar
+    // The achievement checker found a species past 20,000 animals: the large buy-multiplier bar
+    // takes the small one's place, at x1.
+    void ActivateLargeBuyMultiplier();
+    void LargeBuyMultiplierCommentStart() {}  // TODO(pending): the comment on the larger multiplier bar
+    platform::ScreenObject* buyMultiplier = nullptr;       // the small buy-multiplier bar
+    platform::ScreenObject* buyMultiplierLarge = nullptr;  // the large one
+    BuyMultiplier* buyMultiplierScript = nullptr;
 
     // Saved mascot state: player choices, the tutorial, the storylines.
     bool disableComments = false;
@@ -54,7 +61,7 @@ public:
     UIManager* uiManager = nullptr;
     // The welcome panel's play button, standing in for the tutorial's question until the tutorial
     // lands: the panel goes, and the player gets the next species' row and the controls the
-    // tutorial would give.
+    // tutorial would give (the buy-multiplier bar the zoo has earned among them).
     void WelcomeScreenPlay();
 
     void HelpCommentTimerStopper() {}              // TODO(pending): stop the timed-comment clock

@@ -2,6 +2,14 @@
 
 #include <algorithm>
 
+#include "platform/Button.h"
+#include "platform/Image.h"
+#include "platform/ScreenObject.h"
+#include "platform/ScrollRect.h"
+#include "platform/Slider.h"
+#include "platform/Text.h"
+#include "platform/Toggle.h"
+
 namespace platform {
 
 namespace {
@@ -46,6 +54,25 @@ std::vector<Touch> HeldPointerTouches(Vec2 pressAt, Vec2 position, std::optional
     if (!pinch) return {Touch{position, delta}};
     const Vec2 mirror{2.0f * pressAt.x - position.x, 2.0f * pressAt.y - position.y};
     return {Touch{position, delta}, Touch{mirror, {-delta.x, -delta.y}}};
+}
+
+bool IsHitTarget(const ScreenObject& o) {
+    return (o.image() && o.image()->enabled) || o.text() || o.button() || o.toggle() || o.slider();
+}
+
+namespace {
+bool IsScrollView(const ScreenObject& o) { return o.scrollRect() && o.scrollRect()->enabled; }
+}  // namespace
+
+ScreenObject* ScrollViewUnder(const std::vector<const ScreenObject*>& topmostFirst) {
+    for (const ScreenObject* o : topmostFirst) {
+        if (IsScrollView(*o)) return const_cast<ScreenObject*>(o);
+        if (!IsHitTarget(*o)) continue;
+        for (const ScreenObject* up = o->parent(); up; up = up->parent())
+            if (IsScrollView(*up)) return const_cast<ScreenObject*>(up);
+        return nullptr;
+    }
+    return nullptr;
 }
 
 }  // namespace platform

@@ -11,6 +11,8 @@
 
 namespace platform {
 
+class ScreenObject;
+
 // The design area (y up, origin at its centre) scaled to fit an output of whole pixels (y down,
 // origin at the top left) and centred, with bars on the two sides it does not fill.
 struct Letterbox {
@@ -38,5 +40,14 @@ std::array<Touch, 2> WheelPinch(Vec2 at, float notches);
 // the first frame of the press); with Ctrl held at the press, a second finger mirrors the first
 // around the press point, so the drag is a pinch.
 std::vector<Touch> HeldPointerTouches(Vec2 pressAt, Vec2 position, std::optional<Vec2> lastReported, bool pinch);
+
+// What a pointer finds as the player sees it: a shown picture, a label or a widget.
+bool IsHitTarget(const ScreenObject& o);
+
+// The scroll view that a wheel or a drag at a point moves, from the objects drawn under the point,
+// topmost first: the first that is a hit target or an enabled scroll view decides. A scroll view
+// is hit on its own rectangle, so the empty part of a list scrolls it too; a hit target scrolls
+// the nearest enabled scroll view it lies in, or none (a panel drawn over a list keeps the wheel).
+ScreenObject* ScrollViewUnder(const std::vector<const ScreenObject*>& topmostFirst);
 
 }  // namespace platform

@@ -95,15 +95,34 @@ void Slider::SetValue(float v) {
     for (auto& h : handlers) h(v);
 }
 
+float ScrollRect::ContentHeight() const {
+    if (!content) return 0.0f;
+    if (!sizeToShownChildren) return content->size.y;
+    // Measured down from the content's top edge, in the content's own units.
+    const float top = content->size.y / 2.0f;
+    float lowest = 0.0f;
+    for (const auto& child : content->children()) {
+        if (!child->activeSelf()) continue;
+        const float half = child->size.y * std::fabs(child->localScale.y) / 2.0f;
+        lowest = std::max(lowest, top - (child->localPosition.y - half));
+    }
+    return lowest;
+}
+
 float ScrollRect::MaxOffset() const {
     if (!content || !owner_) return 0.0f;
-    return std::max(0.0f, content->size.y - owner_->size.y);
+    return std::max(0.0f, ContentHeight() - owner_->size.y);
+}
+
+float ScrollRect::offset() const {
+    offset_ = std::clamp(offset_, 0.0f, MaxOffset());
+    return offset_;
 }
 
 void ScrollRect::SetOffset(float units) { offset_ = std::clamp(units, 0.0f, MaxOffset()); }
 
 void ScrollRect::ScrollBy(float units) {
-    if (enabled) SetOffset(offset_ + units);
+    if (enabled) SetOffset(offset() + units);
 }
 
 }  // namespace platform

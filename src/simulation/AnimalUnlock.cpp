@@ -159,3 +159,7 @@ void AnimalUnlock::AnimalPanelsSetup() {
     for (int k = 0; k <= owned && k <= 39; ++k) Show(animalPanel, k, true);
     for (int k = 0; k < owned; ++k) Show(animalPanelCover, k, false);
 }
+
+void AnimalUnlock::HideBlankAnimalPanel() {
+    if (animalSummaryBlankAnimalPanel) animalSummaryBlankAnimalPanel->SetActive(false);
+}

@@ -40,6 +40,9 @@ public:
 
     void animalUnlock();
     void AnimalPanelsSetup();
+    // A zoo sale starts the list again below the first species: the panel that tells every species
+    // is owned goes.
+    void HideBlankAnimalPanel();
 
 private:
     void StartingAnimals(int n);

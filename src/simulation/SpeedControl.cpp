@@ -2,7 +2,15 @@
 
 #include "progression/Boosts.h"
 
+float SpeedControl::SpeedOf(int speed) {
+    return (speed == 2 || speed == 4 || speed == 8 || speed == 16) ? static_cast<float>(speed) : 1.0f;
+}
+
+void SpeedControl::Update() {
+    if (selectedImage) selectedImage->enabled = gameSpeed == SpeedOf(speed);
+}
+
 void SpeedControl::SpeedControlButton() {
-    gameSpeed = (speed == 2 || speed == 4 || speed == 8 || speed == 16) ? static_cast<float>(speed) : 1.0f;
+    gameSpeed = SpeedOf(speed);
     boosts->MatingSpeedCalc();
 }

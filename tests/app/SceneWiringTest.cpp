@@ -373,12 +373,15 @@ void CheckInterface(const app::Scene& s) {
     {
         Wiring w("help");
         const Help& c = *s.help;
-        WAITS(prestigeDisplay, "the tutorial's fossil counter");
+        NEED(prestigeDisplay);
         WAITS(textBox12, "the mascot's help panel");
         WAITS(textBox13, "the mascot's help panel");
         NEED(welcomeScreenPanel);
         NEED(animalUnlock);
         NEED(uiManager);
+        NEED(buyMultiplier);
+        NEED(buyMultiplierLarge);
+        NEED(buyMultiplierScript);
     }
     {
         Wiring w("uiManager");
@@ -420,7 +423,6 @@ void CheckSaveLoad(const app::Scene& s) {
     Wiring w("saveLoad");
     const SaveLoad& c = *s.saveLoad;
     const char* const settings = "the settings panel";
-    const char* const bars = "the multiplier bars' selection pictures";
     NEED(uiUpdates);
     NEED(openZoo);
     NEED(visitors);
@@ -451,10 +453,16 @@ void CheckSaveLoad(const app::Scene& s) {
     WAITS(disableCommentsToggle, settings);
     NEED(money);
     NEED(help);
-    for (const void* image : {c.mult1ximage, c.mult10ximage, c.mult100ximage, c.mult1000ximage, c.mult1xLargeimage,
-                              c.mult10xLargeimage, c.mult100xLargeimage, c.mult1000xLargeimage,
-                              c.mult10000xLargeimage, c.mult100000xLargeimage})
-        w.Waits("mult*image", image, bars);
+    NEED(mult1ximage);
+    NEED(mult10ximage);
+    NEED(mult100ximage);
+    NEED(mult1000ximage);
+    NEED(mult1xLargeimage);
+    NEED(mult10xLargeimage);
+    NEED(mult100xLargeimage);
+    NEED(mult1000xLargeimage);
+    NEED(mult10000xLargeimage);
+    NEED(mult100000xLargeimage);
     WAITS(dailyGiftIcon, "the gift icons");
     WAITS(adGiftIcon, "the gift icons");
     WAITS(giftIcon, "the gift icons");
@@ -573,10 +581,18 @@ void CheckBarsAndImprovements(const app::Scene& s) {
         Wiring w("speedBar.controls[" + std::to_string(k) + "]");
         const SpeedControl& c = *s.speedBar.controls[k];
         NEED(boosts);
+        NEED(selectedImage);
     }
-    for (std::size_t k = 0; k < s.multiplierBar.multipliers.size(); ++k) {
-        Wiring w("multiplierBar.multipliers[" + std::to_string(k) + "]");
-        const BuyMultiplier& c = *s.multiplierBar.multipliers[k];
+    std::vector<std::pair<std::string, const BuyMultiplier*>> multipliers;
+    for (std::size_t k = 0; k < s.multiplierBar.small.multipliers.size(); ++k)
+        multipliers.emplace_back("multiplierBar.small.multipliers[" + std::to_string(k) + "]",
+                                 s.multiplierBar.small.multipliers[k]);
+    for (std::size_t k = 0; k < s.multiplierBar.large.multipliers.size(); ++k)
+        multipliers.emplace_back("multiplierBar.large.multipliers[" + std::to_string(k) + "]",
+                                 s.multiplierBar.large.multipliers[k]);
+    for (const auto& [name, multiplier] : multipliers) {
+        Wiring w(name);
+        const BuyMultiplier& c = *multiplier;
         NEED_ALL(itemManager, 40);
         NEED(help);
         NEED(stats);

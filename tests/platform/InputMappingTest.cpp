@@ -1,14 +1,21 @@
 // The window's input mapping without a window: the letterbox, window points to design units, the
-// held pointer as one touch (or a Ctrl pinch) and the wheel as a pinch.
+// held pointer as one touch (or a Ctrl pinch), the wheel as a pinch, and the scroll view under the
+// pointer.
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <vector>
 
+#include "platform/Image.h"
 #include "platform/InputMapping.h"
+#include "platform/ScreenObject.h"
+#include "platform/ScrollRect.h"
+#include "platform/Text.h"
 
 namespace {
 
 using platform::Letterbox;
+using platform::ScreenObject;
 using platform::Touch;
 using platform::Vec2;
 
@@ -139,3 +146,37 @@ TEST(InputMapping, TheWheelIsAPinchAroundThePointer) {
 }
 
 }  // namespace
+
+TEST(InputMapping, TheWheelOrADragScrollsTheViewItIsOverEvenWhereNoRowIsDrawn) {
+    ScreenObject root("Root");
+    ScreenObject* view = root.AddChild("List");
+    view->AddScrollRect();
+    ScreenObject* content = view->AddChild("Content");
+    ScreenObject* row = content->AddChild("Row");
+    row->AddImage();
+    ScreenObject* label = row->AddChild("Name");
+    label->AddText();
+    ScreenObject* panel = root.AddChild("Panel");  // drawn over the list
+    panel->AddImage();
+    ScreenObject* background = root.AddChild("Background");
+    background->AddImage();
+    struct Case {
+        const char* why;
+        std::vector<const ScreenObject*> under;  // topmost first
+        ScreenObject* scrolled;
+    };
+    const Case cases[] = {
+        {"a row's label", {label, row, content, view, background}, view},
+        {"the list's empty part", {content, view, background}, view},
+        {"the list itself", {view, background}, view},
+        {"a panel over the list", {panel, row, content, view}, nullptr},
+        {"outside the list", {background}, nullptr},
+        {"nothing drawn", {}, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        EXPECT_EQ(platform::ScrollViewUnder(c.under), c.scrolled);
+    }
+    view->scrollRect()->enabled = false;
+    EXPECT_EQ(platform::ScrollViewUnder({label, row, content, view, background}), nullptr);
+}

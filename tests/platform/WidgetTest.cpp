@@ -314,6 +314,47 @@ TEST(ScrollRect, OffsetStaysWithinTheContentsOverflow) {
     EXPECT_EQ(scroll->offset(), 0.0f);
 }
 
+TEST(ScrollRect, AContentSizedToItsShownChildrenScrollsToItsLastShownRow) {
+    ScreenObject view("View");
+    view.size = {1080.0f, 800.0f};
+    platform::ScrollRect* scroll = view.AddScrollRect();
+    ScreenObject* content = view.AddChild("Content");
+    content->size = {1080.0f, 2000.0f};  // room for ten rows of 200, each 180 high
+    scroll->content = content;
+    scroll->sizeToShownChildren = true;
+    std::vector<ScreenObject*> rows;
+    for (int k = 0; k < 10; ++k) {
+        ScreenObject* row = content->AddChild("Row" + std::to_string(k));
+        row->size = {1000.0f, 180.0f};
+        row->SetAnchoredPosition({0.0f, 900.0f - 200.0f * static_cast<float>(k)});
+        rows.push_back(row);
+    }
+    struct Step {
+        const char* why;
+        int shown;          // rows 0 to shown - 1 shown
+        float scrollTo;     // asked offset, then read back
+        float height, offset;
+    };
+    const Step steps[] = {
+        {"all ten rows", 10, 5000.0f, 1990.0f, 1190.0f},
+        {"rows hidden below the view", 6, -1.0f, 1190.0f, 390.0f},  // the offset follows
+        {"fewer rows than the view holds", 2, -1.0f, 390.0f, 0.0f},
+        {"the rows back: the old offset is gone", 10, -1.0f, 1990.0f, 0.0f},
+        {"scrolled again", 10, 700.0f, 1990.0f, 700.0f},
+        {"no rows", 0, -1.0f, 0.0f, 0.0f},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.why);
+        for (int k = 0; k < 10; ++k) rows[k]->SetActive(k < s.shown);
+        if (s.scrollTo >= 0.0f) scroll->SetOffset(s.scrollTo);
+        EXPECT_EQ(scroll->ContentHeight(), s.height);
+        EXPECT_EQ(scroll->offset(), s.offset);
+    }
+    // A row shown apart from the others still counts (the panel after the last row).
+    rows[9]->SetActive(true);
+    EXPECT_EQ(scroll->ContentHeight(), 1990.0f);
+}
+
 TEST(Animator, BoolParametersDriveTheTweenWithinItsTime) {
     struct Case {
         float duration;

@@ -36,17 +36,6 @@ void ZooWorth(float value) {
     Stats::upgradeMoneySpent = 0.0f;
 }
 
-// Unlocks species 1 to n - 1 as a player does, each after its predecessor has 50 animals.
-void GrowZoo(GameFixture& game, int n) {
-    ASSERT_TRUE(game.PressPlay());
-    Money::cash = 1e12f;
-    for (int k = 1; k < n; ++k) {
-        game.SetCount(k - 1, 50);
-        ASSERT_TRUE(game.PressUnlock(k)) << k;
-    }
-    ASSERT_EQ(Stats::speciesOwned, n);
-}
-
 int CountLinesWith(const GameFixture& game, const std::string& part) {
     int n = 0;
     for (const std::string& line : game.AnalyticsLines())
@@ -214,7 +203,7 @@ TEST(SellZoo, FullSaleOfATwelveSpeciesOpenZoo) {
     GameFixture game;
     app::Scene& scene = game.scene();
     Stats& stats = *scene.stats;
-    GrowZoo(game, 12);
+    ASSERT_TRUE(game.GrowZoo(12));
     ASSERT_TRUE(game.PressOpenZoo());
     ASSERT_TRUE(game.PressMultiplier(10));
     for (int k = 0; k < 12; ++k) {

@@ -113,6 +113,7 @@ TEST(BuySell, EveryMultiplierAndTheLimits) {
         SCOPED_TRACE(c.why);
         GameFixture game;
         game.ClearLastingBonuses();
+        game.UseLargeMultiplierBar();
         ItemManager& row = game.row(0);
         row.encBoostLevel = c.encLevel;
         row.maxCount = (c.encLevel * (c.encLevel + 1) / 2) * 100 + 100;
@@ -164,6 +165,8 @@ TEST(BuySell, SellingBatches) {
 
 TEST(BuySell, MultiplierUsedFlag) {
     GameFixture game;
+    game.UseLargeMultiplierBar();
+    EXPECT_FALSE(BuyMultiplier::buyMultiplierUsed);
     game.PressMultiplier(1);
     EXPECT_FALSE(BuyMultiplier::buyMultiplierUsed);
     game.PressMultiplier(10000);
@@ -171,8 +174,8 @@ TEST(BuySell, MultiplierUsedFlag) {
     game.PressMultiplier(1);
     EXPECT_TRUE(BuyMultiplier::buyMultiplierUsed);
     EXPECT_EQ(BuyMultiplier::buyMultiplier, 1);
-    game.scene().multiplierBar.multipliers[2]->buttonValue = 7;  // not a multiplier: changes nothing
-    game.Press(game.scene().multiplierBar.buttons[2]);
+    game.scene().multiplierBar.large.multipliers[2]->buttonValue = 7;  // not a multiplier: changes nothing
+    game.Press(game.scene().multiplierBar.large.buttons[2]);
     EXPECT_EQ(BuyMultiplier::buyMultiplier, 1);
 }
 

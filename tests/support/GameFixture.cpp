@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "interface/Help.h"
+#include "persistence/SaveLoad.h"
 #include "platform/Analytics.h"
 #include "platform/Input.h"
 #include "platform/Attribution.h"
@@ -15,6 +17,8 @@
 #include "progression/Boosts.h"
 #include "progression/RareAnimals.h"
 #include "simulation/ItemManager.h"
+#include "simulation/Money.h"
+#include "simulation/Stats.h"
 #include "simulation/UIUpdates.h"
 
 namespace testing_support {
@@ -85,9 +89,17 @@ bool GameFixture::Press(platform::Toggle* toggle) { return toggle && toggle->Pre
 ItemManager& GameFixture::row(int k) { return *scene().rows.at(static_cast<std::size_t>(k)).item; }
 
 bool GameFixture::PressMultiplier(int value) {
-    for (std::size_t k = 0; k < app::MultiplierBarView::kMultipliers.size(); ++k)
-        if (app::MultiplierBarView::kMultipliers[k] == value) return Press(scene().multiplierBar.buttons[k]);
+    const app::MultiplierBarView& bars = scene().multiplierBar;
+    for (std::size_t k = 0; k < bars.small.buttons.size(); ++k)
+        if (app::MultiplierBarView::kMultipliers[k] == value && Press(bars.small.buttons[k])) return true;
+    for (std::size_t k = 0; k < bars.large.buttons.size(); ++k)
+        if (app::MultiplierBarView::kMultipliers[k] == value && Press(bars.large.buttons[k])) return true;
     return false;
+}
+
+void GameFixture::UseLargeMultiplierBar() {
+    SaveLoad::bottomPanelLargeActive = true;
+    scene().help->ActivateLargeBuyMultiplier();
 }
 
 bool GameFixture::PressSpeed(int value) {
@@ -101,6 +113,22 @@ void GameFixture::SetCount(int k, int count) {
     scene().uiUpdates->i = k;
     scene().uiUpdates->BirthRateUpdateSingleAnimal();
     scene().uiUpdates->DeathRateUpdateSingleAnimal();
+}
+
+bool GameFixture::GrowZoo(int n) {
+    if (!PressPlay()) return false;
+    Money::cash = 1e12f;
+    for (int k = 1; k < n; ++k) {
+        SetCount(k - 1, 50);
+        Money::cash = std::max(Money::cash, 2.0f * row(k).unlockPrice);
+        if (!PressUnlock(k)) return false;
+    }
+    return Stats::speciesOwned == n;
+}
+
+bool GameFixture::SellZoo() {
+    return Press(scene().bottomBar.sellZooButton) && Press(scene().stats->sellZooButton) &&
+           Press(scene().sellZoo.confirmButton);
 }
 
 void GameFixture::ClearLastingBonuses() {

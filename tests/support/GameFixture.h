@@ -63,7 +63,10 @@ public:
     app::SpeciesRowView& rowView(int k) { return scene().rows.at(static_cast<std::size_t>(k)); }
     bool PressBuy(int k) { return Press(rowView(k).buy); }
     bool PressSell(int k) { return Press(rowView(k).sell); }
-    bool PressMultiplier(int value);  // the buy-multiplier button of that value
+    bool PressMultiplier(int value);  // the buy-multiplier button of that value on the bar shown
+    // Test set-up: the zoo has earned the large buy-multiplier bar (x1 to x100K), as a species
+    // past 20,000 animals earns it.
+    void UseLargeMultiplierBar();
     bool PressSpeed(int value);       // the game-speed button of that value
     bool PressUnlock(int k) { return Press(rowView(k).unlock); }  // species k's "Build" button
     bool PressOpenZoo() { return Press(scene().openZooSign.openButton); }
@@ -75,6 +78,12 @@ public:
     bool PressPlay() { return Press(scene().welcomeScreen.playButton); }
     // Gives species k a population and recomputes its chances, as buying would (test set-up).
     void SetCount(int k, int count);
+    // After the welcome panel's play: species 1 to n - 1 unlocked with their "Build" buttons, each
+    // once its predecessor has 50 animals, with cash to spare for its price (false when an unlock fails).
+    bool GrowZoo(int n);
+    // The sale as a player makes it: the bottom bar's sell button, the panel's sell button, the
+    // confirmation (false at the first that cannot be pressed).
+    bool SellZoo();
     // The analytics lines written so far.
     std::vector<std::string> AnalyticsLines() const;
 

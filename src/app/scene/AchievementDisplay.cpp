@@ -42,8 +42,9 @@ AchievementDisplayView BuildAchievementDisplay(platform::ScreenObject& root, con
     a.eventImage = a.achievementImage;
     a.GetImages();
 
+    // Between the cash and the currencies, clear of the widest figures of both.
     v.rewardIcon =
-        Icon(topBar.bar, "AchievementAvailableIcon", {520.0f, 30.0f}, {44.0f, 44.0f}, "emoji:🎁")->owner();
+        Icon(topBar.bar, "AchievementAvailableIcon", {115.0f, 0.0f}, {60.0f, 60.0f}, "emoji:🎁")->owner();
     a.achievementAvailableIcon = v.rewardIcon;
     v.rewardIcon->SetActive(false);
     return v;

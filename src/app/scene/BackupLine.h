@@ -1,6 +1,7 @@
 #pragma once
 // The backup line: the backup save's date, its restore button (off until a backup file is found)
-// and a button that looks for the backup again (until the settings panel lands).
+// and a button that looks for the backup again (until the settings panel lands). The game refreshes
+// it once the launch's load is done, as opening the settings would.
 #include "app/scene/ViewReferences.h"
 #include "platform/Button.h"
 #include "platform/ScreenObject.h"

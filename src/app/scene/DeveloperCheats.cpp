@@ -8,8 +8,9 @@ namespace app {
 DeveloperCheatsView BuildDeveloperCheats(platform::ScreenObject& root, BuySell& target) {
     DeveloperCheatsView v;
     v.bar = root.AddChild("DeveloperCheats");
-    v.bar->SetAnchoredPosition({0.0f, -880.0f});
-    v.bar->size = {1080.0f, 100.0f};
+    // The screen's last row, under the backup line.
+    v.bar->SetAnchoredPosition({0.0f, -925.0f});
+    v.bar->size = {1080.0f, 60.0f};
     struct Cheat {
         const char* name;
         const char* caption;
@@ -26,7 +27,7 @@ DeveloperCheatsView BuildDeveloperCheats(platform::ScreenObject& root, BuySell& 
     for (std::size_t k = 0; k < std::size(list); ++k) {
         const Cheat& c = list[k];
         platform::Button* b =
-            MakeButton(v.bar, c.name, {-490.0f + 98.0f * k, 0.0f}, {92.0f, 80.0f}, c.caption, kGrey, 22.0f);
+            MakeButton(v.bar, c.name, {-490.0f + 98.0f * k, 0.0f}, {92.0f, 58.0f}, c.caption, kGrey, 22.0f);
         b->AddListener([t = &target, op = c.op] { (t->*op)(); });
         v.buttons[c.name] = b;
     }

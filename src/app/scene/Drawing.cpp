@@ -44,6 +44,13 @@ platform::Button* MakeButton(ScreenObject* parent, const std::string& name, Vec2
     return b;
 }
 
+platform::Image* SelectionFrame(ScreenObject* parent, const std::string& name, Vec2 pos, Vec2 buttonSize) {
+    constexpr platform::Color kSelected{1.0f, 0.92f, 0.35f, 1.0f};
+    platform::Image* frame = Box(parent, name, pos, {buttonSize.x + 14.0f, buttonSize.y + 14.0f}, kSelected)->image();
+    frame->enabled = false;
+    return frame;
+}
+
 ScreenObject* MessagePanel(ScreenObject* parent, const std::string& name, const std::string& text) {
     ScreenObject* panel = parent->AddChild(name);
     panel->size = {900.0f, 500.0f};

@@ -38,6 +38,11 @@ platform::Button* MakeButton(platform::ScreenObject* parent, const std::string& 
                              platform::Vec2 size, const std::string& caption, platform::Color color,
                              float fontSize = 36.0f);
 
+// The bright frame that marks the selected button of a row of choices: built before the button,
+// at the same place, so that it shows around it; its image is enabled while the button is selected.
+platform::Image* SelectionFrame(platform::ScreenObject* parent, const std::string& name, platform::Vec2 pos,
+                                platform::Vec2 buttonSize);
+
 // A dark message panel with its text, hidden until the game shows it.
 platform::ScreenObject* MessagePanel(platform::ScreenObject* parent, const std::string& name, const std::string& text);
 // A line of text on a message panel.

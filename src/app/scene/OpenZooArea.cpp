@@ -18,7 +18,7 @@ OpenZooSignView BuildOpenZooSign(platform::ScreenObject& root) {
 VisitorsAreaView BuildVisitorsArea(platform::ScreenObject& root, Visitors& visitors) {
     VisitorsAreaView v;
     v.area = Box(&root, "Visitors", {-110.0f, 580.0f}, {820.0f, 110.0f}, kPanel);
-    Label(v.area, "Icon", {-360.0f, 0.0f}, {70.0f, 70.0f}, "🧑‍🤝‍🧑", 44.0f);
+    Icon(v.area, "Icon", {-360.0f, 0.0f}, {70.0f, 70.0f}, "emoji:👥");
     v.countText = Label(v.area, "Count", {-170.0f, 0.0f}, {300.0f, 100.0f}, "", 40.0f, Text::Align::Left);
     v.incomeText = Label(v.area, "Income", {200.0f, 0.0f}, {380.0f, 100.0f}, "", 40.0f, Text::Align::Right);
     v.area->SetActive(false);

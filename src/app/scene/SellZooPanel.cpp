@@ -63,14 +63,16 @@ struct Confirmation {
     platform::Button* no = nullptr;
 };
 
-// A confirmation over the sell panel: its question, a yes button for the caller to bind, and a
-// no button that takes the confirmation away.
+// A confirmation over the sell panel: the page behind it dimmed (and out of reach), a dark box
+// with its question, a yes button for the caller to bind, and a no button that takes the
+// confirmation away.
 Confirmation BuildConfirmation(ScreenObject* parent, const std::string& name, Text*& question) {
     Confirmation c;
-    c.panel = Box(parent, name, {0.0f, -100.0f}, {900.0f, 560.0f}, kPanel);
-    question = Label(c.panel, "Message", {0.0f, 110.0f}, {840.0f, 260.0f}, "", 38.0f);
-    c.yes = MakeButton(c.panel, "Yes", {-200.0f, -170.0f}, {300.0f, 110.0f}, "Sell", kGreen, 42.0f);
-    c.no = MakeButton(c.panel, "No", {200.0f, -170.0f}, {300.0f, 110.0f}, "Cancel", kRed, 42.0f);
+    c.panel = Box(parent, name, {0.0f, 0.0f}, parent->size, {0.0f, 0.0f, 0.0f, 0.55f});
+    ScreenObject* box = Box(c.panel, "Box", {0.0f, -100.0f}, {900.0f, 560.0f}, kBar);
+    question = Label(box, "Message", {0.0f, 110.0f}, {840.0f, 260.0f}, "", 38.0f, Text::Align::Center, kWhite);
+    c.yes = MakeButton(box, "Yes", {-200.0f, -170.0f}, {300.0f, 110.0f}, "Sell", kGreen, 42.0f);
+    c.no = MakeButton(box, "No", {200.0f, -170.0f}, {300.0f, 110.0f}, "Cancel", kRed, 42.0f);
     c.no->AddListener([panel = c.panel] { panel->SetActive(false); });
     c.panel->SetActive(false);
     return c;

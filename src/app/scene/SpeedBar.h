@@ -6,6 +6,7 @@
 #include "app/scene/ViewReferences.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
+#include "platform/Image.h"
 #include "platform/Text.h"
 
 class Boosts;
@@ -19,6 +20,7 @@ struct SpeedBarView {
     platform::ScreenObject* bar = nullptr;
     std::array<platform::Button*, 5> buttons{};
     std::array<SpeedControl*, 5> controls{};  // on the buttons, in the same order
+    std::array<platform::Image*, 5> selected{};  // the selection pictures, behind the buttons
     platform::Text* matingRateText = nullptr;
 
     template <class Visit>
@@ -26,6 +28,7 @@ struct SpeedBarView {
         visit("bar", bar);
         VisitEach(visit, "buttons", buttons);
         VisitEach(visit, "controls", controls);
+        VisitEach(visit, "selected", selected);
         visit("matingRateText", matingRateText);
     }
 };

@@ -1,5 +1,6 @@
 #pragma once
-// The top bar: the game's name, cash, gems and fossils.
+// The top bar: the game's name, cash, and a column of gems over fossils (the fossil counter shows
+// once a zoo has been sold).
 #include "app/scene/ViewReferences.h"
 #include "platform/ScreenObject.h"
 #include "platform/Text.h"
@@ -10,7 +11,9 @@ struct TopBarView {
     platform::ScreenObject* bar = nullptr;
     platform::Text* title = nullptr;
     platform::Text* cashText = nullptr;
+    platform::ScreenObject* gemCounter = nullptr;  // icon and figure
     platform::Text* gemsText = nullptr;
+    platform::ScreenObject* fossilCounter = nullptr;
     platform::Text* fossilsText = nullptr;
 
     template <class Visit>
@@ -18,7 +21,9 @@ struct TopBarView {
         visit("bar", bar);
         visit("title", title);
         visit("cashText", cashText);
+        visit("gemCounter", gemCounter);
         visit("gemsText", gemsText);
+        visit("fossilCounter", fossilCounter);
         visit("fossilsText", fossilsText);
     }
 };

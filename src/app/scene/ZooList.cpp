@@ -16,6 +16,8 @@ ZooListView BuildZooList(platform::ScreenObject& root) {
     v.content->size = {1080.0f, kSpeciesRowHeight * 41.0f};
     v.content->SetAnchoredPosition({0.0f, v.scrollView->size.y / 2.0f - v.content->size.y / 2.0f});
     scroll->content = v.content;
+    // The list ends at its last shown row: hidden species take no room.
+    scroll->sizeToShownChildren = true;
     return v;
 }
 

@@ -25,7 +25,7 @@ int RunWindow(const RunOptions& o) {
     game->onSceneTeardown = [&] { window.ForgetScene(); };
     game->onSceneBuilt = [&](platform::Engine& fresh) { fresh.SetBackend(&window); };
     game->engine().SetBackend(&window);
-    game->engine().StartUp();
+    game->StartUp();
 
     RunWindowLoop(*game, window, o.seconds);
 

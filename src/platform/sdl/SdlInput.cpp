@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <optional>
+#include <vector>
 
 #include "platform/Button.h"
 #include "platform/Image.h"
@@ -25,9 +26,6 @@ bool Inside(const DrawnObject& d, float px, float py) {
            px >= d.clip.x && px < d.clip.x + d.clip.w && py >= d.clip.y && py < d.clip.y + d.clip.h;
 }
 
-bool IsHitTarget(const ScreenObject& o) {
-    return (o.image() && o.image()->enabled) || o.text() || o.button() || o.toggle() || o.slider();
-}
 }  // namespace
 
 Vec2 SdlInput::Design(int x, int y) const {
@@ -165,10 +163,13 @@ ScreenObject* SdlInput::Widget(const ScreenObject* from) const {
 }
 
 ScreenObject* SdlInput::ScrollView(Vec2 design) const {
-    for (const ScreenObject* o = HitTarget(design); o; o = o->parent()) {
-        if (o->scrollRect() && o->scrollRect()->enabled) return const_cast<ScreenObject*>(o);
+    const Vec2 output = renderer_.letterbox().ToOutput(design);
+    std::vector<const ScreenObject*> under;
+    const auto& drawn = renderer_.drawn();
+    for (auto it = drawn.rbegin(); it != drawn.rend(); ++it) {
+        if (Inside(*it, output.x, output.y) && it->object->ActiveInHierarchy()) under.push_back(it->object);
     }
-    return nullptr;
+    return ScrollViewUnder(under);
 }
 
 void SdlInput::DragSlider(ScreenObject* o, Vec2 design) const {

@@ -3,7 +3,8 @@
 // with Ctrl held) is a two-finger pinch; Escape is the back key. A click (press and release over the
 // same widget without dragging) presses the topmost button or toggle under the pointer, found as
 // the player sees it: the topmost picture or label hit, then up through its parents. A drag that
-// starts in a scroll view scrolls it; the wheel over a scroll view scrolls it instead of pinching.
+// starts anywhere over a scroll view (its rows or the empty part of it) scrolls it; the wheel over
+// a scroll view scrolls it instead of pinching.
 #include <SDL.h>
 
 #include "platform/Geometry.h"
