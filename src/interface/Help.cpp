@@ -2,14 +2,11 @@
 
 #include "interface/UIManager.h"
 #include "persistence/SaveLoad.h"
+#include "platform/SceneHelpers.h"
 #include "simulation/AnimalUnlock.h"
 #include "simulation/BuyMultiplier.h"
 
-namespace {
-void Show(platform::ScreenObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-}  // namespace
+using platform::Show;
 
 void Help::WelcomeScreenPlay() {
     welcomeScreenPanel->SetActive(false);

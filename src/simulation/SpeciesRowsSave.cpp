@@ -136,6 +136,7 @@ void NewGameFirstSpeciesUnlocked(SaveLoad& s) { s.stats->animalUnlockedOnce[0] =
 void SalePanels(SaveLoad& s, int oldSpeciesCount) {
     for (int k = 2; k < oldSpeciesCount; ++k) Show(s.animalObject, k, false);
     if (!s.animalUnlock) return;
+    s.animalUnlock->HideBlankAnimalPanel();  // a full zoo's last line goes with the sale
     for (int k = 2; k < static_cast<int>(s.animalUnlock->animalPanel.size()); ++k)
         Show(s.animalUnlock->animalPanel, k, false);
     for (int k = 1; k < static_cast<int>(s.animalUnlock->animalPanelCover.size()); ++k)

@@ -104,7 +104,8 @@ TEST(ZooList, TheFullZoosLastPanelGoesWithTheSale) {
     const platform::ScrollRect& scroll = *scene.zooList.scrollView->scrollRect();
     EXPECT_TRUE(last->activeSelf());
     EXPECT_EQ(scroll.ContentHeight(), app::kSpeciesRowHeight * 41.0f - 7.0f);
-    scene.animalUnlock->HideBlankAnimalPanel();
+    ASSERT_TRUE(game.SellZoo());
     EXPECT_FALSE(last->activeSelf());
-    EXPECT_EQ(scroll.ContentHeight(), app::kSpeciesRowHeight * 40.0f - 7.0f);
+    // The beetle row and the next species' cover are all the list holds.
+    EXPECT_EQ(scroll.ContentHeight(), app::kSpeciesRowHeight * 2.0f - 7.0f);
 }
