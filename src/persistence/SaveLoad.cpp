@@ -99,13 +99,14 @@ void SaveLoad::OnEnable() {
 }
 
 SaveLoad::LaunchState SaveLoad::launchState() const {
-    return {attributionStarted_, googlePlayServicesInitiated, GDPRPanel && GDPRPanel->activeSelf()};
+    return {attributionStarted_, googlePlayServicesInitiated, GDPRPanel && GDPRPanel->activeSelf(), unreadableMainKept};
 }
 
 void SaveLoad::TakeLaunchState(const LaunchState& launch) {
     attributionStarted_ = launch.attributionStarted;
     googlePlayServicesInitiated = launch.gameServicesInitiated;
     Show(GDPRPanel, launch.consentPanelShown);
+    unreadableMainKept = launch.unreadableMainKept;
 }
 
 void SaveLoad::GDPRPopUp() { Show(GDPRPanel, true); }
@@ -141,6 +142,7 @@ void SaveLoad::WriteSaveTime() {
 
 void SaveLoad::Save() {
     try {
+        if (KeepsUnreadableMain()) throw std::runtime_error("the unreadable main file is kept");
         persistence::PlayerData record;
         CopyToRecord(record);
         // The library name the record's class names is a setting; "Pellbrook" when none is set.
@@ -182,8 +184,10 @@ platform::Routine SaveLoad::AutoSave() {
     }
 }
 
+bool SaveLoad::KeepsUnreadableMain() const { return unreadableMainKept && saveLocation == MainPath(); }
+
 void SaveLoad::DeleteSave() {
-    if (!platform::Files::Exists(saveLocation)) return;
+    if (!platform::Files::Exists(saveLocation) || KeepsUnreadableMain()) return;
     platform::Files::Delete(saveLocation);
     platform::Log::Info("Save Deleted");
 }

@@ -417,6 +417,78 @@ TEST(SaveLoad, UnreadableMainFileWithoutAGoodBackupStartsANewGame) {
     }
 }
 
+// The unreadable main file is never lost: a name already taken gets a numbered one, and a file
+// that cannot be moved at all stays in place, neither deleted by the new game nor saved over.
+TEST(SaveLoad, AnUnreadableMainFileIsNeverLost) {
+    enum class Taken { Nothing, ByAFile, ByAFolder };
+    struct Case {
+        const char* why;
+        Taken taken;
+        bool longFolder;  // the folder takes the main file's name but not the longer aside name
+        bool backup;
+        const char* movedTo;  // empty: kept in place
+    };
+    const Case cases[] = {
+        {"an earlier unreadable file has the name", Taken::ByAFile, false, false, "-2"},
+        {"a folder has the name", Taken::ByAFolder, false, false, "-2"},
+        {"the name is too long, no backup", Taken::Nothing, true, false, ""},
+        {"the name is too long, the backup loads", Taken::Nothing, true, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempFolder dir;
+        const std::string folder = c.longFolder ? testing_support::PathOfLength(dir.path(), 4055) : dir.path();
+        ASSERT_TRUE(std::filesystem::create_directories(folder) || std::filesystem::is_directory(folder));
+        const std::string main = folder + "/playerInfo.dat";
+        const std::string aside = main + ".unreadable-20260302-100000";  // the fixture's start time
+        ASSERT_TRUE(platform::Files::WriteAtomic(main, std::string("not a save")));
+        if (c.taken == Taken::ByAFile) {
+            ASSERT_TRUE(platform::Files::WriteAtomic(aside, std::string("an earlier one")));
+        } else if (c.taken == Taken::ByAFolder) {
+            ASSERT_TRUE(std::filesystem::create_directory(aside));
+        }
+        if (c.backup) {
+            persistence::PlayerData d;
+            d.versionNumber = 88;
+            d.cash = 999.0f;
+            ASSERT_TRUE(platform::Files::WriteAtomic(folder + "/playerInfoBackup.dat", persistence::WritePlayerData(d)));
+        }
+        platform::Log::ClearRecent();
+        GameFixture game(FixtureOptions{.dataDir = folder});
+        EXPECT_EQ(Money::cash, c.backup ? 999.0f : 150.0f);
+        EXPECT_TRUE(game.scene().savePanels.failedToLoadPanel->activeSelf());
+        game.Advance(41.0);  // past the first auto-save
+        const bool kept = std::string(c.movedTo).empty();
+        EXPECT_EQ(game.scene().savePanels.failedToSavePanel->activeSelf(), kept);
+        if (c.backup) {
+            // Restoring the backup during play builds the scene anew: the kept file stays kept.
+            ASSERT_TRUE(game.Press(game.scene().backupLine.refreshButton));
+            ASSERT_TRUE(game.Press(game.scene().backupLine.restoreButton));
+            game.Frames(1);
+            ASSERT_FALSE(game.scene().savePanels.failedToSavePanel->activeSelf());
+            game.Advance(41.0);
+            EXPECT_TRUE(game.scene().savePanels.failedToSavePanel->activeSelf());
+        }
+        game.Quit();
+        if (kept) {
+            EXPECT_EQ(platform::Files::ReadText(main), "not a save");
+            EXPECT_TRUE(platform::Log::Contains("Unreadable save could not be moved aside (File name too long); " + main +
+                                                " is kept and will not be saved over"));
+            EXPECT_TRUE(platform::Log::Contains("Save Failed"));
+        } else {
+            EXPECT_EQ(platform::Files::ReadText(aside + c.movedTo), "not a save");
+            EXPECT_TRUE(platform::Log::Contains("Unreadable save moved to " + aside + c.movedTo));
+            EXPECT_TRUE(ReadSave(main));  // the new game saves to the main file as usual
+        }
+        // What had the name before is untouched.
+        if (c.taken == Taken::ByAFile) {
+            EXPECT_EQ(platform::Files::ReadText(aside), "an earlier one");
+        } else if (c.taken == Taken::ByAFolder) {
+            EXPECT_TRUE(std::filesystem::is_directory(aside));
+        }
+    }
+}
+
 TEST(SaveLoad, ALoadedCheaterSaveShowsTheCheatNotice) {
     for (bool cheater : {true, false}) {
         SCOPED_TRACE(cheater);
