@@ -264,10 +264,10 @@ bool MoveAside(const std::string& path) {
     return false;
 }
 
-// A failed load: the warning, the main file moved aside, the failure panel; then the backup once,
-// else a new game.
-void AfterFailedLoad(SaveLoad& s, const std::string& path) {
-    platform::Log::Warning("Load Exception Error, Attempting to load backup");
+// A failed load: the warning with its reason, the main file moved aside, the failure panel; then
+// the backup once, else a new game.
+void AfterFailedLoad(SaveLoad& s, const std::string& path, const std::string& reason) {
+    SaveLoad::LogLoadFailure(reason);
     if (path == SaveLoad::MainPath() && platform::Files::Exists(path) && !MoveAside(path)) s.unreadableMainKept = true;
     s.ChangeSaveLocationToNormal();
     Show(s.failedToLoadPanel, true);
@@ -302,8 +302,8 @@ void SaveLoad::Load() {
         LoadCatchUp(R, *this);                                  // 39-42
         LoadVersionGatedState(R, *this);                        // 43-46
         LoadFinishing(R, *this);                                // 47-52
-    } catch (const std::exception&) {
-        AfterFailedLoad(*this, path);
+    } catch (const std::exception& e) {
+        AfterFailedLoad(*this, path, e.what());
         return;
     }
     if (loadingBackupBool && path == BackupPath()) {

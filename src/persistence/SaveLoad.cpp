@@ -211,16 +211,25 @@ void SaveLoad::LoadFromPersistantDataPath() {
     // builds the scene anew and the fresh scene loads the backup (see OnEnable). A backup that
     // cannot be read leaves the running game as it is.
     auto bytes = platform::Files::Read(BackupPath());
-    if (!bytes || !persistence::ReadPlayerData(*bytes)) {
-        platform::Log::Warning("Load Exception Error, Attempting to load backup");
-        Show(failedToLoadPanel, true);
-        return;
+    std::string reason = "cannot open " + BackupPath();
+    if (bytes) {
+        auto read = persistence::ReadPlayerData(*bytes);
+        if (read) {
+            restoreBackupRequested = true;
+            return;
+        }
+        reason = read.error();
     }
-    restoreBackupRequested = true;
+    LogLoadFailure(reason);
+    Show(failedToLoadPanel, true);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Loading
+
+void SaveLoad::LogLoadFailure(const std::string& reason) {
+    platform::Log::Warning("Load Exception Error, Attempting to load backup: " + reason);
+}
 
 void SaveLoad::LoadBackupSave() {
     platform::Log::Info("Backup Save Loading");

@@ -168,6 +168,9 @@ public:
     // Loads the file at saveLocation (LoadOrder.cpp); a failure falls back to the backup once.
     void Load();
     void LoadBackupSave();
+    // The warning of a failed load, with its reason (the reader's error, the file that would not
+    // open, ...).
+    static void LogLoadFailure(const std::string& reason);
     // The new game (NewGameOrder.cpp).
     void Reset();
     // Deletes the file at saveLocation, unless it is the unreadable main file kept in place.

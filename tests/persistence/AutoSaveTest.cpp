@@ -19,6 +19,7 @@
 #include "simulation/Money.h"
 #include "simulation/Stats.h"
 #include "support/GameFixture.h"
+#include "support/SaveRecordSupport.h"
 
 using testing_support::FixtureOptions;
 using testing_support::GameFixture;
@@ -231,5 +232,5 @@ TEST(BackupRestore, AnUnreadableBackupLeavesTheGameAsItIs) {
     EXPECT_EQ(game.scene().saveLoad, sl);
     EXPECT_EQ(Money::cash, 4321.0f);
     EXPECT_TRUE(game.scene().savePanels.failedToLoadPanel->activeSelf());
-    EXPECT_TRUE(platform::Log::Contains("Load Exception Error, Attempting to load backup"));
+    EXPECT_TRUE(platform::Log::Contains(testing_support::LoadFailureLine(std::string("broken"))));
 }

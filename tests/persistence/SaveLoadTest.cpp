@@ -28,6 +28,7 @@
 #include "simulation/UIUpdates.h"
 #include "simulation/Visitors.h"
 #include "support/GameFixture.h"
+#include "support/SaveRecordSupport.h"
 
 namespace {
 
@@ -371,7 +372,7 @@ TEST(SaveLoad, UnreadableMainFileIsMovedAsideAndTheBackupLoads) {
     ASSERT_TRUE(platform::Files::WriteAtomic(dir.path() + "/playerInfo.dat", std::string("not a save")));
     GameFixture game(FixtureOptions{.dataDir = dir.path()});
     EXPECT_EQ(Money::cash, 999.0f);
-    EXPECT_TRUE(platform::Log::Contains("Load Exception Error, Attempting to load backup"));
+    EXPECT_TRUE(platform::Log::Contains(testing_support::LoadFailureLine(std::string("not a save"))));
     EXPECT_TRUE(platform::Log::Contains("Backup Save Loaded"));
     EXPECT_TRUE(platform::Log::Contains("About to Load Backup Save From Error"));
     EXPECT_TRUE(game.scene().savePanels.failedToLoadPanel->activeSelf());
@@ -399,7 +400,7 @@ TEST(SaveLoad, UnreadableMainFileWithoutAGoodBackupStartsANewGame) {
         }
         platform::Log::ClearRecent();
         GameFixture game(FixtureOptions{.dataDir = dir.path()});
-        EXPECT_TRUE(platform::Log::Contains("Load Exception Error, Attempting to load backup"));
+        EXPECT_TRUE(platform::Log::Contains(testing_support::LoadFailureLine(std::string("not a save"))));
         EXPECT_EQ(Stats::speciesOwned, 1);
         EXPECT_EQ(Money::cash, newGameCash);
         EXPECT_FALSE(OpenZoo::zooIsOpen);
@@ -414,6 +415,33 @@ TEST(SaveLoad, UnreadableMainFileWithoutAGoodBackupStartsANewGame) {
             if (e.path().filename().string().rfind("playerInfo.dat.unreadable-", 0) == 0) ++aside;
         EXPECT_EQ(aside, 1);
         EXPECT_EQ(platform::Files::Exists(dir.path() + "/playerInfoBackup.dat"), backupToo);
+    }
+}
+
+// The warning of a failed load names the reason after its fixed words, whichever file failed.
+TEST(SaveLoad, TheLoadFailureLineSaysWhy) {
+    std::vector<std::uint8_t> cutShort = persistence::WritePlayerData(persistence::PlayerData{});
+    cutShort.resize(cutShort.size() / 2);
+    const std::string garbage = "not a save";
+    struct Case {
+        const char* why;
+        const char* file;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"the main file is not a save", "/playerInfo.dat", {garbage.begin(), garbage.end()}},
+        {"the main file was cut short", "/playerInfo.dat", cutShort},
+        {"the backup alone, cut short", "/playerInfoBackup.dat", cutShort},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempFolder dir;
+        ASSERT_TRUE(platform::Files::WriteAtomic(dir.path() + c.file, c.bytes));
+        const std::string reason = persistence::ReadPlayerData(c.bytes).error();
+        ASSERT_FALSE(reason.empty());
+        platform::Log::ClearRecent();
+        GameFixture game(FixtureOptions{.dataDir = dir.path()});
+        EXPECT_TRUE(platform::Log::Contains("Load Exception Error, Attempting to load backup: " + reason));
     }
 }
 
