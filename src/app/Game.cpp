@@ -37,6 +37,7 @@ void Game::RestoreBackupIntoFreshScene() {
     // The catch-up runs inside the restore only when no resume was handled since the last pause.
     const bool idleGameTime = GameTime::idleGameTime;
     const SaveLoad::LaunchState launch = scene_.saveLoad->launchState();
+    const bool dataFolderNoticeShown = scene_.dataFolderNotice.panel->activeSelf();
     const double elapsed = engine_->time();
     if (onSceneTeardown) onSceneTeardown();
     engine_.reset();
@@ -50,6 +51,8 @@ void Game::RestoreBackupIntoFreshScene() {
     scene_.Build(*engine_, config_.scene);
     scene_.saveLoad->restoreBackupAtStartUp = true;
     scene_.saveLoad->TakeLaunchState(launch);
+    // The start-up's notice, once: a player who closed it does not see it again.
+    scene_.dataFolderNotice.panel->SetActive(dataFolderNoticeShown);
     if (onSceneBuilt) onSceneBuilt(*engine_);
     // The game keeps running through the restore: no resume notice, so the only catch-up is the
     // one the load itself runs when no resume was handled since the last pause.
