@@ -8,6 +8,7 @@
 #include "platform/LocalNotifications.h"
 #include "persistence/SaveLoad.h"
 #include "simulation/GameTime.h"
+#include "simulation/Stats.h"
 
 namespace app {
 
@@ -36,6 +37,9 @@ void Game::RestoreBackupIntoFreshScene() {
     SaveLoad::restoreBackupRequested = false;
     // The catch-up runs inside the restore only when no resume was handled since the last pause.
     const bool idleGameTime = GameTime::idleGameTime;
+    // The load checks the trade achievements before it restores the trade count: against the
+    // count the running game held.
+    const int tradeCount = Stats::tradeCount;
     const SaveLoad::LaunchState launch = scene_.saveLoad->launchState();
     const bool dataFolderNoticeShown = scene_.dataFolderNotice.panel->activeSelf();
     const double elapsed = engine_->time();
@@ -45,6 +49,7 @@ void Game::RestoreBackupIntoFreshScene() {
     if (config_.frameClock) config_.frameClock->Jump(elapsed);
     Scene::ResetStatics();
     GameTime::idleGameTime = idleGameTime;
+    Stats::tradeCount = tradeCount;
     scene_ = Scene();
     engine_ = std::make_unique<platform::Engine>();
     engine_->SetFrameClock(config_.frameClock);
