@@ -8,6 +8,7 @@
 #include "platform/LocalNotifications.h"
 #include "persistence/SaveLoad.h"
 #include "simulation/GameTime.h"
+#include "simulation/Stats.h"
 
 namespace app {
 
@@ -43,7 +44,11 @@ void Game::RestoreBackupIntoFreshScene() {
     SaveLoad::restoreBackupRequested = false;
     // The catch-up runs inside the restore only when no resume was handled since the last pause.
     const bool idleGameTime = GameTime::idleGameTime;
+    // The load checks the trade achievements before it restores the trade count: against the
+    // count the running game held.
+    const int tradeCount = Stats::tradeCount;
     const SaveLoad::LaunchState launch = scene_.saveLoad->launchState();
+    const bool dataFolderNoticeShown = scene_.dataFolderNotice.panel->activeSelf();
     const double elapsed = engine_->time();
     if (onSceneTeardown) onSceneTeardown();
     engine_.reset();
@@ -51,12 +56,15 @@ void Game::RestoreBackupIntoFreshScene() {
     if (config_.frameClock) config_.frameClock->Jump(elapsed);
     Scene::ResetStatics();
     GameTime::idleGameTime = idleGameTime;
+    Stats::tradeCount = tradeCount;
     scene_ = Scene();
     engine_ = std::make_unique<platform::Engine>();
     engine_->SetFrameClock(config_.frameClock);
     scene_.Build(*engine_, config_.scene);
     scene_.saveLoad->restoreBackupAtStartUp = true;
     scene_.saveLoad->TakeLaunchState(launch);
+    // The start-up's notice, once: a player who closed it does not see it again.
+    scene_.dataFolderNotice.panel->SetActive(dataFolderNoticeShown);
     if (onSceneBuilt) onSceneBuilt(*engine_);
     // The game keeps running through the restore: no resume notice, so the only catch-up is the
     // one the load itself runs when no resume was handled since the last pause.

@@ -8,6 +8,7 @@
 #include "interface/UIManager.h"
 #include "persistence/Notifications.h"
 #include "persistence/SaveLoad.h"
+#include "platform/DataFolder.h"
 #include "progression/Boosts.h"
 #include "progression/Challenge.h"
 #include "progression/Events.h"
@@ -96,6 +97,8 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     sellZoo = BuildSellZooPanel(root, *stats, *uiManager);
     statistics = BuildStatisticsPanel(root, *stats);
     achievementDisplay = BuildAchievementDisplay(root, topBar, *achievements);
+    // In front of everything: the player learns first that nothing will be saved.
+    dataFolderNotice = BuildDataFolderNotice(root, platform::DataFolderProblem());
 
     WireReferences();
 }

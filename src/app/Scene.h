@@ -11,6 +11,7 @@
 #include "app/scene/BackupLine.h"
 #include "app/scene/BottomBar.h"
 #include "app/scene/ConsentPanel.h"
+#include "app/scene/DataFolderNotice.h"
 #include "app/scene/DeveloperCheats.h"
 #include "app/scene/Improvements.h"
 #include "app/scene/MultiplierBar.h"
@@ -86,6 +87,7 @@ public:
     SellZooPanelView sellZoo;
     StatisticsPanelView statistics;
     AchievementDisplayView achievementDisplay;
+    DataFolderNoticeView dataFolderNotice;
 
     // The scene-wide components.
     NumberConverter* numberConverter = nullptr;
@@ -159,6 +161,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     sellZoo.ForEachReference(in("sellZoo"));
     statistics.ForEachReference(in("statistics"));
     achievementDisplay.ForEachReference(in("achievementDisplay"));
+    dataFolderNotice.ForEachReference(in("dataFolderNotice"));
     visit("numberConverter", numberConverter);
     visit("rareAnimals", rareAnimals);
     visit("species", species);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <exception>
 #include <string>
+#include <system_error>
 
 #include "achievements/AchievementsSave.h"
 #include "interface/MascotSave.h"
@@ -236,21 +237,38 @@ void LoadFinishing(const PlayerData& R, SaveLoad& s) {
     SettingsSave::LoadConsent(R, s);
 }
 
-// The failed file moved aside, never deleted, before anything can save over it.
-void MoveAside(const std::string& path) {
+// The most names the failed main file tries, the time-stamped one and its numbered variants.
+constexpr int kAsideNames = 100;
+
+// The failed main file moved aside, never deleted or written over, before anything can save over
+// it: to a name with the time, numbered when an earlier file or folder has that name. False, with
+// the reason logged, when it cannot be moved.
+bool MoveAside(const std::string& path) {
     const platform::DateTime now = platform::DateTime::Now();
     char stamp[32];
     std::snprintf(stamp, sizeof stamp, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(), now.Hour(),
                   now.Minute(), now.Second());
-    const std::string aside = path + ".unreadable-" + stamp;
-    if (platform::Files::Rename(path, aside)) platform::Log::Warning("Unreadable save moved to " + aside);
+    const std::string stamped = path + ".unreadable-" + stamp;
+    std::error_code error;
+    for (int n = 1; n <= kAsideNames; ++n) {
+        const std::string aside = n == 1 ? stamped : stamped + "-" + std::to_string(n);
+        error = platform::Files::MoveToNewName(path, aside);
+        if (!error) {
+            platform::Log::Warning("Unreadable save moved to " + aside);
+            return true;
+        }
+        if (error != std::errc::file_exists) break;
+    }
+    platform::Log::Warning("Unreadable save could not be moved aside (" + error.message() + "); " + path +
+                           " is kept and will not be saved over");
+    return false;
 }
 
-// A failed load: the warning, the main file moved aside, the failure panel; then the backup once,
-// else a new game.
-void AfterFailedLoad(SaveLoad& s, const std::string& path) {
-    platform::Log::Warning("Load Exception Error, Attempting to load backup");
-    if (path == SaveLoad::MainPath() && platform::Files::Exists(path)) MoveAside(path);
+// A failed load: the warning with its reason, the main file moved aside, the failure panel; then
+// the backup once, else a new game.
+void AfterFailedLoad(SaveLoad& s, const std::string& path, const std::string& reason) {
+    SaveLoad::LogLoadFailure(reason);
+    if (path == SaveLoad::MainPath() && platform::Files::Exists(path) && !MoveAside(path)) s.unreadableMainKept = true;
     s.ChangeSaveLocationToNormal();
     Show(s.failedToLoadPanel, true);
     if (s.loadingBackupBool) {
@@ -284,8 +302,8 @@ void SaveLoad::Load() {
         LoadCatchUp(R, *this);                                  // 39-42
         LoadVersionGatedState(R, *this);                        // 43-46
         LoadFinishing(R, *this);                                // 47-52
-    } catch (const std::exception&) {
-        AfterFailedLoad(*this, path);
+    } catch (const std::exception& e) {
+        AfterFailedLoad(*this, path, e.what());
         return;
     }
     if (loadingBackupBool && path == BackupPath()) {

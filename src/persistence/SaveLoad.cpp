@@ -99,13 +99,14 @@ void SaveLoad::OnEnable() {
 }
 
 SaveLoad::LaunchState SaveLoad::launchState() const {
-    return {attributionStarted_, googlePlayServicesInitiated, GDPRPanel && GDPRPanel->activeSelf()};
+    return {attributionStarted_, googlePlayServicesInitiated, GDPRPanel && GDPRPanel->activeSelf(), unreadableMainKept};
 }
 
 void SaveLoad::TakeLaunchState(const LaunchState& launch) {
     attributionStarted_ = launch.attributionStarted;
     googlePlayServicesInitiated = launch.gameServicesInitiated;
     Show(GDPRPanel, launch.consentPanelShown);
+    unreadableMainKept = launch.unreadableMainKept;
 }
 
 void SaveLoad::GDPRPopUp() { Show(GDPRPanel, true); }
@@ -141,6 +142,7 @@ void SaveLoad::WriteSaveTime() {
 
 void SaveLoad::Save() {
     try {
+        if (KeepsUnreadableMain()) throw std::runtime_error("the unreadable main file is kept");
         persistence::PlayerData record;
         CopyToRecord(record);
         // The library name the record's class names is a setting; "Pellbrook" when none is set.
@@ -182,8 +184,10 @@ platform::Routine SaveLoad::AutoSave() {
     }
 }
 
+bool SaveLoad::KeepsUnreadableMain() const { return unreadableMainKept && saveLocation == MainPath(); }
+
 void SaveLoad::DeleteSave() {
-    if (!platform::Files::Exists(saveLocation)) return;
+    if (!platform::Files::Exists(saveLocation) || KeepsUnreadableMain()) return;
     platform::Files::Delete(saveLocation);
     platform::Log::Info("Save Deleted");
 }
@@ -207,16 +211,25 @@ void SaveLoad::LoadFromPersistantDataPath() {
     // builds the scene anew and the fresh scene loads the backup (see OnEnable). A backup that
     // cannot be read leaves the running game as it is.
     auto bytes = platform::Files::Read(BackupPath());
-    if (!bytes || !persistence::ReadPlayerData(*bytes)) {
-        platform::Log::Warning("Load Exception Error, Attempting to load backup");
-        Show(failedToLoadPanel, true);
-        return;
+    std::string reason = "cannot open " + BackupPath();
+    if (bytes) {
+        auto read = persistence::ReadPlayerData(*bytes);
+        if (read) {
+            restoreBackupRequested = true;
+            return;
+        }
+        reason = read.error();
     }
-    restoreBackupRequested = true;
+    LogLoadFailure(reason);
+    Show(failedToLoadPanel, true);
 }
 
 // ---------------------------------------------------------------------------------------------
 // Loading
+
+void SaveLoad::LogLoadFailure(const std::string& reason) {
+    platform::Log::Warning("Load Exception Error, Attempting to load backup: " + reason);
+}
 
 void SaveLoad::LoadBackupSave() {
     platform::Log::Info("Backup Save Loading");

@@ -145,12 +145,16 @@ public:
     // The install-attribution settings.
 
     bool restoreBackupAtStartUp = false;  // this scene was built to restore the backup
-    // What the launch did that outlives its scene, carried from the running scene into the one
-    // rebuilt for a backup restore (given before that scene starts up).
+    // The main file failed to load and could not be moved aside: for the rest of the run it is
+    // neither deleted nor saved over (those saves fail, with the failed-to-save panel).
+    bool unreadableMainKept = false;
+    // What the launch did or found that outlives its scene, carried from the running scene into
+    // the one rebuilt for a backup restore (given before that scene starts up).
     struct LaunchState {
         bool attributionStarted = false;
         bool gameServicesInitiated = false;
         bool consentPanelShown = false;
+        bool unreadableMainKept = false;
     };
     LaunchState launchState() const;
     void TakeLaunchState(const LaunchState& launch);
@@ -164,9 +168,15 @@ public:
     // Loads the file at saveLocation (LoadOrder.cpp); a failure falls back to the backup once.
     void Load();
     void LoadBackupSave();
+    // The warning of a failed load, with its reason (the reader's error, the file that would not
+    // open, ...).
+    static void LogLoadFailure(const std::string& reason);
     // The new game (NewGameOrder.cpp).
     void Reset();
+    // Deletes the file at saveLocation, unless it is the unreadable main file kept in place.
     void DeleteSave();
+    // Whether saveLocation is the unreadable main file kept in place.
+    bool KeepsUnreadableMain() const;
     void DeleteBackupSave();
     void ChangeSaveLocationToNormal();
     void SaveLocationChangeToBackup();

@@ -130,10 +130,14 @@ bool Files::Delete(const std::string& path) {
     return fs::remove(path, ec);
 }
 
-bool Files::Rename(const std::string& from, const std::string& to) {
+std::error_code Files::MoveToNewName(const std::string& from, const std::string& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
+    if (errno != EINVAL && errno != ENOSYS) return {errno, std::generic_category()};
+    // A file system that cannot refuse a taken name itself: the name checked first.
     std::error_code ec;
-    fs::rename(from, to, ec);
-    return !ec;
+    if (fs::exists(fs::symlink_status(to, ec))) return std::make_error_code(std::errc::file_exists);
+    if (::rename(from.c_str(), to.c_str()) == 0) return {};
+    return {errno, std::generic_category()};
 }
 
 const std::vector<std::string>& Files::AtomicFiles() {

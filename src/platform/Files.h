@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace platform {
@@ -23,7 +24,10 @@ public:
     static bool WriteAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes);
     static bool WriteAtomic(const std::string& path, const std::string& text);
     static bool Delete(const std::string& path);
-    static bool Rename(const std::string& from, const std::string& to);
+    // Moves a file to a name that nothing has yet: whatever already has the name `to` (a file, a
+    // folder) is never replaced, the move is refused with std::errc::file_exists instead. Empty on
+    // success, else the system's reason (a name too long, a missing file, ...).
+    static std::error_code MoveToNewName(const std::string& from, const std::string& to);
     // The data folder's files that the game only ever writes by atomic replacement: the main and
     // backup saves, the preferences and the notification record.
     static const std::vector<std::string>& AtomicFiles();

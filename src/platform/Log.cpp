@@ -42,6 +42,13 @@ bool Log::Contains(const std::string& text) {
     return false;
 }
 
+bool Log::ContainsStart(const std::string& start) {
+    for (const Line& l : RecentLines()) {
+        if (l.text.starts_with(start)) return true;
+    }
+    return false;
+}
+
 void Log::ClearRecent() { RecentLines().clear(); }
 
 void Log::Write(Level level, const std::string& text) {

@@ -22,6 +22,7 @@ public:
     static void SetEcho(bool toStderr);  // tests keep stderr quiet
     static const std::deque<Line>& Recent();
     static bool Contains(const std::string& text);  // any recent line equal to text
+    static bool ContainsStart(const std::string& start);  // any recent line beginning with start
     static void ClearRecent();
 
 private:

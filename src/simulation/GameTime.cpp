@@ -161,7 +161,8 @@ void GameTime::IdleCalculations() {
     }
     // 2.
     SpeedControl::gameSpeed = 1.0f;
-    // 3. Side-game gems for the whole absence.
+    // 3. Side-game gems for the whole absence; then the side-game restored, on every return,
+    // unless the load restores it itself.
     if (stats) {
         const double toNextGem = stats->timeUntilNextGem.TotalSeconds();
         const double rate = stats->gemProductionRate;
@@ -174,10 +175,10 @@ void GameTime::IdleCalculations() {
             const double move = rate + std::nearbyint(rate * ((secondsSinceClose - rate) / rate));
             stats->gemTimeStart = stats->gemTimeStart.AddSeconds(move);
             stats->timeUntilNextGem = stats->gemTimeStart.AddSeconds(rate) - platform::DateTime::Now();
-            if (!(saveLoad && saveLoad->cthulhuLoadFromLoadScript)) {
-                cthulhuLoadGameTime = true;
-                stats->CthulhuLoad();
-            }
+        }
+        if (!(saveLoad && saveLoad->cthulhuLoadFromLoadScript)) {
+            cthulhuLoadGameTime = true;
+            stats->CthulhuLoad();
         }
     }
     // 4. The catch-up factor.

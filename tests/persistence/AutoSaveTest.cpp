@@ -5,6 +5,7 @@
 #include <cmath>
 #include <optional>
 
+#include "achievements/Achievements.h"
 #include "persistence/PlayerData.h"
 #include "interface/Help.h"
 #include "persistence/SaveLoad.h"
@@ -19,6 +20,7 @@
 #include "simulation/Money.h"
 #include "simulation/Stats.h"
 #include "support/GameFixture.h"
+#include "support/SaveRecordSupport.h"
 
 using testing_support::FixtureOptions;
 using testing_support::GameFixture;
@@ -220,6 +222,38 @@ TEST(BackupRestore, DuringPlayEndsInExactlyTheBackupsState) {
     EXPECT_EQ(SavedCash(game.dataDir() + "/playerInfo.dat"), Money::cash);
 }
 
+// The restore's trade check runs before the backup's trade count is restored: it reads the count
+// the running game held, over the backup's trade achievements.
+TEST(BackupRestore, TheTradeCheckReadsTheRunningGamesCount) {
+    struct Case {
+        const char* why;
+        int running, backup;
+        bool threeTrades, tenTrades;
+    };
+    const Case cases[] = {
+        {"more trades in the running game", 12, 0, true, true},
+        {"a few more in the running game", 4, 2, true, false},
+        {"the backup's count is not checked", 0, 12, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        GameFixture game;
+        SaveLoad* sl = game.scene().saveLoad;
+        Stats::tradeCount = c.backup;
+        sl->SaveLocationChangeToBackup();
+        sl->Save();
+        Stats::tradeCount = c.running;
+        ASSERT_TRUE(game.Press(game.scene().backupLine.refreshButton));
+        ASSERT_TRUE(game.Press(game.scene().backupLine.restoreButton));
+        game.Frames(1);
+        ASSERT_TRUE(game.scene().saveLoad->restoreBackupAtStartUp);  // a fresh scene holds the backup
+        EXPECT_EQ(Achievements::achievementTradeCount1, c.threeTrades);
+        EXPECT_EQ(Achievements::achievementTradeCount2, c.tenTrades);
+        EXPECT_FALSE(Achievements::achievementTradeCount3);
+        EXPECT_EQ(Stats::tradeCount, c.backup);  // then the backup's count is restored
+    }
+}
+
 TEST(BackupRestore, AnUnreadableBackupLeavesTheGameAsItIs) {
     GameFixture game;
     ASSERT_TRUE(platform::Files::WriteAtomic(game.dataDir() + "/playerInfoBackup.dat", std::string("broken")));
@@ -231,5 +265,5 @@ TEST(BackupRestore, AnUnreadableBackupLeavesTheGameAsItIs) {
     EXPECT_EQ(game.scene().saveLoad, sl);
     EXPECT_EQ(Money::cash, 4321.0f);
     EXPECT_TRUE(game.scene().savePanels.failedToLoadPanel->activeSelf());
-    EXPECT_TRUE(platform::Log::Contains("Load Exception Error, Attempting to load backup"));
+    EXPECT_TRUE(platform::Log::Contains(testing_support::LoadFailureLine(std::string("broken"))));
 }

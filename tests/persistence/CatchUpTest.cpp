@@ -11,6 +11,7 @@
 #include "simulation/ItemManager.h"
 #include "simulation/Money.h"
 #include "simulation/OpenZoo.h"
+#include "simulation/Stats.h"
 #include "simulation/Visitors.h"
 #include "support/GameFixture.h"
 #include "support/ZoneGuard.h"
@@ -86,6 +87,55 @@ TEST(CatchUp, TheTimeWarpGrantsOneHourAtFullRate) {
     EXPECT_FLOAT_EQ(gt.visitorIdleIncome, 36000.0f);
     EXPECT_FLOAT_EQ(Money::cash - cash, 36000.0f);
     EXPECT_EQ(game.scene().timeAway.welcomeBackTimeText->text, "You were gone for 60 minutes earning");
+}
+
+// Every catch-up restores the side-game, gems granted or not, except while the load that ran it
+// restores the side-game itself (from the load to the next pause).
+TEST(CatchUp, EveryReturnRestoresTheSideGameUnlessTheLoadDoes) {
+    struct Case {
+        const char* why;
+        bool loadedSave;  // the start loaded a save, so the load restored the side-game itself
+        bool gemsDue;
+        bool timeWarp;  // the catch-up of the time warp, with no pause before it
+        bool restored;
+        int gems;
+    };
+    const Case cases[] = {
+        {"a return with no side-game gem due", false, false, false, true, 0},
+        {"a return that grants side-game gems", false, true, false, true, 11},  // 1 + (630 - 30) / 60
+        {"a time warp after a new game", false, false, true, true, 0},
+        {"a time warp while the load's own restore stands", true, false, true, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempFolder dir;
+        if (c.loadedSave) {
+            GameFixture first(FixtureOptions{.dataDir = dir.path()});
+            first.Quit();
+        }
+        GameFixture game(FixtureOptions{.dataDir = dir.path()});
+        ASSERT_EQ(game.scene().saveLoad->cthulhuLoadFromLoadScript, c.loadedSave);
+        Stats& stats = *game.scene().stats;
+        if (c.gemsDue) {
+            stats.gemProductionRate = 60.0;
+            stats.gemTimeStart = platform::DateTime::Now();
+            stats.timeUntilNextGem = platform::TimeSpan::FromSeconds(30.0);
+        }
+        GameTime::cthulhuLoadGameTime = false;  // this catch-up alone, not the start-up's own
+        GameTime& gt = *game.scene().gameTime;
+        if (c.timeWarp) {
+            gt.timeWarpActiveBool = true;
+            gt.IdleCalculations();
+            gt.timeWarpActiveBool = false;
+        } else {
+            game.Pause();
+            EXPECT_FALSE(GameTime::cthulhuLoadGameTime);
+            game.clock().Jump(630.0);
+            game.Resume();
+        }
+        EXPECT_EQ(GameTime::cthulhuLoadGameTime, c.restored);
+        EXPECT_EQ(stats.cthulhuGemsAvailable, c.gems);
+    }
 }
 
 // A pause at an instant in one zone and a return some seconds later in another.

@@ -88,7 +88,7 @@ TEST(LoadRanges, OutOfRangeValuesTakeTheNearestValidValueWithAWarning) {
         ASSERT_TRUE(platform::Files::WriteAtomic(dir.path() + "/playerInfo.dat", persistence::WritePlayerData(d)));
         platform::Log::ClearRecent();
         GameFixture game(FixtureOptions{.dataDir = dir.path()});
-        ASSERT_FALSE(platform::Log::Contains("Load Exception Error, Attempting to load backup"));
+        ASSERT_FALSE(platform::Log::ContainsStart("Load Exception Error, Attempting to load backup"));
         EXPECT_EQ(c.read(game), c.expected);
         EXPECT_TRUE(platform::Log::Contains(c.warning));
     }

@@ -73,7 +73,7 @@ TEST(SaveRoundTrip, EveryMemberThroughTheGame) {
     GameFixture game(FixtureOptions{.startUp = false, .dataDir = dir.path()});
     game.random().fallback = 100;  // live breeding ticks change nothing
     game.StartUp();
-    ASSERT_FALSE(platform::Log::Contains("Load Exception Error, Attempting to load backup"));
+    ASSERT_FALSE(platform::Log::ContainsStart("Load Exception Error, Attempting to load backup"));
     game.scene().saveLoad->Save();
     auto bytes = platform::Files::Read(dir.path() + "/playerInfo.dat");
     ASSERT_TRUE(bytes);

@@ -182,7 +182,7 @@ TEST(SaveCrash, KillingTheGameMidWriteNeverLosesAFileAndTheNextStartClearsWhatIt
     // The whole game loads what was left, without any fallback, and removes every leftover.
     GameFixture game(FixtureOptions{.dataDir = dir.path()});
     EXPECT_FALSE(game.scene().savePanels.failedToLoadPanel->activeSelf());
-    EXPECT_FALSE(platform::Log::Contains("Load Exception Error, Attempting to load backup"));
+    EXPECT_FALSE(platform::Log::ContainsStart("Load Exception Error, Attempting to load backup"));
     EXPECT_FALSE(platform::Log::Contains("Error in idle time!"));
     EXPECT_FALSE(platform::Log::Contains("Unreadable notifications record ignored"));
     EXPECT_GE(Money::cash, 1000.0f);

@@ -28,6 +28,7 @@
 #include "simulation/UIUpdates.h"
 #include "simulation/Visitors.h"
 #include "support/GameFixture.h"
+#include "support/SaveRecordSupport.h"
 
 namespace {
 
@@ -371,7 +372,7 @@ TEST(SaveLoad, UnreadableMainFileIsMovedAsideAndTheBackupLoads) {
     ASSERT_TRUE(platform::Files::WriteAtomic(dir.path() + "/playerInfo.dat", std::string("not a save")));
     GameFixture game(FixtureOptions{.dataDir = dir.path()});
     EXPECT_EQ(Money::cash, 999.0f);
-    EXPECT_TRUE(platform::Log::Contains("Load Exception Error, Attempting to load backup"));
+    EXPECT_TRUE(platform::Log::Contains(testing_support::LoadFailureLine(std::string("not a save"))));
     EXPECT_TRUE(platform::Log::Contains("Backup Save Loaded"));
     EXPECT_TRUE(platform::Log::Contains("About to Load Backup Save From Error"));
     EXPECT_TRUE(game.scene().savePanels.failedToLoadPanel->activeSelf());
@@ -399,7 +400,7 @@ TEST(SaveLoad, UnreadableMainFileWithoutAGoodBackupStartsANewGame) {
         }
         platform::Log::ClearRecent();
         GameFixture game(FixtureOptions{.dataDir = dir.path()});
-        EXPECT_TRUE(platform::Log::Contains("Load Exception Error, Attempting to load backup"));
+        EXPECT_TRUE(platform::Log::Contains(testing_support::LoadFailureLine(std::string("not a save"))));
         EXPECT_EQ(Stats::speciesOwned, 1);
         EXPECT_EQ(Money::cash, newGameCash);
         EXPECT_FALSE(OpenZoo::zooIsOpen);
@@ -414,6 +415,105 @@ TEST(SaveLoad, UnreadableMainFileWithoutAGoodBackupStartsANewGame) {
             if (e.path().filename().string().rfind("playerInfo.dat.unreadable-", 0) == 0) ++aside;
         EXPECT_EQ(aside, 1);
         EXPECT_EQ(platform::Files::Exists(dir.path() + "/playerInfoBackup.dat"), backupToo);
+    }
+}
+
+// The warning of a failed load names the reason after its fixed words, whichever file failed.
+TEST(SaveLoad, TheLoadFailureLineSaysWhy) {
+    std::vector<std::uint8_t> cutShort = persistence::WritePlayerData(persistence::PlayerData{});
+    cutShort.resize(cutShort.size() / 2);
+    const std::string garbage = "not a save";
+    struct Case {
+        const char* why;
+        const char* file;
+        std::vector<std::uint8_t> bytes;
+    };
+    const Case cases[] = {
+        {"the main file is not a save", "/playerInfo.dat", {garbage.begin(), garbage.end()}},
+        {"the main file was cut short", "/playerInfo.dat", cutShort},
+        {"the backup alone, cut short", "/playerInfoBackup.dat", cutShort},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempFolder dir;
+        ASSERT_TRUE(platform::Files::WriteAtomic(dir.path() + c.file, c.bytes));
+        const std::string reason = persistence::ReadPlayerData(c.bytes).error();
+        ASSERT_FALSE(reason.empty());
+        platform::Log::ClearRecent();
+        GameFixture game(FixtureOptions{.dataDir = dir.path()});
+        EXPECT_TRUE(platform::Log::Contains("Load Exception Error, Attempting to load backup: " + reason));
+    }
+}
+
+// The unreadable main file is never lost: a name already taken gets a numbered one, and a file
+// that cannot be moved at all stays in place, neither deleted by the new game nor saved over.
+TEST(SaveLoad, AnUnreadableMainFileIsNeverLost) {
+    enum class Taken { Nothing, ByAFile, ByAFolder };
+    struct Case {
+        const char* why;
+        Taken taken;
+        bool longFolder;  // the folder takes the main file's name but not the longer aside name
+        bool backup;
+        const char* movedTo;  // empty: kept in place
+    };
+    const Case cases[] = {
+        {"an earlier unreadable file has the name", Taken::ByAFile, false, false, "-2"},
+        {"a folder has the name", Taken::ByAFolder, false, false, "-2"},
+        {"the name is too long, no backup", Taken::Nothing, true, false, ""},
+        {"the name is too long, the backup loads", Taken::Nothing, true, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        TempFolder dir;
+        const std::string folder = c.longFolder ? testing_support::PathOfLength(dir.path(), 4055) : dir.path();
+        ASSERT_TRUE(std::filesystem::create_directories(folder) || std::filesystem::is_directory(folder));
+        const std::string main = folder + "/playerInfo.dat";
+        const std::string aside = main + ".unreadable-20260302-100000";  // the fixture's start time
+        ASSERT_TRUE(platform::Files::WriteAtomic(main, std::string("not a save")));
+        if (c.taken == Taken::ByAFile) {
+            ASSERT_TRUE(platform::Files::WriteAtomic(aside, std::string("an earlier one")));
+        } else if (c.taken == Taken::ByAFolder) {
+            ASSERT_TRUE(std::filesystem::create_directory(aside));
+        }
+        if (c.backup) {
+            persistence::PlayerData d;
+            d.versionNumber = 88;
+            d.cash = 999.0f;
+            ASSERT_TRUE(platform::Files::WriteAtomic(folder + "/playerInfoBackup.dat", persistence::WritePlayerData(d)));
+        }
+        platform::Log::ClearRecent();
+        GameFixture game(FixtureOptions{.dataDir = folder});
+        EXPECT_EQ(Money::cash, c.backup ? 999.0f : 150.0f);
+        EXPECT_TRUE(game.scene().savePanels.failedToLoadPanel->activeSelf());
+        game.Advance(41.0);  // past the first auto-save
+        const bool kept = std::string(c.movedTo).empty();
+        EXPECT_EQ(game.scene().savePanels.failedToSavePanel->activeSelf(), kept);
+        if (c.backup) {
+            // Restoring the backup during play builds the scene anew: the kept file stays kept.
+            ASSERT_TRUE(game.Press(game.scene().backupLine.refreshButton));
+            ASSERT_TRUE(game.Press(game.scene().backupLine.restoreButton));
+            game.Frames(1);
+            ASSERT_FALSE(game.scene().savePanels.failedToSavePanel->activeSelf());
+            game.Advance(41.0);
+            EXPECT_TRUE(game.scene().savePanels.failedToSavePanel->activeSelf());
+        }
+        game.Quit();
+        if (kept) {
+            EXPECT_EQ(platform::Files::ReadText(main), "not a save");
+            EXPECT_TRUE(platform::Log::Contains("Unreadable save could not be moved aside (File name too long); " + main +
+                                                " is kept and will not be saved over"));
+            EXPECT_TRUE(platform::Log::Contains("Save Failed"));
+        } else {
+            EXPECT_EQ(platform::Files::ReadText(aside + c.movedTo), "not a save");
+            EXPECT_TRUE(platform::Log::Contains("Unreadable save moved to " + aside + c.movedTo));
+            EXPECT_TRUE(ReadSave(main));  // the new game saves to the main file as usual
+        }
+        // What had the name before is untouched.
+        if (c.taken == Taken::ByAFile) {
+            EXPECT_EQ(platform::Files::ReadText(aside), "an earlier one");
+        } else if (c.taken == Taken::ByAFolder) {
+            EXPECT_TRUE(std::filesystem::is_directory(aside));
+        }
     }
 }
 

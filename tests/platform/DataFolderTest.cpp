@@ -20,13 +20,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A folder below `base` whose path is `length` characters long, in components the system takes.
-std::string PathOfLength(const std::string& base, std::size_t length) {
-    std::string path = base;
-    while (path.size() < length) path += "/" + std::string(std::min<std::size_t>(200, length - path.size() - 1), 'd');
-    return path;
-}
-
 // ProbeDataFolder(folder) as seen by an unprivileged user (a child process that gives up root);
 // nullopt when the privileges could not be dropped.
 std::optional<std::string> ProbeAsNobody(const std::string& folder) {

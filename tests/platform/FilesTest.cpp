@@ -117,7 +117,7 @@ TEST(Files, StartUpRemovesTheLeftoverTemporariesOfAtomicFilesAndNothingElse) {
     Files::SetDataFolder(previous);
 }
 
-TEST(Files, DeleteRenameAppendAndTheDataFolder) {
+TEST(Files, DeleteMoveAppendAndTheDataFolder) {
     platform_tests::TempDir dir;
     const std::string folder = dir / "data/nested";
     const std::string previous = Files::DataFolder();
@@ -129,10 +129,20 @@ TEST(Files, DeleteRenameAppendAndTheDataFolder) {
     const std::string a = Files::PathOf("/a.dat");
     const std::string b = Files::PathOf("/b.dat");
     ASSERT_TRUE(Files::WriteAtomic(a, std::string("A")));
-    EXPECT_TRUE(Files::Rename(a, b));
+    EXPECT_FALSE(Files::MoveToNewName(a, b));
     EXPECT_FALSE(Files::Exists(a));
     EXPECT_EQ(Files::ReadText(b), "A");
-    EXPECT_FALSE(Files::Rename(a, b));  // nothing to move
+    EXPECT_EQ(Files::MoveToNewName(a, b), std::errc::no_such_file_or_directory);  // nothing to move
+    // A name already taken, by a file or a folder, is never replaced.
+    ASSERT_TRUE(Files::WriteAtomic(a, std::string("second")));
+    EXPECT_EQ(Files::MoveToNewName(a, b), std::errc::file_exists);
+    EXPECT_EQ(Files::ReadText(a), "second");
+    EXPECT_EQ(Files::ReadText(b), "A");
+    const std::string taken = Files::PathOf("/taken");
+    ASSERT_TRUE(std::filesystem::create_directory(taken));
+    EXPECT_EQ(Files::MoveToNewName(a, taken), std::errc::file_exists);
+    EXPECT_EQ(Files::ReadText(a), "second");
+    EXPECT_TRUE(Files::Delete(a));
     EXPECT_TRUE(Files::Delete(b));
     EXPECT_FALSE(Files::Exists(b));
     EXPECT_FALSE(Files::Delete(b));

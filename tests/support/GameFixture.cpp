@@ -38,6 +38,12 @@ TempFolder::~TempFolder() {
     fs::remove_all(path_, ec);
 }
 
+std::string PathOfLength(const std::string& base, std::size_t length) {
+    std::string path = base;
+    while (path.size() < length) path += "/" + std::string(std::min<std::size_t>(200, length - path.size() - 1), 'd');
+    return path;
+}
+
 platform::DateTime GameFixture::StartLocal() {
     return platform::DateTime(2026, 3, 2, 10, 0, 0, platform::DateTimeKind::Local);
 }

@@ -27,6 +27,10 @@ private:
     std::string path_;
 };
 
+// A folder path below `base` that is `length` characters long, in components the system takes (a
+// path near the system's limit, where the game's longer file names no longer fit).
+std::string PathOfLength(const std::string& base, std::size_t length);
+
 struct FixtureOptions {
     bool startUp = true;          // run the start-up steps in the constructor
     bool developer = false;

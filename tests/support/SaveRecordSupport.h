@@ -18,6 +18,13 @@ namespace testing_support {
 
 namespace nrbf = platform::nrbf;
 
+// The warning a load logs when its file holds `bytes`: the fixed words, then the reader's reason.
+template <class Bytes>
+std::string LoadFailureLine(const Bytes& bytes) {
+    const std::vector<std::uint8_t> data(std::begin(bytes), std::end(bytes));
+    return "Load Exception Error, Attempting to load backup: " + persistence::ReadPlayerData(data).error();
+}
+
 inline std::string Hex(std::uint64_t v, int digits) {
     static const char* d = "0123456789abcdef";
     std::string s(std::size_t(digits), '0');
