@@ -74,7 +74,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     zooList = BuildZooList(root);
     animalUnlock = engine.Add<AnimalUnlock>(zooList.scrollView);
     const SpeciesRowRefs rowRefs{rareAnimals, stats, challenge, events, species, uiUpdates, uiManager, money,
-                                 animalUnlock};
+                                 animalUnlock, upgradeManager2};
     for (int k = 0; k < 40; ++k) rows[k] = BuildSpeciesRow(engine, *zooList.content, k, rowRefs);
     zooList.allSpeciesOwnedPanel = BuildAllSpeciesOwnedPanel(*zooList.content);
 
@@ -92,6 +92,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
 
     if (options.developer) cheats = BuildDeveloperCheats(root, *rows[0].buySell);
     bottomBar = BuildBottomBar(root, *rareAnimals, *stats);
+    upgradePanel = BuildUpgradePanel(root, *upgradeManager2, *uiManager);
     rareAnimalsPanel = BuildRareAnimalsPanel(root, *rareAnimals);
     sellZoo = BuildSellZooPanel(root, *stats, *uiManager);
     statistics = BuildStatisticsPanel(root, *stats);

@@ -23,6 +23,7 @@
 #include "app/scene/Statistics.h"
 #include "app/scene/TimeAway.h"
 #include "app/scene/TopBar.h"
+#include "app/scene/UpgradePanel.h"
 #include "app/scene/WelcomeScreen.h"
 #include "app/scene/ZooList.h"
 #include "platform/Engine.h"
@@ -82,6 +83,7 @@ public:
     BackupLineView backupLine;
     DeveloperCheatsView cheats;  // empty without the developer option
     BottomBarView bottomBar;
+    UpgradePanelView upgradePanel;
     RareAnimalsPanelView rareAnimalsPanel;
     SellZooPanelView sellZoo;
     StatisticsPanelView statistics;
@@ -131,6 +133,7 @@ private:
     void WireSaveLoad();
     void WireGameTime();
     void WireAchievements();
+    void WireUpgrades();
 };
 
 template <class Visit>
@@ -155,6 +158,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     backupLine.ForEachReference(in("backupLine"));
     cheats.ForEachReference(in("cheats"));
     bottomBar.ForEachReference(in("bottomBar"));
+    upgradePanel.ForEachReference(in("upgradePanel"));
     rareAnimalsPanel.ForEachReference(in("rareAnimalsPanel"));
     sellZoo.ForEachReference(in("sellZoo"));
     statistics.ForEachReference(in("statistics"));
