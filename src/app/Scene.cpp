@@ -77,6 +77,8 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
                                  animalUnlock, upgradeManager2};
     for (int k = 0; k < 40; ++k) rows[k] = BuildSpeciesRow(engine, *zooList.content, k, rowRefs);
     zooList.allSpeciesOwnedPanel = BuildAllSpeciesOwnedPanel(*zooList.content);
+    // The species' upgrade panel opens over the zoo list; the message panels come over it.
+    upgradePanel = BuildUpgradePanel(root, *upgradeManager2, *uiManager);
 
     // Saving, loading, time away and notifications.
     improvements = BuildImprovements(engine, *systems);
@@ -92,7 +94,6 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
 
     if (options.developer) cheats = BuildDeveloperCheats(root, *rows[0].buySell);
     bottomBar = BuildBottomBar(root, *rareAnimals, *stats);
-    upgradePanel = BuildUpgradePanel(root, *upgradeManager2, *uiManager);
     rareAnimalsPanel = BuildRareAnimalsPanel(root, *rareAnimals);
     sellZoo = BuildSellZooPanel(root, *stats, *uiManager);
     statistics = BuildStatisticsPanel(root, *stats);

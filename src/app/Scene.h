@@ -75,6 +75,7 @@ public:
     platform::Button* statisticsButton = nullptr;
     ZooListView zooList;
     std::array<SpeciesRowView, 40> rows{};
+    UpgradePanelView upgradePanel;
     ImprovementsView improvements;
     SavePanelsView savePanels;
     WelcomeScreenView welcomeScreen;
@@ -83,7 +84,6 @@ public:
     BackupLineView backupLine;
     DeveloperCheatsView cheats;  // empty without the developer option
     BottomBarView bottomBar;
-    UpgradePanelView upgradePanel;
     RareAnimalsPanelView rareAnimalsPanel;
     SellZooPanelView sellZoo;
     StatisticsPanelView statistics;
@@ -150,6 +150,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     visit("statisticsButton", statisticsButton);
     zooList.ForEachReference(in("zooList"));
     for (std::size_t k = 0; k < rows.size(); ++k) rows[k].ForEachReference(in("rows[" + std::to_string(k) + "]"));
+    upgradePanel.ForEachReference(in("upgradePanel"));
     improvements.ForEachReference(in("improvements"));
     savePanels.ForEachReference(in("savePanels"));
     welcomeScreen.ForEachReference(in("welcomeScreen"));
@@ -158,7 +159,6 @@ void Scene::ForEachReference(Visit&& visit) const {
     backupLine.ForEachReference(in("backupLine"));
     cheats.ForEachReference(in("cheats"));
     bottomBar.ForEachReference(in("bottomBar"));
-    upgradePanel.ForEachReference(in("upgradePanel"));
     rareAnimalsPanel.ForEachReference(in("rareAnimalsPanel"));
     sellZoo.ForEachReference(in("sellZoo"));
     statistics.ForEachReference(in("statistics"));

@@ -61,6 +61,23 @@ void UpgradeManager2::CalculateAnimalUpgradePrices() {
     a.encBoostCost = a.baseCost * 10.0f * powf(e, static_cast<float>(a.encBoostLevel)) * keep;
 }
 
+const UpgradeManager2::Upgrade UpgradeManager2::kBirthRate{
+    &ItemManager::brBoostCost,        &ItemManager::brBoostLevel,        &UpgradeManager2::brLevelDisplay,
+    &UpgradeManager2::brBoostDisplay, &UpgradeManager2::brCostDisplay,   &UpgradeManager2::BirthEffect,
+    true};
+const UpgradeManager2::Upgrade UpgradeManager2::kDeathRate{
+    &ItemManager::drBoostCost,        &ItemManager::drBoostLevel,        &UpgradeManager2::drLevelDisplay,
+    &UpgradeManager2::drBoostDisplay, &UpgradeManager2::drCostDisplay,   &UpgradeManager2::DeathEffect,
+    true};
+const UpgradeManager2::Upgrade UpgradeManager2::kSellPrice{
+    &ItemManager::spBoostCost,        &ItemManager::spBoostLevel,        &UpgradeManager2::spLevelDisplay,
+    &UpgradeManager2::spBoostDisplay, &UpgradeManager2::spCostDisplay,   &UpgradeManager2::SellEffect,
+    true};
+const UpgradeManager2::Upgrade UpgradeManager2::kEnclosure{
+    &ItemManager::encBoostCost,        &ItemManager::encBoostLevel,       &UpgradeManager2::encLevelDisplay,
+    &UpgradeManager2::encBoostDisplay, &UpgradeManager2::encCostDisplay,  &UpgradeManager2::EnclosureEffect,
+    false};
+
 ItemManager* UpgradeManager2::Selected() {
     const int k = AnimalUpgradeSelector::uP;
     i = k;
@@ -68,71 +85,59 @@ ItemManager* UpgradeManager2::Selected() {
     return animal[static_cast<std::size_t>(k)];
 }
 
-void UpgradeManager2::CountPurchase(float nextPrice) {
-    Stats::upgradeMoneySpent += nextPrice;
+ItemManager* UpgradeManager2::Pay(const Upgrade& u) {
+    ItemManager* a = Selected();
+    if (!a || a->*u.cost > Money::cash || (u.capped && a->*u.level >= kMaxLevel)) return nullptr;
+    Money::cash -= a->*u.cost;
+    AddSaturating(a->*u.level, 1);
+    uiUpdates->i = i;
+    return a;
+}
+
+void UpgradeManager2::FinishPurchase(const Upgrade& u, const ItemManager& row) {
+    Write(this->*u.effectDisplay, u.effect(row));
+    Write(this->*u.costDisplay, Price(row.*u.cost));
+    Write(this->*u.levelDisplay, Level(row.*u.level));
+    Stats::upgradeMoneySpent += row.*u.cost;
     AddSaturating(Stats::upgradesPurchased, 1);
     achievements->UpgradeCountAchievementCheck();
 }
 
 void UpgradeManager2::BirthRateUpgrade() {
-    ItemManager* a = Selected();
-    if (!a || a->brBoostCost > Money::cash || a->brBoostLevel >= kMaxLevel) return;
-    Money::cash -= a->brBoostCost;
-    a->brBoostLevel += 1;
-    uiUpdates->i = i;
+    ItemManager* a = Pay(kBirthRate);
+    if (!a) return;
     uiUpdates->BirthRateUpdateSingleAnimal();
     CalculateAnimalUpgradePrices();
-    Write(brBoostDisplay, BirthEffect(*a));
-    Write(brCostDisplay, Price(a->brBoostCost));
-    Write(brLevelDisplay, Level(a->brBoostLevel));
-    CountPurchase(a->brBoostCost);
+    FinishPurchase(kBirthRate, *a);
     uiUpdates->UpgradeButtonChangerSingleCheck();
     platform::Show(help->helpArrow3, false);
 }
 
 void UpgradeManager2::DeathRateUpgrade() {
-    ItemManager* a = Selected();
-    if (!a || a->drBoostCost > Money::cash || a->drBoostLevel >= kMaxLevel) return;
-    Money::cash -= a->drBoostCost;
-    a->drBoostLevel += 1;
-    uiUpdates->i = i;
+    ItemManager* a = Pay(kDeathRate);
+    if (!a) return;
     uiUpdates->DeathRateUpdateSingleAnimal();
     CalculateAnimalUpgradePrices();
-    Write(drBoostDisplay, DeathEffect(*a));
-    Write(drCostDisplay, Price(a->drBoostCost));
-    Write(drLevelDisplay, Level(a->drBoostLevel));
-    CountPurchase(a->drBoostCost);
+    FinishPurchase(kDeathRate, *a);
     uiUpdates->UpgradeButtonChangerSingleCheck();
 }
 
 void UpgradeManager2::SellPriceUpgrade() {
-    ItemManager* a = Selected();
-    if (!a || a->spBoostCost > Money::cash || a->spBoostLevel >= kMaxLevel) return;
-    Money::cash -= a->spBoostCost;
-    a->spBoostLevel += 1;
-    uiUpdates->i = i;
+    ItemManager* a = Pay(kSellPrice);
+    if (!a) return;
     CalculateAnimalUpgradePrices();
     a->AnimalPriceUpdate();
-    Write(spBoostDisplay, SellEffect(*a));
-    Write(spCostDisplay, Price(a->spBoostCost));
-    Write(spLevelDisplay, Level(a->spBoostLevel));
-    CountPurchase(a->spBoostCost);
+    FinishPurchase(kSellPrice, *a);
     uiUpdates->UpgradeButtonChangerSingleCheck();
 }
 
 void UpgradeManager2::EnclosureUpgrade() {
-    ItemManager* a = Selected();
-    if (!a || a->encBoostCost > Money::cash) return;
-    Money::cash -= a->encBoostCost;
-    AddSaturating(a->encBoostLevel, 1);
-    uiUpdates->i = i;
+    ItemManager* a = Pay(kEnclosure);
+    if (!a) return;
     // The capacity and the population label; the upgrade prices do not enter either.
     uiUpdates->EnclosureUpdateSingleAnimal();
     CalculateAnimalUpgradePrices();
-    Write(encBoostDisplay, EnclosureEffect(*a));
-    Write(encCostDisplay, Price(a->encBoostCost));
-    Write(encLevelDisplay, Level(a->encBoostLevel));
-    CountPurchase(a->encBoostCost);
+    FinishPurchase(kEnclosure, *a);
 }
 
 void UpgradeManager2::UpdateUpgradePanelStart() {
@@ -142,23 +147,19 @@ void UpgradeManager2::UpdateUpgradePanelStart() {
 
 void UpgradeManager2::UpdateUpgradePanelStop() { StopRoutine("UpdateUpgradePanelRefresh"); }
 
+void UpgradeManager2::Refresh(const Upgrade& u, const ItemManager& row) {
+    Write(this->*u.levelDisplay, Level(row.*u.level));
+    const bool top = u.capped && row.*u.level >= kMaxLevel;
+    Write(this->*u.costDisplay, top ? std::string("Max") : Price(row.*u.cost));
+    Write(this->*u.effectDisplay, u.effect(row));
+}
+
 platform::Routine UpgradeManager2::UpdateUpgradePanelRefresh() {
     if (Selected()) CalculateAnimalUpgradePrices();
     for (;;) {
-        if (ItemManager* a = Selected()) {
+        if (const ItemManager* a = Selected()) {
             Write(animalNameDisplay, a->animalName + " Upgrades");
-            Write(brLevelDisplay, Level(a->brBoostLevel));
-            Write(drLevelDisplay, Level(a->drBoostLevel));
-            Write(spLevelDisplay, Level(a->spBoostLevel));
-            Write(encLevelDisplay, Level(a->encBoostLevel));
-            Write(brCostDisplay, CappedPrice(a->brBoostCost, a->brBoostLevel));
-            Write(drCostDisplay, CappedPrice(a->drBoostCost, a->drBoostLevel));
-            Write(spCostDisplay, CappedPrice(a->spBoostCost, a->spBoostLevel));
-            Write(encCostDisplay, Price(a->encBoostCost));
-            Write(brBoostDisplay, BirthEffect(*a));
-            Write(drBoostDisplay, DeathEffect(*a));
-            Write(spBoostDisplay, SellEffect(*a));
-            Write(encBoostDisplay, EnclosureEffect(*a));
+            for (const Upgrade* u : {&kBirthRate, &kDeathRate, &kSellPrice, &kEnclosure}) Refresh(*u, *a);
         }
         co_await platform::Wait{1.0f};
     }
@@ -184,10 +185,6 @@ std::string UpgradeManager2::EnclosureEffect(const ItemManager& row) {
 
 std::string UpgradeManager2::Price(float price) {
     return "$ " + NumberConverter::instance->GetNumberIntoString(price, false, false);
-}
-
-std::string UpgradeManager2::CappedPrice(float price, int level) {
-    return level < kMaxLevel ? Price(price) : std::string("Max");
 }
 
 std::string UpgradeManager2::Level(int level) { return NumberText::Format(level, "f0"); }

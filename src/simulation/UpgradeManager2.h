@@ -63,16 +63,32 @@ public:
     static float EnclosureGrowth(int k);
 
 private:
+    // One upgrade: its price and level on the species row, its labels on the panel, its effect
+    // label and whether it stops at the top level.
+    struct Upgrade {
+        float ItemManager::*cost;
+        int ItemManager::*level;
+        platform::Text* UpgradeManager2::*levelDisplay;
+        platform::Text* UpgradeManager2::*effectDisplay;
+        platform::Text* UpgradeManager2::*costDisplay;
+        std::string (*effect)(const ItemManager&);
+        bool capped;
+    };
+    static const Upgrade kBirthRate, kDeathRate, kSellPrice, kEnclosure;
+
     ItemManager* Selected();
-    // What every purchase does after its own effect: the money recorded for the zoo's value (the
-    // price of the next level), the purchase counted and its achievements checked.
-    void CountPurchase(float nextPrice);
+    // The selected species pays for one level of `u`, when it can; null when nothing happens.
+    ItemManager* Pay(const Upgrade& u);
+    // After the upgrade's own effect and the new prices: its three labels, the money recorded for
+    // the zoo's value (the price of the next level), the purchase counted and its achievements.
+    void FinishPurchase(const Upgrade& u, const ItemManager& row);
+    // The panel's refresh of one upgrade's labels.
+    void Refresh(const Upgrade& u, const ItemManager& row);
     // The effect labels as the player reads them.
     static std::string BirthEffect(const ItemManager& row);
     static std::string DeathEffect(const ItemManager& row);
     static std::string SellEffect(const ItemManager& row);
     static std::string EnclosureEffect(const ItemManager& row);
     static std::string Price(float price);
-    static std::string CappedPrice(float price, int level);
     static std::string Level(int level);
 };

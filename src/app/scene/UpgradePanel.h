@@ -2,6 +2,8 @@
 // The per-species upgrade panel: the species' name, and for each of its four upgrades (birth rate,
 // death rate, sell price, enclosure) the level, the current effect and the buy button with its
 // price; a close button. It slides in from below over the zoo and starts slid out, switched off.
+#include <string>
+
 #include "app/scene/ViewReferences.h"
 #include "platform/Animator.h"
 #include "platform/Button.h"
