@@ -280,12 +280,32 @@ TEST(UpgradeButtons, GreenOnceTheThreeCappedUpgradesAreAtTheTop) {
     ASSERT_TRUE(game.Press(game.rowView(2).upgrade));
     ASSERT_TRUE(game.Press(game.scene().upgradePanel.birthRate.buy));
     EXPECT_EQ(picture(2), app::kUpgradeButtonGreen);
-    // The zoo sale turns every owned species back to orange and its upgrades back to level 0.
-    game.scene().saveLoad->SellZoo();
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(picture(k), app::kUpgradeButtonOrange) << k;
-    EXPECT_EQ(game.row(2).brBoostLevel, 0);
-    EXPECT_EQ(game.row(2).brBoostCost, kSpeciesTable[2].baseCost);
-    EXPECT_EQ(game.row(2).encBoostCost, kSpeciesTable[2].baseCost * 10.0f);
+}
+
+TEST(UpgradeButtons, ASaleOrANewGameTurnsThemOrangeWithTheUpgradesAtLevelZero) {
+    for (const bool sale : {true, false}) {
+        SCOPED_TRACE(sale ? "zoo sale" : "new game");
+        TempFolder dir;
+        WriteZoo(dir.path(), 3, [](int) { return Levels{20, 20, 20, 4}; });
+        GameFixture game(FixtureOptions{.dataDir = dir.path()});
+        for (int k = 0; k < 3; ++k) ASSERT_EQ(game.rowView(k).upgradePicture->sprite, app::kUpgradeButtonGreen) << k;
+        if (sale) {
+            game.scene().saveLoad->SellZoo();
+        } else {
+            game.scene().saveLoad->Reset();
+        }
+        for (int k = 0; k < 3; ++k) {
+            SCOPED_TRACE(k);
+            const float base = kSpeciesTable[static_cast<std::size_t>(k)].baseCost;
+            EXPECT_EQ(game.rowView(k).upgradePicture->sprite, app::kUpgradeButtonOrange);
+            EXPECT_EQ(game.row(k).brBoostLevel, 0);
+            EXPECT_EQ(game.row(k).encBoostLevel, 0);
+            if (sale) {  // the sale computes every price anew; the new game leaves that to the load
+                EXPECT_EQ(game.row(k).brBoostCost, base);
+                EXPECT_EQ(game.row(k).encBoostCost, base * 10.0f);
+            }
+        }
+    }
 }
 
 TEST(UpgradeStatistics, EachPurchaseRecordsTheNextLevelsPrice) {
