@@ -75,9 +75,11 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     zooList = BuildZooList(root);
     animalUnlock = engine.Add<AnimalUnlock>(zooList.scrollView);
     const SpeciesRowRefs rowRefs{rareAnimals, stats, challenge, events, species, uiUpdates, uiManager, money,
-                                 animalUnlock};
+                                 animalUnlock, upgradeManager2};
     for (int k = 0; k < 40; ++k) rows[k] = BuildSpeciesRow(engine, *zooList.content, k, rowRefs);
     zooList.allSpeciesOwnedPanel = BuildAllSpeciesOwnedPanel(*zooList.content);
+    // The species' upgrade panel opens over the zoo list; the message panels come over it.
+    upgradePanel = BuildUpgradePanel(root, *upgradeManager2, *uiManager);
 
     // Saving, loading, time away and notifications.
     improvements = BuildImprovements(engine, *systems);

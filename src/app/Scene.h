@@ -24,6 +24,7 @@
 #include "app/scene/Statistics.h"
 #include "app/scene/TimeAway.h"
 #include "app/scene/TopBar.h"
+#include "app/scene/UpgradePanel.h"
 #include "app/scene/WelcomeScreen.h"
 #include "app/scene/ZooList.h"
 #include "platform/Engine.h"
@@ -75,6 +76,7 @@ public:
     platform::Button* statisticsButton = nullptr;
     ZooListView zooList;
     std::array<SpeciesRowView, 40> rows{};
+    UpgradePanelView upgradePanel;
     ImprovementsView improvements;
     SavePanelsView savePanels;
     WelcomeScreenView welcomeScreen;
@@ -133,6 +135,7 @@ private:
     void WireSaveLoad();
     void WireGameTime();
     void WireAchievements();
+    void WireUpgrades();
 };
 
 template <class Visit>
@@ -149,6 +152,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     visit("statisticsButton", statisticsButton);
     zooList.ForEachReference(in("zooList"));
     for (std::size_t k = 0; k < rows.size(); ++k) rows[k].ForEachReference(in("rows[" + std::to_string(k) + "]"));
+    upgradePanel.ForEachReference(in("upgradePanel"));
     improvements.ForEachReference(in("improvements"));
     savePanels.ForEachReference(in("savePanels"));
     welcomeScreen.ForEachReference(in("welcomeScreen"));

@@ -1,6 +1,7 @@
 // The references between features: set once every feature is built, component by component.
 #include "achievements/Achievements.h"
 #include "app/Scene.h"
+#include "interface/AudioUnit.h"
 #include "interface/Help.h"
 #include "interface/UIManager.h"
 #include "persistence/Notifications.h"
@@ -32,6 +33,7 @@ void Scene::WireReferences() {
     WireSaveLoad();
     WireGameTime();
     WireAchievements();
+    WireUpgrades();
 }
 
 // Money and visitors on the top bar and the visitors area; the open-zoo sign and what it swaps.
@@ -202,6 +204,22 @@ void Scene::WireAchievements() {
     trader->achievements = a;
     uiManager->achievements = a;
     upgradeManager2->achievements = a;
+}
+
+// The per-species upgrades: the panel, its slide, and the species rows' upgrade buttons.
+void Scene::WireUpgrades() {
+    upgradeManager2->animal = SpeciesItems();
+    upgradeManager2->uiUpdates = uiUpdates;
+    upgradeManager2->rareAnimals = rareAnimals;
+    upgradeManager2->help = help;
+    uiManager->upgradePanel = upgradePanel.slide;
+    uiManager->upgradePanel1 = upgradePanel.panel;
+    uiManager->upgradeManager2 = upgradeManager2;
+    uiManager->audioUnit = audioUnit;
+    uiUpdates->upgradeManager2 = upgradeManager2;
+    uiUpdates->orangeUpgradeButton = kUpgradeButtonOrange;
+    uiUpdates->greenUpgradeButton = kUpgradeButtonGreen;
+    for (const SpeciesRowView& row : rows) uiUpdates->upgradeButtonImages.push_back(row.upgradePicture);
 }
 
 }  // namespace app

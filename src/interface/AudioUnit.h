@@ -10,5 +10,6 @@ public:
     platform::AudioSource audioSource;  // the effects
     void StopAllMusic() {}  // TODO(pending): stop every music clip
     void MusicStart() {}    // TODO(pending): start the music of the current zoo
+    void playClip2() {}     // TODO(pending): the close effect
     void playClip6() {}     // TODO(pending): the zoo-sale effect
 };

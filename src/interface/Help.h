@@ -51,6 +51,7 @@ public:
     bool roboComment1Shown = false, roboComment2Shown = false, roboComment3Shown = false;
     bool cthulhuPostMonkeyApocalypseStarted = false;
     platform::ScreenObject* prestigeDisplay = nullptr;
+    platform::ScreenObject* helpArrow3 = nullptr;  // the tutorial's arrow to the birth-rate upgrade
     platform::ScreenObject* textBox12 = nullptr;  // the help panel's large and small text boxes
     platform::ScreenObject* textBox13 = nullptr;
     void SellZooCommentsStart() {}                 // TODO(pending): the comments after the first zoo sales

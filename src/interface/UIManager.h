@@ -3,11 +3,14 @@
 // the panel navigation.
 #include <vector>
 
+#include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/ScreenObject.h"
 
 class Achievements;
+class AudioUnit;
+class UpgradeManager2;
 
 class UIManager : public platform::Component {
 public:
@@ -21,6 +24,18 @@ public:
     std::vector<platform::Button*> bottomPanelButton;
     platform::ScreenObject* achievementButtonObject = nullptr;
     platform::ScreenObject* statsButtonObject = nullptr;
+
+    // ---- per-species upgrade panel (until panel navigation lands)
+    platform::Animator* upgradePanel = nullptr;        // its slide ("isHidden")
+    platform::ScreenObject* upgradePanel1 = nullptr;   // its root
+    UpgradeManager2* upgradeManager2 = nullptr;
+    AudioUnit* audioUnit = nullptr;
+    // Slides the panel in; no other panel closes and no sound plays.
+    void IsHiddenFalse();
+    // Slides it out; its root goes off 0.25 s later.
+    void IsHiddenTrue();
+    // Slides it out, stops its refresher, plays the close effect.
+    void UpgradeManagerClose();
 
     void panelIsHiddenFalse7() {}  // TODO(pending): slide the welcome-back panel in
 

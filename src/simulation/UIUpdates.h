@@ -1,10 +1,13 @@
 #pragma once
 // The shared refresher: the birth and death chances and the capacity of the species rows (told
 // which species through `i`), their prices, the species name labels and the animal summary's
-// breeding-rate text. The zoo background it also drives comes later.
+// breeding-rate text, and the pictures of the species' upgrade buttons. The zoo background it also
+// drives comes later.
+#include <string>
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/Image.h"
 #include "platform/Routine.h"
 #include "platform/ScreenObject.h"
 #include "platform/Text.h"
@@ -12,6 +15,7 @@
 class ItemManager;
 class RareAnimals;
 class Stats;
+class UpgradeManager2;
 
 class UIUpdates : public platform::Component {
 public:
@@ -51,11 +55,21 @@ public:
     void EntertainerBGImageChange() {}   // TODO(pending): the entertainer's costume picture in the background
     // TODO(pending): the battery saver at start: flag the decorative animations off and disable their animators
     void AnimationDisableCheckAtStart() {}
-    void UpgradeButtonChangerReset() {}  // TODO(pending): the upgrade buttons' opening look
-    // TODO(pending): the green upgrade button for every owned species whose birth-rate, death-rate and
-    // sell-price upgrades have all reached level 20
-    void UpgradeButtonChanger() {}
-    void SellZooAnimalUpgradePriceRefresh() {}  // TODO(pending): the upgrade price labels after a zoo sale
+
+    // The species rows' upgrade buttons: orange, green once the birth-rate, death-rate and
+    // sell-price upgrades have all reached the top level.
+    UpgradeManager2* upgradeManager2 = nullptr;
+    std::string orangeUpgradeButton;
+    std::string greenUpgradeButton;
+    std::vector<platform::Image*> upgradeButtonImages;  // one a species
+    // Every owned species that has reached the top levels shows the green picture (after a load).
+    void UpgradeButtonChanger();
+    // The same for species AnimalUpgradeSelector::uP (after a rate or sell-price upgrade).
+    void UpgradeButtonChangerSingleCheck();
+    // Every owned species shows the orange picture (a new game, a zoo sale).
+    void UpgradeButtonChangerReset();
+    // The upgrade prices of all 40 species (a zoo sale).
+    void SellZooAnimalUpgradePriceRefresh();
 
     // The zoo background: the tap target of each species and the pictures of the bought
     // improvements (scene data; null where the scene has none).

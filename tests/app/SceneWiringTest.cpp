@@ -262,6 +262,10 @@ void CheckUIUpdates(const app::Scene& s) {
     NEED(stats);
     NEED(rareAnimals);
     NEED(animalSummaryMatingRateText);
+    NEED(upgradeManager2);
+    NEED_ALL(upgradeButtonImages, 40);
+    EXPECT_FALSE(c.orangeUpgradeButton.empty()) << "uiUpdates.orangeUpgradeButton";
+    EXPECT_FALSE(c.greenUpgradeButton.empty()) << "uiUpdates.greenUpgradeButton";
     WAITS_ALL(animalBGButtonObject, background);
     w.WaitsAll("bg* (the scenery)", c.BGScenery(), background);
     WAITS_ALL(rareAnimalBGImage, background);
@@ -338,7 +342,24 @@ void CheckProgression(const app::Scene& s) {
     {
         Wiring w("upgradeManager2");
         const UpgradeManager2& c = *s.upgradeManager2;
+        NEED_ALL(animal, 40);
         NEED(achievements);
+        NEED(uiUpdates);
+        NEED(rareAnimals);
+        NEED(help);
+        NEED(animalNameDisplay);
+        NEED(brLevelDisplay);
+        NEED(drLevelDisplay);
+        NEED(spLevelDisplay);
+        NEED(encLevelDisplay);
+        NEED(brBoostDisplay);
+        NEED(drBoostDisplay);
+        NEED(spBoostDisplay);
+        NEED(encBoostDisplay);
+        NEED(brCostDisplay);
+        NEED(drCostDisplay);
+        NEED(spCostDisplay);
+        NEED(encCostDisplay);
     }
 }
 
@@ -374,6 +395,7 @@ void CheckInterface(const app::Scene& s) {
         Wiring w("help");
         const Help& c = *s.help;
         NEED(prestigeDisplay);
+        WAITS(helpArrow3, "the tutorial's arrows");
         WAITS(textBox12, "the mascot's help panel");
         WAITS(textBox13, "the mascot's help panel");
         NEED(welcomeScreenPanel);
@@ -391,6 +413,10 @@ void CheckInterface(const app::Scene& s) {
         WAITS_ALL(bottomPanelButton, "the bottom bar's panel toggles");
         WAITS(achievementButtonObject, kAchievementsPanel);
         NEED(statsButtonObject);
+        NEED(upgradePanel);
+        NEED(upgradePanel1);
+        NEED(upgradeManager2);
+        NEED(audioUnit);
     }
     {
         Wiring w("notifications");

@@ -3,12 +3,15 @@
 #include <string>
 
 #include "app/scene/Drawing.h"
+#include "interface/UIManager.h"
 #include "simulation/AnimalUnlock.h"
+#include "simulation/AnimalUpgradeSelector.h"
 #include "simulation/BuySell.h"
 #include "simulation/ItemManager.h"
 #include "simulation/NumberConverter.h"
 #include "simulation/SpeciesTable.h"
 #include "simulation/TextColorChanger.h"
+#include "simulation/UpgradeManager2.h"
 
 namespace app {
 
@@ -82,6 +85,19 @@ void AddRowComponents(platform::Engine& engine, SpeciesRowView& v, int k, const 
     v.buySell = bs;
 }
 
+// The upgrade button tells the panel its species, slides the panel in and starts its refresher.
+void AddUpgradeButton(platform::Engine& engine, SpeciesRowView& v, int k, const SpeciesRowRefs& refs) {
+    v.upgrade = MakeButton(v.panel, "Upgrade", {135.0f, 22.0f}, {100.0f, 100.0f}, "▲", kWhite, 44.0f);
+    v.upgradePicture = v.upgrade->owner()->image();
+    v.upgradePicture->sprite = kUpgradeButtonOrange;
+    AnimalUpgradeSelector* selector = engine.Add<AnimalUpgradeSelector>(v.upgrade->owner());
+    selector->animalNumber = k;
+    v.upgradeSelector = selector;
+    v.upgrade->AddListener([selector] { selector->UpgradeMenuOpen(); });
+    v.upgrade->AddListener([ui = refs.uiManager] { ui->IsHiddenFalse(); });
+    v.upgrade->AddListener([panel = refs.upgradeManager2] { panel->UpdateUpgradePanelStart(); });
+}
+
 void AddUnlockCover(SpeciesRowView& v, const SpeciesBase& base, AnimalUnlock* animalUnlock) {
     v.cover = Box(v.panel, "Cover", {0.0f, 0.0f}, v.panel->size, {0.30f, 0.42f, 0.30f, 0.96f});
     v.coverName = Label(v.cover, "UnlockName", {-120.0f, 30.0f}, {700.0f, 70.0f},
@@ -102,6 +118,7 @@ SpeciesRowView BuildSpeciesRow(platform::Engine& engine, platform::ScreenObject&
                   {1050.0f, kSpeciesRowHeight - 14.0f}, kPanel);
     AddRowObjects(v, base);
     AddRowComponents(engine, v, k, refs);
+    AddUpgradeButton(engine, v, k, refs);
     if (k >= 1) AddUnlockCover(v, base, refs.animalUnlock);
     v.panel->SetActive(k <= 1);
     if (k >= 2) v.pictureObject->SetActive(false);

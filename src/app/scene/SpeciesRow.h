@@ -1,6 +1,7 @@
 #pragma once
 // One species row of the zoo list: its screen objects, and the row's components (the species
-// itself, the count's colour flash, the buy and sell buttons' handler).
+// itself, the count's colour flash, the buy and sell buttons' handler, the upgrade button's
+// species).
 #include "app/scene/ViewReferences.h"
 #include "platform/Button.h"
 #include "platform/Engine.h"
@@ -8,6 +9,7 @@
 #include "platform/Text.h"
 
 class AnimalUnlock;
+class AnimalUpgradeSelector;
 class BuySell;
 class Challenge;
 class Events;
@@ -19,10 +21,14 @@ class Stats;
 class TextColorChanger;
 class UIManager;
 class UIUpdates;
+class UpgradeManager2;
 
 namespace app {
 
 inline constexpr float kSpeciesRowHeight = 200.0f;
+// The upgrade button's pictures: orange, green once the capped upgrades are all at the top.
+inline constexpr const char* kUpgradeButtonOrange = "emoji:🟠";
+inline constexpr const char* kUpgradeButtonGreen = "emoji:🟢";
 // The y of slot k in the zoo list's content (slot 40 follows the last species).
 float SpeciesRowY(const platform::ScreenObject& content, int k);
 
@@ -42,6 +48,8 @@ struct SpeciesRowView {
     platform::Text* buyPrice = nullptr;
     platform::Button* sell = nullptr;
     platform::Text* sellPrice = nullptr;
+    platform::Button* upgrade = nullptr;  // opens the upgrade panel on this species
+    platform::Image* upgradePicture = nullptr;
     platform::ScreenObject* cover = nullptr;  // the unlock cover (none for species 0)
     platform::Text* coverName = nullptr;
     platform::Text* coverPrice = nullptr;
@@ -50,6 +58,7 @@ struct SpeciesRowView {
     ItemManager* item = nullptr;                     // on the panel
     TextColorChanger* textColorChanger = nullptr;  // on the count
     BuySell* buySell = nullptr;                      // on the buy button
+    AnimalUpgradeSelector* upgradeSelector = nullptr;  // on the upgrade button
 
     template <class Visit>
     void ForEachReference(Visit&& visit) const {
@@ -68,6 +77,8 @@ struct SpeciesRowView {
         visit("buyPrice", buyPrice);
         visit("sell", sell);
         visit("sellPrice", sellPrice);
+        visit("upgrade", upgrade);
+        visit("upgradePicture", upgradePicture);
         visit("cover", cover);
         visit("coverName", coverName);
         visit("coverPrice", coverPrice);
@@ -75,6 +86,7 @@ struct SpeciesRowView {
         visit("item", item);
         visit("textColorChanger", textColorChanger);
         visit("buySell", buySell);
+        visit("upgradeSelector", upgradeSelector);
     }
 };
 
@@ -89,6 +101,7 @@ struct SpeciesRowRefs {
     UIManager* uiManager = nullptr;
     Money* money = nullptr;
     AnimalUnlock* animalUnlock = nullptr;  // the unlock cover's button
+    UpgradeManager2* upgradeManager2 = nullptr;  // the upgrade button's panel
 };
 
 // Species k's row in the zoo list's content. Rows show up to the next species to unlock; later
