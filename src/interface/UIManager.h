@@ -271,6 +271,7 @@ private:
     // Step 6: the toggle effect and the bottom-bar image tinted orange (none for -1).
     void ToggleOpened(int image);
     void Tint(int image, platform::Color color);
+    void ClickOverlay(bool& flag, Object panel, bool open);
     void Restart(const char* routine);
     void SlideIn(const UIManagerSlide& slide);
     void SlideOut(const UIManagerSlide& slide);

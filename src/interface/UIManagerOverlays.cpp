@@ -23,6 +23,13 @@ void Show(platform::ScreenObject* o, bool on) {
 }
 }  // namespace
 
+// An overlay or a settings sub-panel: the click effect, its flag, its panel.
+void UIManager::ClickOverlay(bool& flag, platform::ScreenObject* panel, bool open) {
+    audioUnit->playClip1();
+    flag = open;
+    Show(panel, open);
+}
+
 void UIManager::UpgradeManagerClose() {
     IsHiddenTrue();
     upgradeManager2->UpdateUpgradePanelStop();
@@ -76,86 +83,62 @@ void UIManager::SpeciesUnlockPanelClose() {
 }
 
 void UIManager::RareAnimalDetailPanelOpen() {
-    audioUnit->playClip1();
-    rareAnimalDetailPanelOpen = true;
-    Show(rareAnimalDetailPanel, true);
+    ClickOverlay(rareAnimalDetailPanelOpen, rareAnimalDetailPanel, true);
     rareAnimals->RareAnimalDetailPanelUpdate();
 }
 
 void UIManager::RareAnimalDetailPanelClose() {
-    audioUnit->playClip1();
-    rareAnimalDetailPanelOpen = false;
-    Show(rareAnimalDetailPanel, false);
+    ClickOverlay(rareAnimalDetailPanelOpen, rareAnimalDetailPanel, false);
     StopBurstAnimation();
     Show(burstPanel, false);
 }
 
 void UIManager::ChallengeStartPanelOpen() {
     if (!challengeStartPanelOpen) ClickOffFunction();
-    audioUnit->playClip1();
-    challengeStartPanelOpen = true;
-    Show(challengeStartPanel, true);
+    ClickOverlay(challengeStartPanelOpen, challengeStartPanel, true);
     if (challenge->doubleFossilsButton) challenge->doubleFossilsButton->interactable = Money::science >= 60;
 }
 
 void UIManager::ChallengeStartPanelClose() {
-    audioUnit->playClip1();
-    challengeStartPanelOpen = false;
-    Show(challengeStartPanel, false);
+    ClickOverlay(challengeStartPanelOpen, challengeStartPanel, false);
 }
 
 void UIManager::ChallengeProgressPanelOpen() {
     if (!challengeProgressPanelOpen) ClickOffFunction();
-    audioUnit->playClip1();
-    challengeProgressPanelOpen = true;
-    Show(challengeProgressPanel, true);
+    ClickOverlay(challengeProgressPanelOpen, challengeProgressPanel, true);
     challenge->ChallengeProgressPanelUpdateStart();
 }
 
 void UIManager::ChallengeProgressPanelClose() {
     challenge->ChallengeProgressPanelUpdateStop();
-    audioUnit->playClip1();
-    challengeProgressPanelOpen = false;
-    Show(challengeProgressPanel, false);
+    ClickOverlay(challengeProgressPanelOpen, challengeProgressPanel, false);
 }
 
 void UIManager::ChallengePrizeDetailPanelOpen() {
-    audioUnit->playClip1();
-    challengePrizeDetailsPanelOpen = true;
-    Show(challengePrizeDetailPanel, true);
+    ClickOverlay(challengePrizeDetailsPanelOpen, challengePrizeDetailPanel, true);
 }
 
 void UIManager::ChallengePrizeDetailPanelClose() {
-    audioUnit->playClip1();
-    challengePrizeDetailsPanelOpen = false;
-    Show(challengePrizeDetailPanel, false);
+    ClickOverlay(challengePrizeDetailsPanelOpen, challengePrizeDetailPanel, false);
 }
 
 void UIManager::ChallengeBadgePanelOpen() {
-    audioUnit->playClip1();
-    challengeBadgePanelOpen = true;
-    Show(challengeBadgePanel, true);
+    ClickOverlay(challengeBadgePanelOpen, challengeBadgePanel, true);
     challenge->BadgeUIUpdate();
     if (animalDetailPanelBool) AnimalDetailPanelClose();
 }
 
 void UIManager::ChallengeBadgePanelClose() {
-    audioUnit->playClip1();
-    challengeBadgePanelOpen = false;
-    Show(challengeBadgePanel, false);
+    ClickOverlay(challengeBadgePanelOpen, challengeBadgePanel, false);
 }
 
 void UIManager::ChallengeStartAreYouSureOpen() {
-    audioUnit->playClip1();
-    challengeStartAreYouSureOpen = true;
-    Show(challengeStartAreYouSurePanel, true);
+    ClickOverlay(challengeStartAreYouSureOpen, challengeStartAreYouSurePanel, true);
     challenge->ChallengeSellZooCalc();
 }
 
 void UIManager::ChallengeStartAreYouSureClose() {
-    audioUnit->playClip1();
-    challengeStartAreYouSureOpen = false;
-    Show(challengeStartAreYouSurePanel, false);
+    ClickOverlay(challengeStartAreYouSureOpen, challengeStartAreYouSurePanel, false);
 }
 
 void UIManager::SellZooPanelOpen() {
@@ -167,21 +150,15 @@ void UIManager::SellZooPanelOpen() {
 }
 
 void UIManager::HelpPanelOpen() {
-    Show(settingsHelpPanel, true);
-    helpPanelOpen = true;
-    audioUnit->playClip1();
+    ClickOverlay(helpPanelOpen, settingsHelpPanel, true);
 }
 
 void UIManager::CreditsPanelOpen() {
-    Show(creditsPanel, true);
-    creditsPanelOpen = true;
-    audioUnit->playClip1();
+    ClickOverlay(creditsPanelOpen, creditsPanel, true);
 }
 
 void UIManager::ChangeLogPanelOpen() {
-    Show(changeLogPanel, true);
-    changeLogPanelOpen = true;
-    audioUnit->playClip1();
+    ClickOverlay(changeLogPanelOpen, changeLogPanel, true);
 }
 
 void UIManager::OtherGamesPanelOpen() {
@@ -191,9 +168,7 @@ void UIManager::OtherGamesPanelOpen() {
 
 // The game-services sub-panel's texts follow the sign-in state every 0.3 s while it is open.
 void UIManager::GooglePlayPanelOpen() {
-    Show(googlePlayPanel, true);
-    googlePlayPanelOpen = true;
-    audioUnit->playClip1();
+    ClickOverlay(googlePlayPanelOpen, googlePlayPanel, true);
     Restart("GooglePlayPanelUpdateFunction");
 }
 
