@@ -12,11 +12,11 @@ namespace {
 
 // A panel of the bottom bar in the area between the bars, closed by its own closing step.
 PanelView BarPanel(ScreenObject& root, const char* name, const char* heading, const char* parameter,
-                   bool startsHidden, UIManager& ui, void (UIManager::*close)(), AudioUnit& audio,
-                   platform::Animator*& animator, ScreenObject*& panelRoot) {
+                   bool startsHidden, UIManager& ui, platform::Animator* UIManager::*animator,
+                   ScreenObject* UIManager::*panelRoot, void (UIManager::*close)(), AudioUnit& audio) {
     const PanelParts p = MakePanel(&root, name, heading, kPanelCentre, kPanelSize, parameter, startsHidden);
-    animator = p.animator;
-    panelRoot = p.root;
+    ui.*animator = p.animator;
+    ui.*panelRoot = p.root;
     return {p.root, CloseButton(p.root, ui, close, &audio)};
 }
 
@@ -31,16 +31,17 @@ ScreenObject* Tab(ScreenObject* panel, const char* name, const char* title) {
 }  // namespace
 
 BottomPanelsView BuildBottomPanels(ScreenObject& root, UIManager& ui, AudioUnit& audio) {
+    using U = UIManager;
     BottomPanelsView v;
     v.animalSummary = BarPanel(root, "AnimalSummaryPanel", "Animal Summary", "PanelIsHidden", true, ui,
-                               &UIManager::AnimalSummaryClose, audio, ui.animalSummaryPanel, ui.animalSummaryPanel1);
-    v.boosts = BarPanel(root, "BoostsPanel", "Boosts", "PanelIsHidden", true, ui, &UIManager::BoostsClose, audio,
-                        ui.boostsPanel, ui.boostsPanel1);
+                               &U::animalSummaryPanel, &U::animalSummaryPanel1, &U::AnimalSummaryClose, audio);
+    v.boosts = BarPanel(root, "BoostsPanel", "Boosts", "PanelIsHidden", true, ui, &U::boostsPanel, &U::boostsPanel1,
+                        &U::BoostsClose, audio);
     v.tradingPost = BarPanel(root, "TradingPostPanel", "Trading Post", "TradingPostIsHidden", true, ui,
-                             &UIManager::TraderClose, audio, ui.tradingPostPanel, ui.tradingPostPanel1);
+                             &U::tradingPostPanel, &U::tradingPostPanel1, &U::TraderClose, audio);
     // The achievements panel opens by switching its root on: its animator stands shown.
     v.achievements = BarPanel(root, "AchievementPanel", "Achievements", "PanelIsHidden", false, ui,
-                              &UIManager::AchievementsClose, audio, ui.achievementPanel, ui.achievementPanel1);
+                              &U::achievementPanel, &U::achievementPanel1, &U::AchievementsClose, audio);
     v.achievementGoalsTab = ui.achievementGoalsPanel = Tab(v.achievements.panel, "GoalsTab", "Goals");
     v.achievementAnimalsTab = ui.achievementAnimalPanel = Tab(v.achievements.panel, "AnimalsTab", "Animals");
     v.achievementAnimalsTab->SetActive(false);

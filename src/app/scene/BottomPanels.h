@@ -4,25 +4,14 @@
 // Each shows its heading and closes with its own button.
 #include <string>
 
+#include "app/scene/PanelKit.h"
 #include "app/scene/ViewReferences.h"
-#include "platform/Button.h"
 #include "platform/ScreenObject.h"
 
 class AudioUnit;
 class UIManager;
 
 namespace app {
-
-struct PanelView {
-    platform::ScreenObject* panel = nullptr;
-    platform::Button* closeButton = nullptr;
-
-    template <class Visit>
-    void ForEachReference(Visit&& visit) const {
-        visit("panel", panel);
-        visit("closeButton", closeButton);
-    }
-};
 
 struct BottomPanelsView {
     PanelView animalSummary;

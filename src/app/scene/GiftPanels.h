@@ -4,7 +4,7 @@
 // shows its heading; its close button slides it away.
 #include <string>
 
-#include "app/scene/BottomPanels.h"
+#include "app/scene/PanelKit.h"
 #include "app/scene/ViewReferences.h"
 
 class UIManager;

@@ -5,7 +5,7 @@
 // with its own button.
 #include <string>
 
-#include "app/scene/BottomPanels.h"
+#include "app/scene/PanelKit.h"
 #include "app/scene/ViewReferences.h"
 #include "platform/Text.h"
 

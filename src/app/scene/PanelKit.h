@@ -29,6 +29,18 @@ std::shared_ptr<const platform::AnimatorController> PanelController(const std::s
 // switching its root on starts shown.
 platform::Animator* AddPanelAnimator(platform::ScreenObject* object, const std::string& parameter, bool startsHidden);
 
+// What a panel builder's view holds of a panel: its root and its close button.
+struct PanelView {
+    platform::ScreenObject* panel = nullptr;
+    platform::Button* closeButton = nullptr;
+
+    template <class Visit>
+    void ForEachReference(Visit&& visit) const {
+        visit("panel", panel);
+        visit("closeButton", closeButton);
+    }
+};
+
 struct PanelParts {
     platform::ScreenObject* root = nullptr;
     platform::Animator* animator = nullptr;  // null for a panel without a slide

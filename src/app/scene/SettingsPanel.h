@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "app/scene/BottomPanels.h"
+#include "app/scene/PanelKit.h"
 #include "app/scene/ViewReferences.h"
 
 class AudioUnit;
