@@ -32,9 +32,10 @@ PanelView GiftPanel(ScreenObject& root, const Gift& g, UIManager& ui) {
 GiftPanelsView BuildGiftPanels(ScreenObject& root, UIManager& ui) {
     using U = UIManager;
     GiftPanelsView v;
-    v.freeGift = GiftPanel(
-        root, {"FreeGiftPanel", "Free Gift", "PanelIsHidden2", &U::freeGiftPanel, &U::freeGiftPanel1, &U::panelIsHiddenTrue6},
-        ui);
+    v.freeGift = GiftPanel(root,
+                           {"FreeGiftPanel", "Free Gift", "PanelIsHidden2", &U::freeGiftPanel, &U::freeGiftPanel1,
+                            &U::panelIsHiddenTrue6},
+                           ui);
     v.freeGiftAd = GiftPanel(root,
                              {"FreeGiftAdPanel", "Gift", "PanelIsHidden2", &U::freeGiftAdPanel, &U::freeGiftAdPanel1,
                               &U::panelIsHiddenTrue10},

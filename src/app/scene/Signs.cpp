@@ -31,10 +31,12 @@ SignsView BuildSigns(ScreenObject& root, UIManager& ui, Trader& trader) {
     clickOff->SetActive(false);
     ui.clickOff = clickOff;
 
-    const PanelParts zoo = Sign(root, "OpenZooSign", "Open Your Zoo", "Let visitors in: they pay for every second they stay");
+    const PanelParts zoo =
+        Sign(root, "OpenZooSign", "Open Your Zoo", "Let visitors in: they pay for every second they stay");
     v.openZoo.sign = ui.openZooPanel1 = zoo.root;
     ui.openZooPanel = zoo.animator;
-    v.openZoo.openButton = MakeButton(zoo.root, "OpenButton", {300.0f, -40.0f}, {300.0f, 100.0f}, "Open $ 200", kOrange);
+    v.openZoo.openButton =
+        MakeButton(zoo.root, "OpenButton", {300.0f, -40.0f}, {300.0f, 100.0f}, "Open $ 200", kOrange);
     ui.openZooButton = v.openZoo.openButton;
 
     const PanelParts post =
