@@ -1,7 +1,8 @@
 #pragma once
 // The shared refresher: the birth and death chances and the capacity of the species rows (told
 // which species through `i`), their prices, the species name labels and the animal summary's
-// breeding-rate text, and the pictures of the species' upgrade buttons. The zoo background it also
+// breeding-rate text, the pictures of the species' upgrade buttons, and the back key: polled every
+// frame, it closes the first open panel (with none open it quits). The zoo background it also
 // drives comes later.
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@ class ItemManager;
 class RareAnimals;
 class Stats;
 class UpgradeManager2;
+class UIManager;
 
 class UIUpdates : public platform::Component {
 public:
@@ -24,6 +26,7 @@ public:
     std::vector<platform::Text*> animalUnlockName;  // 39 unlock-button labels
     Stats* stats = nullptr;
     RareAnimals* rareAnimals = nullptr;
+    UIManager* uiManager = nullptr;
     int i = 0;  // the species the single-species operations work on; callers set it first
     int j = 0;
     platform::Text* animalSummaryMatingRateText = nullptr;
@@ -32,6 +35,10 @@ public:
 
     UIUpdates();
     void Start() override;
+    // The back-key poll.
+    void Update() override;
+    // The on-screen back control: the close chain without the back key's quit.
+    void BackButtonFunction();
 
     void BirthRateUpdate();
     void BirthRateUpdateSingleAnimal();
@@ -43,7 +50,9 @@ public:
     void AnimalNameFill();
     platform::Routine AnimalSummaryMatingRateUpdate();
 
+    void ImprovementPriceRefresh() {}    // TODO(pending): the improvements' price labels
     void StartImprovementUIUpdate() {}   // TODO(pending): start the improvements' affordability routines
+    void StopImprovementUIUpdate() {}    // TODO(pending): stop the improvements' affordability routines
     void ZooGateOpenClose() {}           // TODO(pending): open or close the zoo gate in the background
     void AnimalBGButtonsFunction() {}    // TODO(pending): show the background tap targets of the owned species
     platform::Routine ZooBGMethod() { co_return; }  // TODO(pending): the 2 s zoo background loop
