@@ -77,9 +77,9 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
                                  animalUnlock};
     for (int k = 0; k < 40; ++k) rows[k] = BuildSpeciesRow(engine, *zooList.content, k, rowRefs);
     zooList.allSpeciesOwnedPanel = BuildAllSpeciesOwnedPanel(*zooList.content);
+    improvements = BuildImprovements(engine, root, *help);
 
     // Saving, loading, time away and notifications.
-    improvements = BuildImprovements(engine, *systems);
     audioUnit = engine.Add<AudioUnit>(systems);
     animalToolTips = engine.Add<AnimalToolTips>(systems);
     notifications = engine.Add<Notifications>(systems);

@@ -11,6 +11,7 @@
 #include "progression/RareAnimals.h"
 #include "progression/Trader.h"
 #include "simulation/AnimalUnlock.h"
+#include "simulation/Build.h"
 #include "simulation/BuyMultiplier.h"
 #include "simulation/GameTime.h"
 #include "simulation/Money.h"
@@ -24,6 +25,7 @@ namespace app {
 
 void Scene::WireReferences() {
     WireZooDisplays();
+    WireImprovements();
     WireWelcomeScreen();
     WireRareAnimals();
     WireStats();
@@ -49,6 +51,25 @@ void Scene::WireZooDisplays() {
     openZoo->uiManager = uiManager;
     openZoo->uiUpdates = uiUpdates;
     openZoo->buyMultiplier = multiplierBar.bar;
+}
+
+// The improvements: what each one's purchases reach, and the refresher and the open-zoo sign that
+// walk them.
+void Scene::WireImprovements() {
+    const std::vector<ItemManager*> all = SpeciesItems();
+    for (::Build* b : improvements.builds) {
+        b->animal = all;
+        b->uiUpdates = uiUpdates;
+        b->money = money;
+        b->visitors = visitors;
+        b->boosts = boosts;
+        b->help = help;
+        b->rareAnimals = rareAnimals;
+        uiUpdates->build.push_back(b);
+        uiUpdates->costDisplay.push_back(b->costDisplay);
+    }
+    uiUpdates->help = help;
+    openZoo->improvementPanel = improvements.panel;
 }
 
 // What the welcome panel's play button hands out: the next species' row and the controls.

@@ -1,7 +1,8 @@
 #pragma once
 // The shared refresher: the birth and death chances and the capacity of the species rows (told
-// which species through `i`), their prices, the species name labels and the animal summary's
-// breeding-rate text. The zoo background it also drives comes later.
+// which species through `i`), their prices, the species name labels, the animal summary's
+// breeding-rate text, and the improvements' prices and affordability routines (their operations in
+// UIUpdatesImprovements.cpp). The zoo background it also drives comes later.
 #include <vector>
 
 #include "platform/Component.h"
@@ -9,15 +10,20 @@
 #include "platform/ScreenObject.h"
 #include "platform/Text.h"
 
+class Build;
+class Help;
 class ItemManager;
 class RareAnimals;
 class Stats;
 
 class UIUpdates : public platform::Component {
 public:
+    std::vector<platform::Text*> costDisplay;       // the 23 improvements' price labels
     std::vector<ItemManager*> animal;               // the 40 species rows
     std::vector<platform::Text*> animalName;        // 40 species name labels
     std::vector<platform::Text*> animalUnlockName;  // 39 unlock-button labels
+    std::vector<Build*> build;                      // the 23 improvements, in improvement order
+    Help* help = nullptr;
     Stats* stats = nullptr;
     RareAnimals* rareAnimals = nullptr;
     int i = 0;  // the species the single-species operations work on; callers set it first
@@ -39,7 +45,13 @@ public:
     void AnimalNameFill();
     platform::Routine AnimalSummaryMatingRateUpdate();
 
-    void StartImprovementUIUpdate() {}   // TODO(pending): start the improvements' affordability routines
+    // The improvements: the affordability routines of the rows shown, their prices and labels.
+    void StartImprovementUIUpdate();
+    void StopImprovementUIUpdate();
+    void StartImprovementUIUpdateOnce();
+    void ImprovementPriceRefresh();
+    void ImprovementPermPriceBoost();
+
     void ZooGateOpenClose() {}           // TODO(pending): open or close the zoo gate in the background
     void AnimalBGButtonsFunction() {}    // TODO(pending): show the background tap targets of the owned species
     platform::Routine ZooBGMethod() { co_return; }  // TODO(pending): the 2 s zoo background loop
@@ -77,6 +89,8 @@ public:
     static float DifficultyAdjuster(int k);
 
 private:
+    void ImprovementIconsRefresh();
+    void WriteImprovementPrice(int k);
     void BirthRateOf(ItemManager& row);
     void DeathRateOf(ItemManager& row);
     void EnclosureOf(ItemManager& row);

@@ -111,7 +111,7 @@ void CheckMoneyAndVisitors(const app::Scene& s) {
         const OpenZoo& c = *s.openZoo;
         NEED(improvementButton);
         WAITS(improvementButton2, "the improvements panel's button");
-        WAITS(improvementPanel, "the improvements panel");
+        NEED(improvementPanel);
         NEED(visitors);
         WAITS(visitorIcon, "the zoo background scene");
         NEED(visitorDisplay);
@@ -255,8 +255,11 @@ void CheckUIUpdates(const app::Scene& s) {
     Wiring w("uiUpdates");
     const UIUpdates& c = *s.uiUpdates;
     const char* const background = "the zoo background scene";
+    NEED_ALL(costDisplay, 23);
     NEED_ALL(animal, 40);
     NEED_ALL(animalName, 40);
+    NEED_ALL(build, 23);
+    NEED(help);
     // Unlock label k sits on species k's cover: none for species 0, and species 39's keeps its text.
     NEED_WHERE(animalUnlockName, 39, CoveredSpecies);
     NEED(stats);
@@ -379,6 +382,7 @@ void CheckInterface(const app::Scene& s) {
         NEED(welcomeScreenPanel);
         NEED(animalUnlock);
         NEED(uiManager);
+        NEED_ALL(improvementImages, 23);
     }
     {
         Wiring w("uiManager");
@@ -587,6 +591,16 @@ void CheckBarsAndImprovements(const app::Scene& s) {
         NEED(costDisplay);
         NEED(levelDisplay);
         NEED(benefitDisplay);
+        NEED_ALL(animal, 40);
+        NEED(uiUpdates);
+        NEED(money);
+        NEED(visitors);
+        NEED(boosts);
+        NEED(help);
+        NEED(rareAnimals);
+        // Only the robot monkey and its chip are bought once; each switches its own button off.
+        const platform::Button* own = k == 19 || k == 21 ? s.improvements.buyButtons[k] : nullptr;
+        EXPECT_EQ(c.roboMonkeyCostButton, own) << "improvements.builds[" << k << "].roboMonkeyCostButton";
     }
 }
 
