@@ -46,7 +46,7 @@ constexpr ImprovementLook kLooks[kImprovementCount] = {
     {"emoji:⛳", "Golf Carts", "+$750 a second per visitor"},
     {"emoji:🏨", "Zoo Hotel", "+20,000 % visitors"},
     {"emoji:🦒", "Savanna Exhibit", nullptr},
-    {"emoji:🤖", "RoboMonkey 3000", "Triples the income per visitor. Bought once"},
+    {"emoji:🐒", "RoboMonkey 3000", "Triples the income per visitor. Bought once"},
     {"emoji:🐬", "Ocean Exhibit", nullptr},
     {"emoji:💾", "RoboMonkey Chip", "Income per visitor back to normal. Bought once"},
     {"emoji:🦁", "Big Cat Exhibit", nullptr},
@@ -118,6 +118,8 @@ void BuildRow(ImprovementsView& v, platform::Engine& engine, int k) {
 
     ::Build* b = engine.Add<::Build>(buy->owner());
     b->upgradeName = row.upgradeName;
+    b->baseCost = row.baseCost;  // never saved: a load keeps the scene's base cost
+    b->cost = row.baseCost;
     b->costDisplay = price;
     b->benefitDisplay = benefit;
     b->levelDisplay = level;
