@@ -588,3 +588,17 @@ TEST(ImprovementsSave, TheRobotMonkeyStaysPurchasedAfterALoad) {
     EXPECT_EQ(monkey.costDisplay->text, "Purchased");
     EXPECT_EQ(Improvement(game, 20).costDisplay->text, "$ 5.00 Q");
 }
+
+TEST(OneTimeImprovements, TheRobotMonkeysSetUpAfterALoadInItsSecondAct) {
+    for (bool secondAct : {false, true}) {
+        SCOPED_TRACE(secondAct);
+        GameFixture game;
+        OpenTheZoo(game, 1e30f);
+        Build& monkey = Improvement(game, 19);
+        const std::string label = monkey.costDisplay->text;
+        game.scene().help->roboMonkeyPart2 = secondAct;
+        monkey.RoboMonkeySetup();
+        EXPECT_EQ(game.scene().improvements.buyButtons[19]->interactable, !secondAct);
+        EXPECT_EQ(monkey.costDisplay->text, secondAct ? "Purchased" : label);
+    }
+}
