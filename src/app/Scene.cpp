@@ -76,9 +76,9 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     zooList.allSpeciesOwnedPanel = BuildAllSpeciesOwnedPanel(*zooList.content);
     // The species' upgrade panel opens over the zoo list; the message panels come over it.
     upgradePanel = BuildUpgradePanel(root, *upgradeManager2, *uiManager);
+    improvements = BuildImprovements(engine, root, *help);
 
     // Saving, loading, time away and notifications.
-    improvements = BuildImprovements(engine, *systems);
     audioUnit = engine.Add<AudioUnit>(systems);
     animalToolTips = engine.Add<AnimalToolTips>(systems);
     notifications = engine.Add<Notifications>(systems);

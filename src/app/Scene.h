@@ -135,6 +135,7 @@ private:
     // The references between features, once everything is built (SceneWiring.cpp).
     void WireReferences();
     void WireZooDisplays();
+    void WireImprovements();
     void WireWelcomeScreen();
     void WireRareAnimals();
     void WireStats();

@@ -14,6 +14,7 @@
 #include "progression/Species.h"
 #include "progression/Trader.h"
 #include "simulation/AnimalUnlock.h"
+#include "simulation/Build.h"
 #include "simulation/BuyMultiplier.h"
 #include "simulation/GameTime.h"
 #include "simulation/Money.h"
@@ -27,6 +28,7 @@ namespace app {
 
 void Scene::WireReferences() {
     WireZooDisplays();
+    WireImprovements();
     WireWelcomeScreen();
     WireRareAnimals();
     WireStats();
@@ -55,6 +57,28 @@ void Scene::WireZooDisplays() {
     openZoo->uiManager = uiManager;
     openZoo->uiUpdates = uiUpdates;
     openZoo->buyMultiplier = multiplierBar.small.bar;
+}
+
+// The improvements: what each one's purchases reach, and the refresher and the open-zoo sign that
+// walk them.
+void Scene::WireImprovements() {
+    const std::vector<ItemManager*> all = SpeciesItems();
+    for (::Build* b : improvements.builds) {
+        b->animal = all;
+        b->uiUpdates = uiUpdates;
+        b->money = money;
+        b->visitors = visitors;
+        b->boosts = boosts;
+        b->help = help;
+        b->rareAnimals = rareAnimals;
+        uiUpdates->build.push_back(b);
+        uiUpdates->costDisplay.push_back(b->costDisplay);
+    }
+    uiUpdates->help = help;
+    openZoo->improvementPanel = improvements.panel;
+    uiManager->improvementPanel = improvements.animator;
+    uiManager->improvementPanel1 = improvements.panel;
+    uiManager->zooImprovementsPanelTransform = improvements.content;
 }
 
 // What the welcome panel's play button hands out: the next species' row and the controls.

@@ -2,8 +2,11 @@
 // The mascot. Its messages, hints and comments come with the mascot; until then the operations the
 // zoo calls do nothing yet.
 #include <string>
+#include <vector>
+
 #include "platform/Component.h"
 #include "platform/DateTime.h"
+#include "platform/Image.h"
 #include "platform/ScreenObject.h"
 
 class AnimalUnlock;
@@ -83,4 +86,17 @@ public:
     bool settingsGiftBool = false;
     void NotificationsChecker() {}   // TODO(pending): the settings' notification toggle follows notificationsBool
     void CthulhuOKButtonClick() {}   // TODO(pending): advance a pending Cthulhu introduction message
+    // The improvements panel's icons (scene data): their images in improvement order, their own
+    // pictures, the banana of the apocalypse and the robot monkey's two faces.
+    std::vector<platform::Image*> improvementImages;
+    std::vector<std::string> originalImprovementSprites;
+    std::string banana, roboMonkeyGood, roboMonkeyBad;
+    void BathroomCommentStart() {}    // TODO(pending): the bathrooms' comment at 5, 25 and 100 bought
+    void BurgerCommentStart() {}      // TODO(pending): the burger stand's comment at the first one bought
+    void BugExhibitCommentStart() {}  // TODO(pending): the bug exhibit's comments at 1, 25 and 100 bought
+    void DrinkImageChange() {}        // TODO(pending): the drink stall's icon from the chosen drink
+    void EntertainerImageChange() {}  // TODO(pending): the entertainer's icon from the chosen costume
+    void PettingZooImageChange() {}   // TODO(pending): the petting zoo's icon once the llama is picked
+    // TODO(pending): icons 0 to 18 show the banana during the apocalypse
+    void MonkeyApocalypseReplaceImprovementIconsWithBananas() {}
 };

@@ -9,6 +9,7 @@
 #include "platform/NumberText.h"
 #include "platform/SceneHelpers.h"
 #include "simulation/Build.h"
+#include "simulation/ImprovementTable.h"
 #include "simulation/NumberConverter.h"
 #include "simulation/OpenZoo.h"
 #include "simulation/Stats.h"
@@ -28,13 +29,10 @@ using platform::Write;
 
 namespace {
 
-// Opening values of the 23 improvements, in improvement order: cost and base cost (equal but for
-// exhibit7, which costs a tenth of its base cost until the improvements panel's price refresh),
-// and the benefit text: prefix, the number's format (none: the prefix alone), suffix, and whether
-// a new game shows the scene's rounded benefit instead of the benefit.
+// The benefit text of the 23 improvements at a new game and a zoo sale, in improvement order:
+// prefix, the number's format (none: the prefix alone), suffix, and whether a new game shows the
+// scene's rounded benefit instead of the benefit.
 struct ImprovementStart {
-    float cost;
-    float baseCost;
     const char* prefix;
     const char* format;
     const char* suffix;
@@ -42,30 +40,34 @@ struct ImprovementStart {
 };
 
 constexpr ImprovementStart kImprovementStart[23] = {
-    {50.0f, 50.0f, "Total: +  ", "f0", " Visitors", false},                  // bathroom
-    {500.0f, 500.0f, "Total: + $ ", "f2", " / Visitor", false},              // drinks
-    {2000.0f, 2000.0f, "Total: +  ", "f0", " Visitors", false},              // burger
-    {10000.0f, 10000.0f, "Total: + ", "f0", " %", true},                     // bugExhibit
-    {50000.0f, 50000.0f, "Total: + $ ", "f2", " / Visitor", false},          // safari
-    {200000.0f, 200000.0f, "Total: + ", "f0", " %", false},                  // improvement4
-    {1e6f, 1e6f, "Total: 0 %", "", "", false},                               // reptileExhibit
-    {5e6f, 5e6f, "Total: + $ ", "f2", " / Visitor", false},                  // improvement6
-    {2.5e7f, 2.5e7f, "Total: + ", "f0", " %", false},                        // improvement7
-    {1.25e8f, 1.25e8f, "Total: 0 %", "", "", false},                         // birdExhibit
-    {1e9f, 1e9f, "Total: + $ ", "f2", " / Visitor", false},                  // improvement9
-    {5e9f, 5e9f, "Total: + ", "f0", " %", false},                            // improvement10
-    {2.5e10f, 2.5e10f, "Total: 0 %", "", "", false},                         // reptileExhibit2
-    {2e11f, 2e11f, "Total: + $ ", "f2", " / Visitor", false},                // improvement12
-    {1.5e12f, 1.5e12f, "Total: + ", "f0", " %", false},                      // improvement13
-    {1e13f, 1e13f, "Total: 0 %", "", "", false},                             // aquarium
-    {5e13f, 5e13f, "Total: + $ ", "f2", " / Visitor", false},                // improvement15
-    {3e14f, 3e14f, "Total: + ", "f0", " %", false},                          // improvement16
-    {2e15f, 2e15f, "Total: 0 %", "", "", false},                             // exhibit6
-    {5e16f, 5e16f, "Total: + % ", "f2", " Income Per Visitor", false},       // improvement18
-    {5e17f, 5e18f, "Total: 0 %", "", "", false},                             // exhibit7
-    {1e20f, 1e20f, "Total: + % ", "f2", " Income Per Visitor", false},       // improvement20
-    {1e22f, 1e22f, "Total: 0 %", "", "", false},                             // exhibit8
+    {"Total: +  ", "f0", " Visitors", false},             // bathroom
+    {"Total: + $ ", "f2", " / Visitor", false},           // drinks
+    {"Total: +  ", "f0", " Visitors", false},             // burger
+    {"Total: + ", "f0", " %", true},                      // bugExhibit
+    {"Total: + $ ", "f2", " / Visitor", false},           // safari
+    {"Total: + ", "f0", " %", false},                     // improvement4
+    {"Total: 0 %", "", "", false},                        // reptileExhibit
+    {"Total: + $ ", "f2", " / Visitor", false},           // improvement6
+    {"Total: + ", "f0", " %", false},                     // improvement7
+    {"Total: 0 %", "", "", false},                        // birdExhibit
+    {"Total: + $ ", "f2", " / Visitor", false},           // improvement9
+    {"Total: + ", "f0", " %", false},                     // improvement10
+    {"Total: 0 %", "", "", false},                        // reptileExhibit2
+    {"Total: + $ ", "f2", " / Visitor", false},           // improvement12
+    {"Total: + ", "f0", " %", false},                     // improvement13
+    {"Total: 0 %", "", "", false},                        // aquarium
+    {"Total: + $ ", "f2", " / Visitor", false},           // improvement15
+    {"Total: + ", "f0", " %", false},                     // improvement16
+    {"Total: 0 %", "", "", false},                        // exhibit6
+    {"Total: + % ", "f2", " Income Per Visitor", false},  // improvement18
+    {"Total: 0 %", "", "", false},                        // exhibit7
+    {"Total: + % ", "f2", " Income Per Visitor", false},  // improvement20
+    {"Total: 0 %", "", "", false},                        // exhibit8
 };
+
+// exhibit7 opens at a tenth of its base cost, until the improvements panel's price refresh.
+constexpr int kExhibit7 = 20;
+constexpr float kExhibit7OpeningCost = 5e17f;
 
 // Improvement k's benefit text showing `value`.
 std::string BenefitText(int k, float value) {
@@ -81,8 +83,8 @@ void ImprovementsToStart(SaveLoad& s) {
     for (int k = 0; k < 23; ++k) {
         Build* b = s.improvement[k];
         if (!b) continue;
-        b->cost = kImprovementStart[k].cost;
-        b->baseCost = kImprovementStart[k].baseCost;
+        b->baseCost = kImprovements[static_cast<std::size_t>(k)].baseCost;
+        b->cost = k == kExhibit7 ? kExhibit7OpeningCost : b->baseCost;
         b->benefit = 0.0f;
         b->count = 0;
     }

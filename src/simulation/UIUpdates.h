@@ -1,8 +1,9 @@
 #pragma once
 // The shared refresher: the birth and death chances and the capacity of the species rows (told
-// which species through `i`), their prices, the species name labels and the animal summary's
-// breeding-rate text, the pictures of the species' upgrade buttons, and the back key: polled every
-// frame, it closes the first open panel (with none open it quits). The zoo background it also
+// which species through `i`), their prices, the species name labels, the animal summary's
+// breeding-rate text, the pictures of the species' upgrade buttons, the improvements' prices and
+// affordability routines (their operations in UIUpdatesImprovements.cpp), and the back key: polled
+// every frame, it closes the first open panel (with none open it quits). The zoo background it also
 // drives comes later.
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 #include "platform/ScreenObject.h"
 #include "platform/Text.h"
 
+class Build;
+class Help;
 class ItemManager;
 class RareAnimals;
 class Stats;
@@ -21,9 +24,12 @@ class UIManager;
 
 class UIUpdates : public platform::Component {
 public:
+    std::vector<platform::Text*> costDisplay;       // the 23 improvements' price labels
     std::vector<ItemManager*> animal;               // the 40 species rows
     std::vector<platform::Text*> animalName;        // 40 species name labels
     std::vector<platform::Text*> animalUnlockName;  // 39 unlock-button labels
+    std::vector<Build*> build;                      // the 23 improvements, in improvement order
+    Help* help = nullptr;
     Stats* stats = nullptr;
     RareAnimals* rareAnimals = nullptr;
     UIManager* uiManager = nullptr;
@@ -50,9 +56,13 @@ public:
     void AnimalNameFill();
     platform::Routine AnimalSummaryMatingRateUpdate();
 
-    void ImprovementPriceRefresh() {}    // TODO(pending): the improvements' price labels
-    void StartImprovementUIUpdate() {}   // TODO(pending): start the improvements' affordability routines
-    void StopImprovementUIUpdate() {}    // TODO(pending): stop the improvements' affordability routines
+    // The improvements: the affordability routines of the rows shown, their prices and labels.
+    void StartImprovementUIUpdate();
+    void StopImprovementUIUpdate();
+    void StartImprovementUIUpdateOnce();
+    void ImprovementPriceRefresh();
+    void ImprovementPermPriceBoost();
+
     void ZooGateOpenClose() {}           // TODO(pending): open or close the zoo gate in the background
     void AnimalBGButtonsFunction() {}    // TODO(pending): show the background tap targets of the owned species
     platform::Routine ZooBGMethod() { co_return; }  // TODO(pending): the 2 s zoo background loop
@@ -100,6 +110,8 @@ public:
     static float DifficultyAdjuster(int k);
 
 private:
+    void ImprovementIconsRefresh();
+    void WriteImprovementPrice(int k);
     void BirthRateOf(ItemManager& row);
     void DeathRateOf(ItemManager& row);
     void EnclosureOf(ItemManager& row);

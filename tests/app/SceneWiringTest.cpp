@@ -113,7 +113,7 @@ void CheckMoneyAndVisitors(const app::Scene& s) {
         const OpenZoo& c = *s.openZoo;
         NEED(improvementButton);
         NEED(improvementButton2);
-        WAITS(improvementPanel, kImprovementsPanel);
+        NEED(improvementPanel);
         NEED(visitors);
         WAITS(visitorIcon, "the zoo background scene");
         NEED(visitorDisplay);
@@ -255,8 +255,11 @@ void CheckUIUpdates(const app::Scene& s) {
     Wiring w("uiUpdates");
     const UIUpdates& c = *s.uiUpdates;
     const char* const background = "the zoo background scene";
+    NEED_ALL(costDisplay, 23);
     NEED_ALL(animal, 40);
     NEED_ALL(animalName, 40);
+    NEED_ALL(build, 23);
+    NEED(help);
     // Unlock label k sits on species k's cover: none for species 0, and species 39's keeps its text.
     NEED_WHERE(animalUnlockName, 39, CoveredSpecies);
     NEED(stats);
@@ -399,8 +402,8 @@ void CheckBoosts(const app::Scene& s) {
 void CheckUIManagerPanels(const UIManager& c, Wiring& w) {
     NEED(upgradePanel);
     NEED(upgradePanel1);
-    WAITS(improvementPanel, kImprovementsPanel);
-    WAITS(improvementPanel1, kImprovementsPanel);
+    NEED(improvementPanel);
+    NEED(improvementPanel1);
     NEED(openZooPanel);
     NEED(openZooPanel1);
     NEED(settingsPanel);
@@ -492,7 +495,7 @@ void CheckUIManager(const UIManager& c) {
     NEED(openTradePostButton);
     NEED(googlePlayButtonObject);
     WAITS(animalSummaryPanelTransform, "the animal summary's rows");
-    WAITS(zooImprovementsPanelTransform, kImprovementsPanel);
+    NEED(zooImprovementsPanelTransform);
     NEED(burstPanel);
     NEED(burstTransform);
     NEED(speciesUnlockPanelCostText);
@@ -514,6 +517,7 @@ void CheckInterface(const app::Scene& s) {
         NEED(buyMultiplier);
         NEED(buyMultiplierLarge);
         NEED(buyMultiplierScript);
+        NEED_ALL(improvementImages, 23);
     }
     CheckUIManager(*s.uiManager);
     {
@@ -727,6 +731,16 @@ void CheckBarsAndImprovements(const app::Scene& s) {
         NEED(costDisplay);
         NEED(levelDisplay);
         NEED(benefitDisplay);
+        NEED_ALL(animal, 40);
+        NEED(uiUpdates);
+        NEED(money);
+        NEED(visitors);
+        NEED(boosts);
+        NEED(help);
+        NEED(rareAnimals);
+        // Only the robot monkey and its chip are bought once; each switches its own button off.
+        const platform::Button* own = k == 19 || k == 21 ? s.improvements.buyButtons[k] : nullptr;
+        EXPECT_EQ(c.roboMonkeyCostButton, own) << "improvements.builds[" << k << "].roboMonkeyCostButton";
     }
 }
 

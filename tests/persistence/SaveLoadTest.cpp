@@ -73,27 +73,34 @@ TEST(NewGame, NoFilesStartsANewGameStampsTheVersionAndSavesAfterForty) {
 TEST(NewGame, ImprovementTextsAndTheOpeningLook) {
     GameFixture game;
     const auto& imp = game.scene().improvements.builds;
+    // A new game at start-up is followed by the improvements' start step, which writes every
+    // repeatable improvement's benefit in its own form; a new game during play keeps the new
+    // game's forms.
     struct Case {
         int k;
         const char* cost;
-        const char* benefit;
+        const char* benefitAtStartUp;
+        const char* benefitDuringPlay;
     };
     const Case cases[] = {
-        {0, "$ 50.00", "Total: +  0 Visitors"},
-        {1, "$ 500.00", "Total: + $ 0.00 / Visitor"},
-        {3, "$ 10,000", "Total: + 0 %"},
-        {6, "$ 1.00 Mil", "Total: 0 %"},
-        {19, "$ 50.00 q", "Total: + % 0.00 Income Per Visitor"},
-        {20, "$ 500.00 q", "Total: 0 %"},  // its cost, a tenth of its base cost of 5e18
-        {22, "$ 10.00 s", "Total: 0 %"},
+        {0, "$ 50.00", "Total: +  0 Visitors", "Total: +  0 Visitors"},
+        {1, "$ 500.00", "Total: + $ 0.00 / Visitor", "Total: + $ 0.00 / Visitor"},
+        {3, "$ 10,000", "Total: + 0 %", "Total: + 0 %"},
+        {6, "$ 1.00 Mil", "Total: + 0 %", "Total: 0 %"},
+        {19, "$ 50.00 q", "Total: + % 0.00 Income Per Visitor", "Total: + % 0.00 Income Per Visitor"},
+        {20, "$ 500.00 q", "Total: + 0 %", "Total: 0 %"},  // its cost, a tenth of its base cost of 5e18
+        {22, "$ 10.00 s", "Total: + 0 %", "Total: 0 %"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.k);
-        EXPECT_EQ(imp[c.k]->costDisplay->text, c.cost);
-        EXPECT_EQ(imp[c.k]->benefitDisplay->text, c.benefit);
-        EXPECT_EQ(imp[c.k]->levelDisplay->text, "0");
-        EXPECT_EQ(imp[c.k]->count, 0);
-    }
+    auto checkTexts = [&](bool duringPlay) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << "improvement " << c.k << (duringPlay ? " during play" : " at start-up"));
+            EXPECT_EQ(imp[c.k]->costDisplay->text, c.cost);
+            EXPECT_EQ(imp[c.k]->benefitDisplay->text, duringPlay ? c.benefitDuringPlay : c.benefitAtStartUp);
+            EXPECT_EQ(imp[c.k]->levelDisplay->text, "0");
+            EXPECT_EQ(imp[c.k]->count, 0);
+        }
+    };
+    checkTexts(false);
     EXPECT_EQ(imp[20]->baseCost, 5e18f);
     EXPECT_EQ(imp[20]->cost, 5e17f);
     EXPECT_EQ(Build::maxIdleTime, 7200);
@@ -107,6 +114,8 @@ TEST(NewGame, ImprovementTextsAndTheOpeningLook) {
     EXPECT_EQ(Visitors::visitors, 1.0f);  // counted with no species yet
     EXPECT_EQ(game.scene().visitorsArea.countText->text, "1");
     EXPECT_EQ(game.scene().visitorsArea.incomeText->text, " ($ 0.20 /sec)");
+    game.scene().saveLoad->Reset();
+    checkTexts(true);
 }
 
 TEST(NewGame, TheZooBackgroundAndTheAnimationSwitchStartClear) {
