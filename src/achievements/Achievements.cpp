@@ -222,6 +222,7 @@ int Achievements::FlagCount() {
 
 Achievements::Achievements() {
     RegisterRoutine("AchievementDisplay", [this] { return AchievementDisplay(); });
+    RegisterRoutine("AchievementDisplayStop", [this] { return AchievementDisplayStop(); });
     RegisterRoutine("GooglePlayAchievementsCheckFunction", [this] { return GooglePlayAchievementsCheckFunction(); });
 }
 
@@ -350,11 +351,6 @@ float Achievements::OwnedSpeciesTotal(int ItemManager::*counter, int earlierZoos
     for (i = 0; i < Stats::speciesOwned && i < static_cast<int>(animal.size()); ++i)
         total += static_cast<float>(animal[i]->*counter);
     return total + static_cast<float>(earlierZoos);
-}
-
-void Achievements::RewardCountUpdate() {
-    rewardAvailableCount = achievementCount / 10 - rewardsClaimed;
-    if (achievementAvailableIcon) achievementAvailableIcon->SetActive(rewardAvailableCount >= 1);
 }
 
 // ---- Event-driven checks ------------------------------------------------------------------------

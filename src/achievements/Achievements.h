@@ -1,8 +1,9 @@
 #pragma once
 // The achievements: 215 one-time flags (120 for the species, 91 for the thirteen goal families, four
 // special ones), their count and the gem rewards claimed, and the checks that unlock them: the 5 s
-// checker and the checks the counting actions call right after raising their counter. The catalogue
-// (texts, thresholds, picture slots, which flag is which) is a table in Achievements.cpp.
+// checker and the checks the counting actions call right after raising their counter; each unlock
+// shows in the toast, and every ten achievements pay a gem reward. The catalogue (texts,
+// thresholds, picture slots, which flag is which) is a table in Achievements.cpp.
 #include <string>
 #include <vector>
 
@@ -111,8 +112,21 @@ public:
     void DungBeetleParadiseAchievement();
     void NoVisitorsAchievement();
 
-    // Waiting rewards: one for every ten achievements, minus those claimed; the marker follows.
+    // The unlock toast (AchievementToast.cpp): it waits while the mascot holds its message lock
+    // (without taking it), slides in for 5 s and slides out; several may run over the one banner.
+    // Events runs the same body on its own component for the random events' banner.
+    platform::Routine AchievementDisplay();
+    // The banner's dismiss control: stops this component's toasts and slides the banner out.
+    void AchievementDisplayStopBegin();
+    platform::Routine AchievementDisplayStop();
+
+    // Gem rewards (AchievementRewards.cpp). Waiting rewards: one for every ten achievements, minus
+    // those claimed; the marker, the reward button and its caption follow every recount.
     void RewardCountUpdate();
+    // The reward popup: the gems the next claim pays (3 for the first, one more each claim, at most 10).
+    void AchievementRewardSetup();
+    // Pays the popup's gems, only while a reward is waiting.
+    void AchievementRewardClaim();
 
     // The toast's picture component, fetched from its object.
     void GetImages();
@@ -135,8 +149,7 @@ public:
     static bool& SpecialAchievementFlag(int k);
     static int FlagCount();  // how many of the 215 flags are set
 
-    // Later parts of the achievements: the toast, the game-services reports and the panel.
-    platform::Routine AchievementDisplay() { co_return; }  // TODO(pending): the unlock toast: wait for the mascot lock, slide in for 5 s, slide out
+    // Later parts of the achievements: the game-services reports and the panel.
     platform::Routine GooglePlayAchievementsCheckFunction() { co_return; }  // TODO(pending): report the species, open-zoo and robot-monkey milestones every 60 s while signed in
     void BoostApprenticeReport() {}  // TODO(pending): report the boost milestone while signed in and a boost was used
     void TradeApprenticeReport() {}  // TODO(pending): report the trade milestone while signed in and a trade was made

@@ -105,6 +105,8 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     statistics = BuildStatisticsPanel(root, *stats, *uiManager, *audioUnit);
     overlays = BuildOverlays(root, *uiManager, *audioUnit);
     giftPanels = BuildGiftPanels(root, *uiManager);
+    achievementReward =
+        BuildAchievementReward(bottomPanels.achievements, giftPanels.achievementReward, *achievements, *uiManager);
     achievementDisplay = BuildAchievementDisplay(root, topBar, *achievements);
     // In front of everything: the player learns first that nothing will be saved.
     dataFolderNotice = BuildDataFolderNotice(root, platform::DataFolderProblem());

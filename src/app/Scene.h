@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/scene/AchievementDisplay.h"
+#include "app/scene/AchievementReward.h"
 #include "app/scene/BackupLine.h"
 #include "app/scene/BottomBar.h"
 #include "app/scene/BottomPanels.h"
@@ -96,6 +97,7 @@ public:
     StatisticsPanelView statistics;
     OverlaysView overlays;
     GiftPanelsView giftPanels;
+    AchievementRewardView achievementReward;
     AchievementDisplayView achievementDisplay;
     DataFolderNoticeView dataFolderNotice;
 
@@ -178,6 +180,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     statistics.ForEachReference(in("statistics"));
     overlays.ForEachReference(in("overlays"));
     giftPanels.ForEachReference(in("giftPanels"));
+    achievementReward.ForEachReference(in("achievementReward"));
     achievementDisplay.ForEachReference(in("achievementDisplay"));
     dataFolderNotice.ForEachReference(in("dataFolderNotice"));
     visit("numberConverter", numberConverter);

@@ -633,9 +633,9 @@ void CheckAchievements(const app::Scene& s) {
     WAITS(achievementDescriptionDisplay2, "nothing: no operation uses it");
     WAITS(achievementCountDisplay, kAchievementsPanel);
     WAITS(achievementNextRewardDisplay, kAchievementsPanel);
-    WAITS(achievementRewardButtonDisplay, kAchievementsPanel);
+    NEED(achievementRewardButtonDisplay);
     NEED(achievementTitleDisplay);
-    WAITS(achievementRewardPopupTextDisplay, kAchievementsPanel);
+    NEED(achievementRewardPopupTextDisplay);
     WAITS_ALL(animalText, kAchievementsPanel);
     WAITS_ALL(goalText, kAchievementsPanel);
     NEED(stats);
@@ -644,7 +644,7 @@ void CheckAchievements(const app::Scene& s) {
     NEED(achievementDisplayPanel);
     NEED(rareAnimals);
     NEED_ALL(animal, 40);
-    WAITS(rewardButton, kAchievementsPanel);
+    NEED(rewardButton);
     NEED(achievementAvailableIcon);
     NEED(drinks);
     NEED(achievementImage);

@@ -1,7 +1,10 @@
 #include "app/scene/AchievementDisplay.h"
 
+#include <memory>
+
 #include "achievements/Achievements.h"
 #include "app/scene/Drawing.h"
+#include "platform/Animator.h"
 #include "simulation/SpeciesTable.h"
 
 namespace app {
@@ -23,6 +26,18 @@ void SetSlotPictures(Achievements& a) {
     a.unknownAchievementSprite = "emoji:❓";
 }
 
+// The banner drops in from above the top of the screen and goes back up; it starts up there.
+platform::Animator* ToastSlide(platform::ScreenObject* toast) {
+    auto c = std::make_shared<platform::AnimatorController>();
+    c->name = "IsHidden";
+    c->parameter = "IsHidden";
+    c->hiddenOffset = {0.0f, 700.0f};
+    platform::Animator* slide = toast->AddAnimator();
+    slide->SetBool("IsHidden", true);
+    slide->SetController(c);
+    return slide;
+}
+
 }  // namespace
 
 AchievementDisplayView BuildAchievementDisplay(platform::ScreenObject& root, const TopBarView& topBar,
@@ -31,7 +46,10 @@ AchievementDisplayView BuildAchievementDisplay(platform::ScreenObject& root, con
     AchievementDisplayView v;
     v.toast = Box(&root, "AchievementDisplay", {0.0f, 640.0f}, {900.0f, 200.0f}, kPanel);
     a.achievementDisplayPanel = v.toast;
-    a.achievementDisplay = v.toast->AddAnimator();
+    a.achievementDisplay = ToastSlide(v.toast);
+    // Tapping the banner dismisses it.
+    v.dismissButton = v.toast->AddButton();
+    v.dismissButton->AddListener([&a] { a.AchievementDisplayStopBegin(); });
     v.image = Box(v.toast, "AchievementImage", {-350.0f, 0.0f}, {150.0f, 150.0f}, kWhite);
     a.achievementImage = v.image;
     v.title = Label(v.toast, "Title", {90.0f, 45.0f}, {680.0f, 70.0f}, "", 42.0f);

@@ -1,9 +1,10 @@
 #pragma once
 // What the achievements show: the pictures of every achievement slot, the unlock toast over the
-// top of the zoo (hidden until an achievement shows) and, on the top bar, the marker that a gem
-// reward is waiting.
+// top of the zoo (hidden until an achievement shows; a tap dismisses it) and, on the top bar, the
+// marker that a gem reward is waiting.
 #include "app/scene/TopBar.h"
 #include "app/scene/ViewReferences.h"
+#include "platform/Button.h"
 #include "platform/ScreenObject.h"
 #include "platform/Text.h"
 
@@ -16,6 +17,7 @@ struct AchievementDisplayView {
     platform::ScreenObject* image = nullptr;
     platform::Text* title = nullptr;
     platform::Text* description = nullptr;
+    platform::Button* dismissButton = nullptr;  // the whole banner
     platform::ScreenObject* rewardIcon = nullptr;  // on the top bar
 
     template <class Visit>
@@ -24,6 +26,7 @@ struct AchievementDisplayView {
         visit("image", image);
         visit("title", title);
         visit("description", description);
+        visit("dismissButton", dismissButton);
         visit("rewardIcon", rewardIcon);
     }
 };
