@@ -95,6 +95,8 @@ TEST(RareAnimals, EveryBenefitAtLevelsOneTwoAndMaxWithItsText) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.k) + " at level " + std::to_string(c.level));
         GameFixture game;
+        // The Werewolf's factor is in force at night only: 22:00.
+        if (c.k == 11) game.clock().SetNowUtc(GameFixture::StartLocal().AddHours(12).ToUniversalTime());
         Own(game, c.k, c.level);
         const RareAnimals& rare = *game.scene().rareAnimals;
         const std::size_t s = static_cast<std::size_t>(c.k);
