@@ -12,7 +12,8 @@
 using platform::Write;
 
 int RareAnimals::SlotPrice(int slotsBought) {
-    static constexpr int kPrice[] = {20, 40, 75, 100, 150, 200, 250, 300, 350, 400, 450, 500, 550, 600, 650, 700, 750, 750};
+    static constexpr int kPrice[] = {20,  40,  75,  100, 150, 200, 250, 300, 350,
+                                     400, 450, 500, 550, 600, 650, 700, 750, 750};
     return slotsBought >= 2 && slotsBought <= 19 ? kPrice[slotsBought - 2] : 0;
 }
 

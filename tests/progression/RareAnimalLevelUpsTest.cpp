@@ -21,36 +21,32 @@
 #include "simulation/Money.h"
 #include "simulation/Visitors.h"
 #include "support/GameFixture.h"
+#include "support/RareAnimalSupport.h"
 #include "support/ZoneGuard.h"
 
 using platform::DateTime;
 using platform::DateTimeKind;
 using platform::NumberText;
 using testing_support::GameFixture;
+using testing_support::OpenRareAnimals;
+using testing_support::OwnRareAnimal;
 using testing_support::ZoneGuard;
 
 namespace {
-
-// Owns rare animal k at level L (besides the two every game owns) and recomputes as a load does.
-void Own(GameFixture& game, int k, int L) {
-    RareAnimals& rare = *game.scene().rareAnimals;
-    rare.animalUnlockedBool[static_cast<std::size_t>(k)] = true;
-    rare.level[static_cast<std::size_t>(k)] = L;
-    rare.RareAnimalsInitialization();
-    rare.CalculateRareAnimalBenefits();
-}
-
-// The rare-animals list as a player opens it in a new game.
-void OpenList(GameFixture& game) {
-    ASSERT_TRUE(game.PressPlay());
-    ASSERT_TRUE(game.Press(game.scene().bottomBar.rareAnimalsButton));
-}
 
 DateTime Utc(int year, int month, int day, int hour, int minute, int second) {
     return DateTime(year, month, day, hour, minute, second, DateTimeKind::Utc);
 }
 
 constexpr const char* kNight = " mating speed for all animals between 6PM and 6AM";
+
+// At `utc` the Werewolf owned at level 1, `fossils` to spend, the rare-animals list open.
+void WerewolfListAt(GameFixture& game, DateTime utc, int fossils) {
+    game.clock().SetNowUtc(utc);
+    OwnRareAnimal(game, 11, 1);
+    Money::prestigePoints = fossils;
+    OpenRareAnimals(game);
+}
 
 }  // namespace
 
@@ -112,10 +108,10 @@ TEST(RareAnimalLevelUps, EveryHandlerAtLevelOneAMiddleLevelAndItsLast) {
         GameFixture game;
         RareAnimals& rare = *game.scene().rareAnimals;
         const std::size_t s = static_cast<std::size_t>(c.k);
-        Own(game, c.k, c.from);
+        OwnRareAnimal(game, c.k, c.from);
         const int price = rare.upgradeCost[s];
         Money::prestigePoints = price + 3;
-        OpenList(game);
+        OpenRareAnimals(game);
         ASSERT_TRUE(game.Press(rare.upgradeButton[s]));
         EXPECT_EQ(rare.level[s], c.from + 1);
         EXPECT_EQ(Money::prestigePoints, 3);
@@ -143,9 +139,9 @@ TEST(RareAnimalLevelUps, TheNextPriceAfterTheFirstLevelUp) {
         SCOPED_TRACE(c.k);
         GameFixture game;
         RareAnimals& rare = *game.scene().rareAnimals;
-        Own(game, c.k, 1);
+        OwnRareAnimal(game, c.k, 1);
         Money::prestigePoints = c.first;
-        OpenList(game);
+        OpenRareAnimals(game);
         ASSERT_TRUE(game.Press(rare.upgradeButton[static_cast<std::size_t>(c.k)]));
         EXPECT_EQ(Money::prestigePoints, 0);
         EXPECT_EQ(rare.upgradeCost[static_cast<std::size_t>(c.k)], c.second);
@@ -167,10 +163,10 @@ TEST(RareAnimalLevelUps, AtTheTopLevelOrAFossilShortNothingHappens) {
         GameFixture game;
         RareAnimals& rare = *game.scene().rareAnimals;
         const std::size_t s = static_cast<std::size_t>(c.k);
-        Own(game, c.k, c.level);
+        OwnRareAnimal(game, c.k, c.level);
         Money::prestigePoints = rare.upgradeCost[s] - c.fossilsShort;
         const int fossils = Money::prestigePoints;
-        OpenList(game);
+        OpenRareAnimals(game);
         EXPECT_FALSE(game.Press(rare.upgradeButton[s]));
         (rare.*c.handler)();  // the handler itself refuses as the button does
         EXPECT_EQ(rare.level[s], c.level);
@@ -211,9 +207,9 @@ TEST(RareAnimalLevelUps, EachRefreshesWhatItsBonusFeedsAtOnce) {
         SCOPED_TRACE(c.why);
         GameFixture game;
         game.clock().SetNowUtc(Utc(2026, 3, 2, 22, 0, 0));
-        Own(game, c.k, 2);
+        OwnRareAnimal(game, c.k, 2);
         Money::prestigePoints = 1000;
-        OpenList(game);
+        OpenRareAnimals(game);
         game.SetCount(0, c.count);
         game.scene().boosts->MatingSpeedCalc();
         const float before = c.read(game);
@@ -227,9 +223,9 @@ TEST(RareAnimalLevelUps, EachRefreshesWhatItsBonusFeedsAtOnce) {
 TEST(RareAnimalLevelUps, ALevelUpCanUnlockFossilsSpentAchievements) {
     GameFixture game;
     RareAnimals& rare = *game.scene().rareAnimals;
-    Own(game, 12, 1);
+    OwnRareAnimal(game, 12, 1);
     Money::prestigePoints = 250;
-    OpenList(game);
+    OpenRareAnimals(game);
     ASSERT_TRUE(game.Press(rare.upgradeButton[12]));
     EXPECT_EQ(rare.totalFossilsSpent, 250);
     EXPECT_TRUE(Achievements::achievementFossilsSpent1);   // 50
@@ -269,7 +265,7 @@ TEST(RareAnimalLevelUps, TheNightBonusFollowsTheLocalHour) {
         GameFixture game;
         RareAnimals& rare = *game.scene().rareAnimals;
         game.clock().SetNowUtc(c.utc);
-        Own(game, 11, 3);  // night value 2.4; the loop's first check comes at once
+        OwnRareAnimal(game, 11, 3);  // night value 2.4; the loop's first check comes at once
         EXPECT_FLOAT_EQ(rare.currentBenefit[11], c.atStart ? 2.4f : 1.0f);
         EXPECT_EQ(rare.werewolfBonusObject->activeSelf(), c.atStart);
         if (c.atStart) { EXPECT_EQ(rare.werewolfBonusText->text, "Mating x2.4"); }
@@ -286,10 +282,7 @@ TEST(RareAnimalLevelUps, AWerewolfLevelUpAtNoonThenItsBadgeAtNight) {
     GameFixture game;
     app::Scene& scene = game.scene();
     RareAnimals& rare = *scene.rareAnimals;
-    game.clock().SetNowUtc(Utc(2026, 3, 2, 12, 0, 0));
-    Own(game, 11, 1);
-    Money::prestigePoints = 50;
-    OpenList(game);
+    WerewolfListAt(game, Utc(2026, 3, 2, 12, 0, 0), 50);
     ASSERT_TRUE(game.Press(rare.upgradeButton[11]));
     EXPECT_EQ(rare.currentBenefitString[11], std::string("x2.2") + kNight);
     EXPECT_EQ(rare.currentBenefitText[11]->text, std::string("x2.2") + kNight);
@@ -313,10 +306,7 @@ TEST(RareAnimalLevelUps, RestartsLeaveOneNightBonusLoop) {
     GameFixture game;
     app::Scene& scene = game.scene();
     RareAnimals& rare = *scene.rareAnimals;
-    game.clock().SetNowUtc(Utc(2026, 3, 2, 17, 58, 50));
-    Own(game, 11, 1);
-    Money::prestigePoints = 100000;
-    OpenList(game);
+    WerewolfListAt(game, Utc(2026, 3, 2, 17, 58, 50), 100000);
     const std::size_t running = game.engine().scheduler().RunningCount();
     // Restarts 0 s, 20 s and 40 s after 17:58:50: a level-up, a purchase, a level-up.
     ASSERT_TRUE(game.Press(rare.upgradeButton[11]));
@@ -342,7 +332,7 @@ TEST(RareAnimalLevelUps, ANewGameStopsTheNightBonusAndHidesItsBadge) {
     GameFixture game;
     RareAnimals& rare = *game.scene().rareAnimals;
     game.clock().SetNowUtc(Utc(2026, 3, 2, 22, 0, 0));
-    Own(game, 11, 2);
+    OwnRareAnimal(game, 11, 2);
     ASSERT_TRUE(rare.werewolfBonusObject->activeSelf());
     ASSERT_TRUE(rare.IsRoutineRunning("WerewolfRoutine"));
     game.scene().saveLoad->Reset();

@@ -52,13 +52,6 @@ void OpenPick(GameFixture& game) {
 
 bool Shown(const platform::ScreenObject* o) { return o->ActiveInHierarchy(); }
 
-int CountLinesWith(const GameFixture& game, const std::string& part) {
-    int n = 0;
-    for (const std::string& line : game.AnalyticsLines())
-        if (line.find(part) != std::string::npos) ++n;
-    return n;
-}
-
 }  // namespace
 
 TEST(RareAnimalOffers, ANewGameOffersUnicornMermaidAndShinigami) {
@@ -219,8 +212,8 @@ TEST(RareAnimalOffers, PurchaseNeedsItsFossilsAndShowsTheNewAnimal) {
         EXPECT_EQ(rare.totalFossilsSpent, price);
         EXPECT_TRUE(rare.animalUnlockedBool[k]);
         EXPECT_EQ(rare.rareAnimalsOwned, 3);
-        EXPECT_EQ(CountLinesWith(game, "\"event\":\"Rare Animal " + std::to_string(k) + " Unlocked\""), 1);
-        EXPECT_EQ(CountLinesWith(game, "\"Total Game Hours\":0,\"Total Game Time\":{\"ticks\":0}"), 1);
+        EXPECT_EQ(game.AnalyticsLinesWith("\"event\":\"Rare Animal " + std::to_string(k) + " Unlocked\""), 1);
+        EXPECT_EQ(game.AnalyticsLinesWith("\"Total Game Hours\":0,\"Total Game Time\":{\"ticks\":0}"), 1);
         // The new animal's detail panel stands over the burst; the pick panel is closed.
         EXPECT_EQ(IntSelect::rareAnimalInt, k);
         EXPECT_TRUE(UIManager::rareAnimalDetailPanelOpen);
@@ -266,7 +259,7 @@ TEST(RareAnimalOffers, TheSlotLimitStopsPurchasesUntilASlotIsBought) {
     EXPECT_EQ(rare.maxRareAnimalsText->color, rare.normalTextColor);
     EXPECT_EQ(rare.increaseMaxRareAnimalsCostText->text, " x 40");
     for (int s = 0; s < 3; ++s) EXPECT_TRUE(rare.pickRareAnimalPurchaseButton[s]->interactable) << s;
-    EXPECT_EQ(CountLinesWith(game, "\"event\":\"Max Rare Animals Increased 3\""), 1);
+    EXPECT_EQ(game.AnalyticsLinesWith("\"event\":\"Max Rare Animals Increased 3\""), 1);
 }
 
 TEST(RareAnimalOffers, SlotPricesAndTheirEventsUpToTheMaximum) {
@@ -293,7 +286,7 @@ TEST(RareAnimalOffers, SlotPricesAndTheirEventsUpToTheMaximum) {
         EXPECT_EQ(Money::science, 0);
         EXPECT_EQ(rare.maxRareAnimals, m + 1);
         EXPECT_EQ(rare.maxRareAnimalsText->text, "Max: " + std::to_string(m + 3));
-        EXPECT_EQ(CountLinesWith(game, "\"event\":\"Max Rare Animals Increased " + std::to_string(m + 1) + "\""), 1);
+        EXPECT_EQ(game.AnalyticsLinesWith("\"event\":\"Max Rare Animals Increased " + std::to_string(m + 1) + "\""), 1);
     }
     Money::science = 100000;
     rare.CalculateIncreaseMaxRareAnimalsCost();

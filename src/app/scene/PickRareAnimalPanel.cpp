@@ -27,7 +27,8 @@ void BuildColumn(ScreenObject& panel, PickRareAnimalPanelView& v, RareAnimals& r
         Label(c, "Benefit", {0.0f, -80.0f}, {290.0f, 210.0f}, "", 28.0f, Text::Align::Center, kGreen);
     platform::Button* buy = MakeButton(c, "Buy", {0.0f, -300.0f}, {270.0f, 100.0f}, "", kGreen);
     Icon(buy->owner(), "FossilIcon", {-80.0f, 0.0f}, {52.0f, 52.0f}, "emoji:🦴");
-    ra.pickRareAnimalCost[s] = Label(buy->owner(), "Price", {30.0f, 0.0f}, {170.0f, 90.0f}, "", 34.0f, Text::Align::Left, kWhite);
+    ra.pickRareAnimalCost[s] =
+        Label(buy->owner(), "Price", {30.0f, 0.0f}, {170.0f, 90.0f}, "", 34.0f, Text::Align::Left, kWhite);
     buy->AddListener([slot] { IntSelect::rareAnimalInt = slot; });
     buy->AddListener([r = &ra] { r->PurchaseRareAnimal(); });
     ra.pickRareAnimalPurchaseButton[s] = buy;

@@ -1,5 +1,5 @@
 #pragma once
-// The Werewolf's night-bonus badge on the top bar, between cash and the currencies: a moon with
+// The Werewolf's night-bonus badge on the top bar, after the cash figure: a moon with
 // the breeding factor in force, shown while the bonus is; a tap shows what it does in a bubble
 // below it, and a tap on the bubble hides it.
 #include "app/scene/ViewReferences.h"
