@@ -67,6 +67,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     speedBar = BuildSpeedBar(engine, root, *boosts);
     multiplierBar = BuildMultiplierBar(engine, root, *help, *stats);
     visitorsArea = BuildVisitorsArea(root, *visitors);
+    werewolfBadge = BuildWerewolfBadge(root, *rareAnimals);
 
     zooList = BuildZooList(root);
     animalUnlock = engine.Add<AnimalUnlock>(zooList.scrollView);
@@ -104,6 +105,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     sellZoo = BuildSellZooPanel(root, *stats, *uiManager);
     statistics = BuildStatisticsPanel(root, *stats, *uiManager, *audioUnit);
     overlays = BuildOverlays(root, *uiManager, *audioUnit);
+    pickRareAnimalPanel = BuildPickRareAnimalPanel(*overlays.pickRareAnimal.panel, *rareAnimals);
     giftPanels = BuildGiftPanels(root, *uiManager);
     achievementReward =
         BuildAchievementReward(bottomPanels.achievements, giftPanels.achievementReward, *achievements, *uiManager);

@@ -20,6 +20,7 @@
 #include "app/scene/MultiplierBar.h"
 #include "app/scene/OpenZooArea.h"
 #include "app/scene/Overlays.h"
+#include "app/scene/PickRareAnimalPanel.h"
 #include "app/scene/RareAnimalsPanel.h"
 #include "app/scene/SavePanels.h"
 #include "app/scene/SellZooPanel.h"
@@ -32,6 +33,7 @@
 #include "app/scene/TopBar.h"
 #include "app/scene/UpgradePanel.h"
 #include "app/scene/WelcomeScreen.h"
+#include "app/scene/WerewolfBadge.h"
 #include "app/scene/ZooList.h"
 #include "platform/Engine.h"
 
@@ -78,6 +80,7 @@ public:
     SpeedBarView speedBar;
     MultiplierBarView multiplierBar;
     VisitorsAreaView visitorsArea;
+    WerewolfBadgeView werewolfBadge;
     ZooListView zooList;
     std::array<SpeciesRowView, 40> rows{};
     UpgradePanelView upgradePanel;
@@ -96,6 +99,7 @@ public:
     SellZooPanelView sellZoo;
     StatisticsPanelView statistics;
     OverlaysView overlays;
+    PickRareAnimalPanelView pickRareAnimalPanel;
     GiftPanelsView giftPanels;
     AchievementRewardView achievementReward;
     AchievementDisplayView achievementDisplay;
@@ -161,6 +165,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     speedBar.ForEachReference(in("speedBar"));
     multiplierBar.ForEachReference(in("multiplierBar"));
     visitorsArea.ForEachReference(in("visitorsArea"));
+    werewolfBadge.ForEachReference(in("werewolfBadge"));
     zooList.ForEachReference(in("zooList"));
     for (std::size_t k = 0; k < rows.size(); ++k) rows[k].ForEachReference(in("rows[" + std::to_string(k) + "]"));
     upgradePanel.ForEachReference(in("upgradePanel"));
@@ -179,6 +184,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     sellZoo.ForEachReference(in("sellZoo"));
     statistics.ForEachReference(in("statistics"));
     overlays.ForEachReference(in("overlays"));
+    pickRareAnimalPanel.ForEachReference(in("pickRareAnimalPanel"));
     giftPanels.ForEachReference(in("giftPanels"));
     achievementReward.ForEachReference(in("achievementReward"));
     achievementDisplay.ForEachReference(in("achievementDisplay"));

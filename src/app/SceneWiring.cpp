@@ -98,6 +98,7 @@ void Scene::WireRareAnimals() {
     rareAnimals->trader = trader;
     rareAnimals->visitors = visitors;
     rareAnimals->help = help;
+    rareAnimals->audioUnit = audioUnit;
     rareAnimals->stats = stats;
     rareAnimals->uiManager = uiManager;
 }

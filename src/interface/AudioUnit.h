@@ -14,4 +14,5 @@ public:
     void playClip2() {}     // TODO(pending): the panel-close effect
     void playClip3() {}     // TODO(pending): the bottom-bar toggle effect
     void playClip6() {}     // TODO(pending): the zoo-sale effect
+    void playClip7() {}     // TODO(pending): the rare-animal slot and statue effect
 };

@@ -248,16 +248,7 @@ void RareAnimals::CalculateRareAnimalBenefits() {
             }
             continue;
         }
-        const int L = level[s];
-        if (k == 6) {
-            rareAnimalTradeCashBonus = OgreCashBonusAt(L);
-            rareAnimalTradeGemBonus = OgreGemBonusAt(L);
-        } else if (k == 18) {
-            currentBenefitRareIAP1 = baseBenefitRareIAP1 + static_cast<float>(L - 1) * 0.03f;
-            currentBenefitRareIAP2 = baseBenefitRareIAP2 + static_cast<float>(L - 1) * 0.01f;
-        } else {
-            currentBenefit[s] = BenefitAt(k, L);
-        }
+        OwnedBenefitCalc(k);
         currentBenefitString[s] = BenefitText(k, false);
         switch (k) {
             case 3:
@@ -274,6 +265,20 @@ void RareAnimals::CalculateRareAnimalBenefits() {
                 break;
             default: break;
         }
+    }
+}
+
+void RareAnimals::OwnedBenefitCalc(int k) {
+    const std::size_t s = static_cast<std::size_t>(k);
+    const int L = level[s];
+    if (k == 6) {
+        rareAnimalTradeCashBonus = OgreCashBonusAt(L);
+        rareAnimalTradeGemBonus = OgreGemBonusAt(L);
+    } else if (k == 18) {
+        currentBenefitRareIAP1 = baseBenefitRareIAP1 + static_cast<float>(L - 1) * 0.03f;
+        currentBenefitRareIAP2 = baseBenefitRareIAP2 + static_cast<float>(L - 1) * 0.01f;
+    } else {
+        currentBenefit[s] = BenefitAt(k, L);
     }
 }
 
@@ -327,13 +332,16 @@ void RareAnimals::RareAnimalDetailPanelUpdate() {
     Write(detailPanelMaxLevel, std::to_string(maxLevel[s]));
     Write(detailPanelBenefitPerUpgrade, benefitPerUpgradeString[s]);
     if (detailPanelImage) detailPanelImage->sprite = rareAnimalSpriteArray[s];
-    if (detailPanelRarity) {
-        static const char* const kWords[3] = {"Rare", "Epic", "Legendary"};
-        const int r = std::clamp(rarity[s], 0, 2);
-        detailPanelRarity->text = kWords[r];
-        detailPanelRarity->color = r == 0 ? rare : (r == 1 ? epic : legendary);
-    }
+    WriteRarity(detailPanelRarity, k);
     if (InCatalogue(k)) Write(detailPanelCurrentBenefit, BenefitText(k, true));
+}
+
+void RareAnimals::WriteRarity(platform::Text* label, int k) const {
+    if (!label || k < 0 || k >= kCount) return;
+    static const char* const kWords[3] = {"Rare", "Epic", "Legendary"};
+    const int r = std::clamp(rarity[static_cast<std::size_t>(k)], 0, 2);
+    label->text = kWords[r];
+    label->color = r == 0 ? rare : (r == 1 ? epic : legendary);
 }
 
 platform::Vec2 RareAnimals::ListRowPosition(int slot) { return {0.0f, 780.0f - 112.0f * static_cast<float>(slot)}; }

@@ -48,8 +48,9 @@ void CopyBundles(persistence::PlayerData& d) {
 
 void Load(const persistence::PlayerData& R, SaveLoad& s) {
     RareAnimals& rare = *s.rareAnimals;
+    // Checked once the animals owned are known (AfterLoad).
     for (std::size_t k = 0; k < rare.pickRareAnimalInt.size(); ++k)
-        rare.pickRareAnimalInt[k] = Checked("pickRareAnimalInt", At(R.pickRareAnimalInt, k), 0, 19);
+        rare.pickRareAnimalInt[k] = At(R.pickRareAnimalInt, k);
     rare.rareAnimalsOwned = Checked("rareAnimalsOwned", R.rareAnimalsOwned, 0, RareAnimals::kCount);
     rare.rareAnimalUpgradesPurchased = R.rareAnimalUpgradesPurchased;
     rare.rerollCount = R.rerollCount;
@@ -75,6 +76,7 @@ void AfterLoad(SaveLoad& s) {
             rare.rareAnimalsOwned += 1;
         }
     }
+    rare.CheckLoadedOffers();
     rare.CalculateRareAnimalBenefits();
 }
 

@@ -18,7 +18,8 @@ void CopyBundles(persistence::PlayerData& d);
 // Offers, owned, levels (each within its range), upgrades, rerolls, fossils, the death cash of
 // the species owned, slots.
 void Load(const persistence::PlayerData& R, SaveLoad& s);
-// The catalogue written, rare animals 18 and 19 owned in every game, the benefits computed.
+// The catalogue written, rare animals 18 and 19 owned in every game, offers that cannot be
+// offered drawn anew, the benefits computed.
 void AfterLoad(SaveLoad& s);
 // The bundles of rare animals 18 and 19 marked as bought, whatever the record holds.
 void LoadBundles(SaveLoad& s);

@@ -36,4 +36,6 @@ public:
     void openTradePost() {}               // TODO(pending): buy the trading post for 50,000 cash
     void UIUpdatesStarter() {}            // TODO(pending): start the open post panel's refreshers
     void UIUpdatesStopper() {}            // TODO(pending): stop the post panel's refreshers
+    void OgreInitialUnlock() {}  // TODO(pending): the Ogre bought: each trade on offer pays x1.5 cash and +1 gem
+    void TradeRewardFromRareAnimalUpdate() {}  // TODO(pending): the Ogre levelled: trades on offer x1.25 cash, +1 gem at odd levels
 };

@@ -13,29 +13,13 @@
 #include "simulation/IntSelect.h"
 #include "simulation/Money.h"
 #include "support/GameFixture.h"
+#include "support/RareAnimalSupport.h"
 
 using testing_support::FixtureOptions;
 using testing_support::GameFixture;
+using testing_support::OpenRareAnimals;
+using testing_support::OwnRareAnimal;
 using testing_support::TempFolder;
-
-namespace {
-
-// Owns rare animal k at level L (besides the two every game owns) and recomputes as a load does.
-void Own(GameFixture& game, int k, int L) {
-    RareAnimals& rare = *game.scene().rareAnimals;
-    rare.animalUnlockedBool[static_cast<std::size_t>(k)] = true;
-    rare.level[static_cast<std::size_t>(k)] = L;
-    rare.RareAnimalsInitialization();
-    rare.CalculateRareAnimalBenefits();
-}
-
-// The rare-animals panel as a player opens it in a new game: play, then the bottom bar's button.
-void OpenRareAnimals(GameFixture& game) {
-    ASSERT_TRUE(game.PressPlay());
-    ASSERT_TRUE(game.Press(game.scene().bottomBar.rareAnimalsButton));
-}
-
-}  // namespace
 
 TEST(RareAnimals, EveryBenefitAtLevelsOneTwoAndMaxWithItsText) {
     struct Case {
@@ -95,7 +79,9 @@ TEST(RareAnimals, EveryBenefitAtLevelsOneTwoAndMaxWithItsText) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.k) + " at level " + std::to_string(c.level));
         GameFixture game;
-        Own(game, c.k, c.level);
+        // The Werewolf's factor is in force at night only: 22:00.
+        if (c.k == 11) game.clock().SetNowUtc(GameFixture::StartLocal().AddHours(12).ToUniversalTime());
+        OwnRareAnimal(game, c.k, c.level);
         const RareAnimals& rare = *game.scene().rareAnimals;
         const std::size_t s = static_cast<std::size_t>(c.k);
         if (c.k == 6) {
@@ -125,7 +111,7 @@ TEST(RareAnimals, OgreGemBonusEveryLevel) {
     GameFixture game;
     const float want[14] = {1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7};
     for (int L = 1; L <= 14; ++L) {
-        Own(game, 6, L);
+        OwnRareAnimal(game, 6, L);
         EXPECT_FLOAT_EQ(game.scene().rareAnimals->rareAnimalTradeGemBonus, want[L - 1]) << "level " << L;
     }
 }
@@ -144,7 +130,7 @@ TEST(RareAnimals, LevelUpPricesByRarity) {
         GameFixture game;
         RareAnimals& rare = *game.scene().rareAnimals;
         for (std::size_t n = 0; n < c.prices.size(); ++n) {
-            Own(game, c.k, static_cast<int>(n) + 1);
+            OwnRareAnimal(game, c.k, static_cast<int>(n) + 1);
             EXPECT_EQ(rare.upgradeCost[static_cast<std::size_t>(c.k)], c.prices[n]) << c.k << " level " << n + 1;
         }
     }
@@ -153,8 +139,8 @@ TEST(RareAnimals, LevelUpPricesByRarity) {
 TEST(RareAnimals, LevelUpButtonsFollowFossilsAndTheMaxLevel) {
     GameFixture game;
     RareAnimals& rare = *game.scene().rareAnimals;
-    Own(game, 0, 2);   // next level-up 12 fossils
-    Own(game, 9, 10);  // Phoenix at its max level
+    OwnRareAnimal(game, 0, 2);   // next level-up 12 fossils
+    OwnRareAnimal(game, 9, 10);  // Phoenix at its max level
     Money::prestigePoints = 9;
     OpenRareAnimals(game);
     EXPECT_FALSE(rare.upgradeButton[0]->interactable);
@@ -196,9 +182,9 @@ TEST(RareAnimals, UnownedAnimalsGiveNeutralValuesAndKeepTheirOfferText) {
 TEST(RareAnimals, DetailPanelTextsAndTheNightValueByDay) {
     GameFixture game;  // the fixture's clock reads 10:00, daytime
     RareAnimals& rare = *game.scene().rareAnimals;
-    Own(game, 1, 1);
-    Own(game, 11, 3);
-    Own(game, 12, 1);
+    OwnRareAnimal(game, 1, 1);
+    OwnRareAnimal(game, 11, 3);
+    OwnRareAnimal(game, 12, 1);
     OpenRareAnimals(game);
     EXPECT_EQ(rare.currentBenefitText[1]->text, "+6% birth rate for all animals");
 
@@ -241,7 +227,7 @@ TEST(RareAnimals, UnownedWerewolfDetailShowsItsNeutralValue) {
     EXPECT_EQ(rare.detailPanelCurrentBenefit->text, "x1.0" + line);
 
     // Owned, the line tells the night value by day too.
-    Own(game, 11, 1);
+    OwnRareAnimal(game, 11, 1);
     rare.currentBenefit[11] = 1.0f;  // the daytime factor in force, as the night-bonus loop sets it
     OpenRareAnimals(game);
     ASSERT_TRUE(game.Press(game.scene().rareAnimalsPanel.detailButtons[11]));

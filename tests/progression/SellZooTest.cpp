@@ -36,13 +36,6 @@ void ZooWorth(float value) {
     Stats::upgradeMoneySpent = 0.0f;
 }
 
-int CountLinesWith(const GameFixture& game, const std::string& part) {
-    int n = 0;
-    for (const std::string& line : game.AnalyticsLines())
-        if (line.find(part) != std::string::npos) ++n;
-    return n;
-}
-
 }  // namespace
 
 TEST(SellZoo, FossilTableAtEveryBandAndItsFloatBoundaries) {
@@ -168,8 +161,8 @@ TEST(SellZoo, DoubleSalePaysTwiceForSixtyGems) {
     EXPECT_EQ(scene.rareAnimals->totalFossilsEarned, 30);  // the sale's own payment
     EXPECT_EQ(Stats::zoosSold, 1);
     EXPECT_TRUE(scene.challenge->doubleFossilsBool);
-    EXPECT_EQ(CountLinesWith(game, "\"Doubled Fossils\""), 1);
-    EXPECT_EQ(CountLinesWith(game, "\"Fossils Earned\":60"), 1);
+    EXPECT_EQ(game.AnalyticsLinesWith("\"Doubled Fossils\""), 1);
+    EXPECT_EQ(game.AnalyticsLinesWith("\"Fossils Earned\":60"), 1);
 }
 
 TEST(SellZoo, DoubleSaleChecksGemsAndTheRuleItself) {
@@ -255,10 +248,10 @@ TEST(SellZoo, FullSaleOfATwelveSpeciesOpenZoo) {
     EXPECT_EQ(stats.pastZooSellDate[0], now);
     EXPECT_EQ(Stats::currentZooStartDate, now);
     // The first sale reports the zoo's age at the sale.
-    EXPECT_EQ(CountLinesWith(game, "\"1st Zoo Sold\""), 1);
-    EXPECT_EQ(CountLinesWith(game, "\"Fossils Earned This Zoo\":37"), 1);
-    EXPECT_EQ(CountLinesWith(game, "\"Total Game Hours\":1.5"), 1);
-    EXPECT_EQ(CountLinesWith(game, "\"Total Game Time\":{\"ticks\":54000000000}"), 1);
+    EXPECT_EQ(game.AnalyticsLinesWith("\"1st Zoo Sold\""), 1);
+    EXPECT_EQ(game.AnalyticsLinesWith("\"Fossils Earned This Zoo\":37"), 1);
+    EXPECT_EQ(game.AnalyticsLinesWith("\"Total Game Hours\":1.5"), 1);
+    EXPECT_EQ(game.AnalyticsLinesWith("\"Total Game Time\":{\"ticks\":54000000000}"), 1);
 
     // The lifetime counters took this zoo's.
     EXPECT_EQ(stats.accumulatedAnimalsBorn, 10 * 12 + 66);
@@ -353,8 +346,8 @@ TEST(SellZoo, HistoryKeepsTheFirstTwoHundredSales) {
         EXPECT_EQ(Money::prestigePoints, 45);  // 30 and the T-Rex's 15: paid every time
         if (c.soldBefore < 200) { EXPECT_EQ(stats.pastZooValue[static_cast<std::size_t>(c.soldBefore)], 1e10f); }
         else { EXPECT_EQ(stats.pastZooValue[199], -1.0f); }
-        EXPECT_EQ(CountLinesWith(game, "Zoo Sold\""), c.event ? 1 : 0);
-        if (c.event) { EXPECT_EQ(CountLinesWith(game, "\"5th Zoo Sold\""), 1); }
+        EXPECT_EQ(game.AnalyticsLinesWith("Zoo Sold\""), c.event ? 1 : 0);
+        if (c.event) { EXPECT_EQ(game.AnalyticsLinesWith("\"5th Zoo Sold\""), 1); }
     }
 }
 

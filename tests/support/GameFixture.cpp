@@ -167,4 +167,11 @@ void GameFixture::ClearLastingBonuses() {
 
 std::vector<std::string> GameFixture::AnalyticsLines() const { return platform::Analytics::ReadLines(); }
 
+int GameFixture::AnalyticsLinesWith(const std::string& part) const {
+    int n = 0;
+    for (const std::string& line : AnalyticsLines())
+        if (line.find(part) != std::string::npos) ++n;
+    return n;
+}
+
 }  // namespace testing_support

@@ -94,8 +94,9 @@ public:
     // The sale as a player makes it: the bottom bar's sell button, the panel's sell button, the
     // confirmation (false at the first that cannot be pressed).
     bool SellZoo();
-    // The analytics lines written so far.
+    // The analytics lines written so far, and how many of them contain `part`.
     std::vector<std::string> AnalyticsLines() const;
+    int AnalyticsLinesWith(const std::string& part) const;
 
     // 2026-03-02 10:00:00 local time: the clock every fixture starts at.
     static platform::DateTime StartLocal();

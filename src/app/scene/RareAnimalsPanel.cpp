@@ -108,6 +108,10 @@ RareAnimalsPanelView BuildRareAnimalsPanel(ScreenObject& root, RareAnimals& rare
             ->owner();
     int slot = 0;
     for (int k : RareAnimals::CatalogueIndices()) BuildListRow(v, rareAnimals, ui, k, slot++);
+    // Below the list: the offers.
+    v.pickButton =
+        MakeButton(v.panel, "PickButton", {0.0f, -880.0f}, {560.0f, 100.0f}, "Discover Rare Animals", kGreen);
+    v.pickButton->AddListener([r = &rareAnimals] { r->RareAnimalPickUIUpdate(); });
     v.panel->SetActive(false);
     BuildDetailPanel(root, v, rareAnimals, ui);
     return v;

@@ -1,7 +1,8 @@
 #pragma once
 // The rare-animals panel: the owned-animals list (one row a catalogue animal, with its level-up
-// button; a row's picture opens the animal's detail panel) and the sell-zoo button; the detail
-// panel of one rare animal with the burst behind it.
+// button; a row's picture opens the animal's detail panel), the sell-zoo button and the button
+// that opens the pick panel of the offers; the detail panel of one rare animal with the burst
+// behind it.
 #include <array>
 
 #include "app/scene/ViewReferences.h"
@@ -18,6 +19,7 @@ struct RareAnimalsPanelView {
     platform::ScreenObject* panel = nullptr;
     platform::Button* closeButton = nullptr;
     platform::Button* sellZooButton = nullptr;
+    platform::Button* pickButton = nullptr;
     std::array<platform::Button*, 20> detailButtons{};  // the row pictures; null off the catalogue
     platform::ScreenObject* burstPanel = nullptr;
     platform::ScreenObject* detailPanel = nullptr;
@@ -28,6 +30,7 @@ struct RareAnimalsPanelView {
         visit("panel", panel);
         visit("closeButton", closeButton);
         visit("sellZooButton", sellZooButton);
+        visit("pickButton", pickButton);
         VisitEach(visit, "detailButtons", detailButtons);
         visit("burstPanel", burstPanel);
         visit("detailPanel", detailPanel);
