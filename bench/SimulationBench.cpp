@@ -26,9 +26,10 @@ void FullZoo(testing_support::GameFixture& game) {
         game.SetCount(k, 500);
         row.AnimalPriceUpdate();
     }
+    game.PressPlay();
     game.PressOpenZoo();
     game.PressSpeed(16);
-    game.scene().stats->StatsOpen();
+    game.Press(game.scene().bottomBar.statsButton);
 }
 
 void BM_FullSceneFrame(benchmark::State& state) {

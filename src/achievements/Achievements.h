@@ -143,6 +143,11 @@ public:
     void ZooSoldReport() {}          // TODO(pending): report the zoo-sale milestone while signed in and a zoo was sold
     void ResetAchievementPanels() {}  // TODO(pending): hide the animals tab's rows 1 to 39 and darken its stars
     void ResetGoalAchievements() {}   // TODO(pending): darken the goal stars, placeholder pictures, hide the special entries
+    void AchievementsMethod3Start() {}  // TODO(pending): restart the goals tab's refresher
+    void AchievementUIUpdateStart() {}  // TODO(pending): start the panel's counters refresher
+    void AchievementsMethod2Stop() {}   // TODO(pending): stop the animals tab's refresher
+    void AchievementsMethod3Stop() {}   // TODO(pending): stop the goals tab's refresher
+    void AchievementUIUpdateStop() {}   // TODO(pending): stop the panel's counters refresher
 
 private:
     // Unlocks every reached tier of one family whose flag is clear, lowest first.

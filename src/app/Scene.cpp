@@ -65,11 +65,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
 
     speedBar = BuildSpeedBar(engine, root, *boosts);
     multiplierBar = BuildMultiplierBar(engine, root, *help, *stats);
-    openZooSign = BuildOpenZooSign(root);
     visitorsArea = BuildVisitorsArea(root, *visitors);
-    openZoo = engine.Add<OpenZoo>(openZooSign.sign);
-    openZooSign.openButton->AddListener([z = openZoo] { z->OpenZooFunction(); });
-    statisticsButton = BuildStatisticsButton(root, *stats);
 
     zooList = BuildZooList(root);
     animalUnlock = engine.Add<AnimalUnlock>(zooList.scrollView);
@@ -84,17 +80,28 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     animalToolTips = engine.Add<AnimalToolTips>(systems);
     notifications = engine.Add<Notifications>(systems);
     gameTime = engine.Add<GameTime>(systems);
+
+    // The panels of the bottom bar, the signs first (with the click-off overlay behind them).
+    signs = BuildSigns(root, *uiManager, *trader);
+    openZoo = engine.Add<OpenZoo>(signs.openZoo.sign);
+    signs.openZoo.openButton->AddListener([z = openZoo] { z->OpenZooFunction(); });
+    bottomPanels = BuildBottomPanels(root, *uiManager, *audioUnit);
+    settings = BuildSettingsPanel(root, *uiManager, *audioUnit);
+
     savePanels = BuildSavePanels(root, *saveLoad);
-    welcomeScreen = BuildWelcomeScreen(root, *help);
+    welcomeScreen = BuildWelcomeScreen(root, *help, *uiManager);
     consent = BuildConsentPanel(root, *saveLoad);
-    timeAway = BuildTimeAway(root, *gameTime);
+    timeAway = BuildTimeAway(root, *gameTime, *uiManager);
     backupLine = BuildBackupLine(root, *saveLoad);
 
     if (options.developer) cheats = BuildDeveloperCheats(root, *rows[0].buySell);
-    bottomBar = BuildBottomBar(root, *rareAnimals, *stats);
-    rareAnimalsPanel = BuildRareAnimalsPanel(root, *rareAnimals);
+    bottomBar = BuildBottomBar(root, *uiManager, *uiUpdates);
+    // The panels that cover the whole screen, then the overlays over them.
+    rareAnimalsPanel = BuildRareAnimalsPanel(root, *rareAnimals, *uiManager, *audioUnit);
     sellZoo = BuildSellZooPanel(root, *stats, *uiManager);
-    statistics = BuildStatisticsPanel(root, *stats);
+    statistics = BuildStatisticsPanel(root, *stats, *uiManager, *audioUnit);
+    overlays = BuildOverlays(root, *uiManager, *audioUnit);
+    giftPanels = BuildGiftPanels(root, *uiManager);
     achievementDisplay = BuildAchievementDisplay(root, topBar, *achievements);
 
     WireReferences();

@@ -10,14 +10,19 @@
 #include "app/scene/AchievementDisplay.h"
 #include "app/scene/BackupLine.h"
 #include "app/scene/BottomBar.h"
+#include "app/scene/BottomPanels.h"
 #include "app/scene/ConsentPanel.h"
 #include "app/scene/DeveloperCheats.h"
+#include "app/scene/GiftPanels.h"
 #include "app/scene/Improvements.h"
 #include "app/scene/MultiplierBar.h"
 #include "app/scene/OpenZooArea.h"
+#include "app/scene/Overlays.h"
 #include "app/scene/RareAnimalsPanel.h"
 #include "app/scene/SavePanels.h"
 #include "app/scene/SellZooPanel.h"
+#include "app/scene/SettingsPanel.h"
+#include "app/scene/Signs.h"
 #include "app/scene/SpeciesRow.h"
 #include "app/scene/SpeedBar.h"
 #include "app/scene/Statistics.h"
@@ -69,12 +74,13 @@ public:
     TopBarView topBar;
     SpeedBarView speedBar;
     MultiplierBarView multiplierBar;
-    OpenZooSignView openZooSign;
     VisitorsAreaView visitorsArea;
-    platform::Button* statisticsButton = nullptr;
     ZooListView zooList;
     std::array<SpeciesRowView, 40> rows{};
     ImprovementsView improvements;
+    SignsView signs;
+    BottomPanelsView bottomPanels;
+    SettingsPanelView settings;
     SavePanelsView savePanels;
     WelcomeScreenView welcomeScreen;
     ConsentPanelView consent;
@@ -85,6 +91,8 @@ public:
     RareAnimalsPanelView rareAnimalsPanel;
     SellZooPanelView sellZoo;
     StatisticsPanelView statistics;
+    OverlaysView overlays;
+    GiftPanelsView giftPanels;
     AchievementDisplayView achievementDisplay;
 
     // The scene-wide components.
@@ -131,6 +139,8 @@ private:
     void WireSaveLoad();
     void WireGameTime();
     void WireAchievements();
+    void WireUIManager();
+    void WireBottomBar();
 };
 
 template <class Visit>
@@ -142,12 +152,13 @@ void Scene::ForEachReference(Visit&& visit) const {
     topBar.ForEachReference(in("topBar"));
     speedBar.ForEachReference(in("speedBar"));
     multiplierBar.ForEachReference(in("multiplierBar"));
-    openZooSign.ForEachReference(in("openZooSign"));
     visitorsArea.ForEachReference(in("visitorsArea"));
-    visit("statisticsButton", statisticsButton);
     zooList.ForEachReference(in("zooList"));
     for (std::size_t k = 0; k < rows.size(); ++k) rows[k].ForEachReference(in("rows[" + std::to_string(k) + "]"));
     improvements.ForEachReference(in("improvements"));
+    signs.ForEachReference(in("signs"));
+    bottomPanels.ForEachReference(in("bottomPanels"));
+    settings.ForEachReference(in("settings"));
     savePanels.ForEachReference(in("savePanels"));
     welcomeScreen.ForEachReference(in("welcomeScreen"));
     consent.ForEachReference(in("consent"));
@@ -158,6 +169,8 @@ void Scene::ForEachReference(Visit&& visit) const {
     rareAnimalsPanel.ForEachReference(in("rareAnimalsPanel"));
     sellZoo.ForEachReference(in("sellZoo"));
     statistics.ForEachReference(in("statistics"));
+    overlays.ForEachReference(in("overlays"));
+    giftPanels.ForEachReference(in("giftPanels"));
     achievementDisplay.ForEachReference(in("achievementDisplay"));
     visit("numberConverter", numberConverter);
     visit("rareAnimals", rareAnimals);

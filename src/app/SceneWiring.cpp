@@ -1,6 +1,7 @@
 // The references between features: set once every feature is built, component by component.
 #include "achievements/Achievements.h"
 #include "app/Scene.h"
+#include "app/scene/Drawing.h"
 #include "interface/Help.h"
 #include "interface/UIManager.h"
 #include "persistence/Notifications.h"
@@ -9,6 +10,7 @@
 #include "progression/Challenge.h"
 #include "progression/Events.h"
 #include "progression/RareAnimals.h"
+#include "progression/Species.h"
 #include "progression/Trader.h"
 #include "simulation/AnimalUnlock.h"
 #include "simulation/BuyMultiplier.h"
@@ -32,6 +34,8 @@ void Scene::WireReferences() {
     WireSaveLoad();
     WireGameTime();
     WireAchievements();
+    WireUIManager();
+    WireBottomBar();
 }
 
 // Money and visitors on the top bar and the visitors area; the open-zoo sign and what it swaps.
@@ -41,7 +45,6 @@ void Scene::WireZooDisplays() {
     money->prestigePointsDisplay = topBar.fossilsText;
     help->prestigeDisplay = topBar.fossilCounter;
     visitors->rareAnimals = rareAnimals;
-    openZoo->improvementButton = openZooSign.sign;
     openZoo->visitors = visitorsArea.area;
     openZoo->visitorDisplay = visitorsArea.countText->owner();
     openZoo->visitorRestart = visitors;
@@ -59,7 +62,6 @@ void Scene::WireWelcomeScreen() {
     help->buyMultiplier = multiplierBar.small.bar;
     help->buyMultiplierLarge = multiplierBar.large.bar;
     help->buyMultiplierScript = multiplierBar.large.multipliers[0];
-    uiManager->statsButtonObject = statisticsButton->owner();
 }
 
 void Scene::WireRareAnimals() {
@@ -202,6 +204,38 @@ void Scene::WireAchievements() {
     trader->achievements = a;
     uiManager->achievements = a;
     upgradeManager2->achievements = a;
+}
+
+// The components the panel navigation calls, the species rows and its colours; the back key's poll.
+void Scene::WireUIManager() {
+    UIManager* u = uiManager;
+    u->uiUpdates = uiUpdates;
+    u->audioUnit = audioUnit;
+    u->trader = trader;
+    u->stats = stats;
+    u->help = help;
+    u->boosts = boosts;
+    u->events = events;
+    u->rareAnimals = rareAnimals;
+    u->animalUnlock = animalUnlock;
+    u->upgradeManager2 = upgradeManager2;
+    u->challenge = challenge;
+    u->saveLoad = saveLoad;
+    u->species = species;
+    u->animal = SpeciesItems();
+    u->whiteColor = kWhite;
+    u->orangeColor = kOrange;
+    u->blackTextColor = kDark;
+    uiUpdates->uiManager = u;
+}
+
+// The bottom-bar buttons that the zoo's opening and the trading post's purchase swap.
+void Scene::WireBottomBar() {
+    openZoo->improvementButton = bottomBar.improvementsSignButton->owner();
+    openZoo->improvementButton2 = bottomBar.improvementsButton->owner();
+    openZoo->bottomPanelButton2 = bottomBar.improvementsButton->owner();
+    trader->tradeBottomButton1 = bottomBar.tradingPostSignButton->owner();
+    trader->tradeBottomButton2 = bottomBar.tradingPostButton->owner();
 }
 
 }  // namespace app

@@ -10,5 +10,8 @@ public:
     platform::AudioSource audioSource;  // the effects
     void StopAllMusic() {}  // TODO(pending): stop every music clip
     void MusicStart() {}    // TODO(pending): start the music of the current zoo
+    void playClip1() {}     // TODO(pending): the sub-panel and tab click
+    void playClip2() {}     // TODO(pending): the panel-close effect
+    void playClip3() {}     // TODO(pending): the bottom-bar toggle effect
     void playClip6() {}     // TODO(pending): the zoo-sale effect
 };

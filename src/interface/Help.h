@@ -77,4 +77,9 @@ public:
     void MonkeyApocalypseEndStart() {}             // TODO(pending): the apocalypse's end
     void MonkeyApocalypseImprovementPanelReset() {}  // TODO(pending): the improvement icons' own pictures back
     void ManualStartCthulhuComments() {}           // TODO(pending): the side-game introduction
+
+    // The attention gift a timed comment arms: the settings button offers gems instead (not saved).
+    bool settingsGiftBool = false;
+    void NotificationsChecker() {}   // TODO(pending): the settings' notification toggle follows notificationsBool
+    void CthulhuOKButtonClick() {}   // TODO(pending): advance a pending Cthulhu introduction message
 };

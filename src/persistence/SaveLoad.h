@@ -175,6 +175,7 @@ public:
     void LoadFromPersistantDataPath();
 
     void InitiateGooglePlayServices() {}  // TODO(pending): the game-services client, once, then a sign-in
+    void GooglePlayGamesPanelUpdate() {}  // TODO(pending): the game-services sub-panel's sign-in button, status and achievements button
     void GDPRPopUp();
     // The player accepted the consent panel: the attribution service starts now.
     void GDPRAccept();

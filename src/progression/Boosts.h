@@ -62,4 +62,7 @@ public:
     void MatingBoostTimerStart() {}   // TODO(pending): the breeding boost's timer, ending it at its end time
     void VisitorBoostTimerStart() {}  // TODO(pending): the visitor boost's timer
     void AnimalBoostTimerStart() {}   // TODO(pending): the birth-rate boost's timer
+    void BoostUIUpdate() {}           // TODO(pending): refresh the boosts panel and start its cash-windfall refresher
+    void TapJoyReadCheck() {}         // TODO(pending): preload the offerwall placement "Offer Wall"
+    void CashWindfallUpdateStop() {}  // TODO(pending): stop the boosts panel's cash-windfall refresher
 };

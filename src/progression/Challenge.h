@@ -2,6 +2,7 @@
 // Zoo challenges and their badges. Until challenges run no species has a badge.
 #include <vector>
 
+#include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 #include "platform/ScreenObject.h"
@@ -33,4 +34,11 @@ public:
     void ChallengeFunctionStop() {}     // TODO(pending): stop the running challenge's loop
     void ZooChallengeCheckerStart() {}  // TODO(pending): the challenge availability loop
     void ZooChallengeCheckerStop() {}   // TODO(pending): stop the challenge availability loop
+    // The start panel's double-fossils button (scene data; null where the scene has none).
+    platform::Button* doubleFossilsButton = nullptr;
+    void AnimalSummaryBadgeUpdate() {}            // TODO(pending): the badge markers on the animal summary
+    void ChallengeProgressPanelUpdateStart() {}   // TODO(pending): start the progress panel's refresher
+    void ChallengeProgressPanelUpdateStop() {}    // TODO(pending): stop the progress panel's refresher
+    void BadgeUIUpdate() {}                       // TODO(pending): fill the badge grid
+    void ChallengeSellZooCalc() {}                // TODO(pending): fill the start confirmation with the zoo's value and fossils
 };

@@ -31,4 +31,7 @@ public:
     void EventStarter() {}             // TODO(pending): start the random-event loop
     void GiftEventStopper() {}         // TODO(pending): stop the gift loop
     void GiftEventStarter() {}         // TODO(pending): start the gift loop
+    void StatueMenuUpdate() {}         // TODO(pending): redraw the statue panel
+    void freeGiftAdSignChangeBackToNormal() {}  // TODO(pending): the ad-gift panel back to its watch state
+    void HelpPayingAttentionGift() {}  // TODO(pending): the 3-gem attention gift on the free-gift panel
 };

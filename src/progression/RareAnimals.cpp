@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "interface/UIManager.h"
 #include "platform/NumberText.h"
 #include "platform/SceneHelpers.h"
 #include "simulation/Build.h"
@@ -286,6 +285,12 @@ void RareAnimals::RareAnimalUIUpdate() {
         WriteRow(k);
         Show(dontOwnAnyRareAnimalsTextObject, false);
     }
+    // The shown rows sit together in catalogue order, as the list's layout keeps them.
+    int slot = 0;
+    for (int k : CatalogueIndices()) {
+        platform::ScreenObject* row = animalPanelObject[static_cast<std::size_t>(k)];
+        if (row && row->activeSelf()) row->SetAnchoredPosition(ListRowPosition(slot++));
+    }
     AnimalUpgradeInteractableCheck();
 }
 
@@ -333,29 +338,3 @@ void RareAnimals::RareAnimalDetailPanelUpdate() {
 
 platform::Vec2 RareAnimals::ListRowPosition(int slot) { return {0.0f, 780.0f - 112.0f * static_cast<float>(slot)}; }
 
-void RareAnimals::PermanentUpgradesOpen() {
-    permUpgradePanel1->SetActive(true);
-    permUpgradePanel1->SetAsLastSibling();
-    UIManager::permanentUpgradesOpen = true;
-    RareAnimalUIUpdate();
-    int slot = 0;
-    for (int k : CatalogueIndices()) {
-        platform::ScreenObject* row = animalPanelObject[static_cast<std::size_t>(k)];
-        if (!row || !row->activeSelf()) continue;
-        row->SetAnchoredPosition(ListRowPosition(slot++));
-    }
-}
-
-void RareAnimals::PermanentUpgradesClose() {
-    rareAnimalDetailPanel->SetActive(false);
-    permUpgradePanel1->SetActive(false);
-    UIManager::permanentUpgradesOpen = false;
-}
-
-void RareAnimals::RareAnimalDetailPanelOpen() {
-    rareAnimalDetailPanel->SetActive(true);
-    rareAnimalDetailPanel->SetAsLastSibling();
-    RareAnimalDetailPanelUpdate();
-}
-
-void RareAnimals::RareAnimalDetailPanelClose() { rareAnimalDetailPanel->SetActive(false); }

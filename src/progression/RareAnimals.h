@@ -98,10 +98,6 @@ public:
     platform::Text* detailPanelAnimalName = nullptr;
     platform::Text* detailPanelRarity = nullptr;
     platform::Image* detailPanelImage = nullptr;
-    // The panels this component opens and closes until the panel navigation takes them over: the
-    // rare-animals panel (the owned-animals list) and the detail panel of one rare animal.
-    platform::ScreenObject* permUpgradePanel1 = nullptr;
-    platform::ScreenObject* rareAnimalDetailPanel = nullptr;
     std::vector<std::string> rareAnimalDescriptionString = std::vector<std::string>(kCount);
     std::vector<std::string> benefitPerUpgradeString = std::vector<std::string>(kCount);
     int i = 0;  // the index the single-entry operations work on
@@ -118,13 +114,6 @@ public:
     void SingleRareAnimalUIUpdate();
     void AnimalUpgradeInteractableCheck();
     void RareAnimalDetailPanelUpdate();
-    // The rare-animals panel opens with fresh rows, the shown ones together in catalogue order;
-    // closing it takes the detail panel along.
-    void PermanentUpgradesOpen();
-    void PermanentUpgradesClose();
-    // The detail panel of the rare animal IntSelect::rareAnimalInt.
-    void RareAnimalDetailPanelOpen();
-    void RareAnimalDetailPanelClose();
     // Where slot `slot` of the owned-animals list sits on the panel.
     static platform::Vec2 ListRowPosition(int slot);
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/ScreenObject.h"
 
 class Species : public platform::Component {
 public:
@@ -16,5 +17,10 @@ public:
     std::vector<std::array<bool, 4>> speciesUnlocked = std::vector<std::array<bool, 4>>(40, {false, false, false, false});
     int gemsSpentOnSpecies = 0;
     bool animalDetailPanelOpenedOnceBool = false, skinsTutorialCompleteBool = false;
+    bool skinsTutorialActiveBool = false;
+    // The skins tutorial's introduction and its first arrow (scene data; null where the scene has none).
+    platform::ScreenObject* skinsIntroPanel = nullptr;
+    platform::ScreenObject* tutorialArrow1 = nullptr;
     void SpeciesInitialization() {}  // TODO(pending): the skin bonuses and pictures of every species
+    void SpeciesPanelUpdate() {}     // TODO(pending): the detail panel's skins part and its statistics refresher
 };

@@ -33,4 +33,7 @@ public:
     void TraderUIUpdate2() {}             // TODO(pending): slot 2's texts
     void TraderUIUpdate3() {}             // TODO(pending): slot 3's texts
     void TradeAvailableCheckerStart() {}  // TODO(pending): the trade-available icon loop
+    void openTradePost() {}               // TODO(pending): buy the trading post for 50,000 cash
+    void UIUpdatesStarter() {}            // TODO(pending): start the open post panel's refreshers
+    void UIUpdatesStopper() {}            // TODO(pending): stop the post panel's refreshers
 };

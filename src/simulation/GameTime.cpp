@@ -286,11 +286,6 @@ void GameTime::WelcomeBackIdlePanelText() {
         idlePanelIdleTimeText->text = "Max Idle Time: " + std::to_string(Build::maxIdleTime / 60) + " Minutes";
 }
 
-void GameTime::IdlePanelClose() {
-    idlePanel->SetActive(false);
-    UIManager::welcomeBackPanelOpen = false;
-}
-
 void GameTime::PushNotifications() {
     if (!notifications) return;
     notifications->NewPushNotificationScheduled();

@@ -63,8 +63,6 @@ public:
     void IdleCalculations();
     void IdleStarterFromSaveLoad();
     void WelcomeBackIdlePanelText();
-    // The welcome-back panel's button: the panel goes and no longer counts as open.
-    void IdlePanelClose();
     void PushNotifications();
     void CheaterTextActivate();
     void CheaterTextDeactivate();

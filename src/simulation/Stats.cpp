@@ -108,19 +108,6 @@ void Stats::StartStatCheck() { StartRoutineOnce("StatCheck"); }
 
 void Stats::StopStatCheck() { StopRoutine("StatCheck"); }
 
-void Stats::StatsOpen() {
-    statsPanel1->SetActive(true);
-    statsPanel1->SetAsLastSibling();
-    shinigamiTotalCashEarnedObject->SetActive(rareAnimals->animalUnlockedBool[8]);
-    StopStatCheck();
-    StartStatCheck();
-}
-
-void Stats::StatsClose() {
-    StopStatCheck();
-    statsPanel1->SetActive(false);
-}
-
 platform::Routine Stats::StatCheck() {
     const platform::Wait every{2.0f};
     for (;;) {
@@ -367,21 +354,6 @@ void Stats::TradeGemsForFossils() {
     values["Fossils Earned"] = 2.0f * static_cast<float>(zooTotalSellPrice);
     platform::Analytics::CustomEvent("Doubled Fossils", values);
     if (challenge) challenge->doubleFossilsBool = true;
-}
-
-void Stats::SellZooOpen() {
-    sellZooPanel->SetActive(true);
-    sellZooPanel->SetAsLastSibling();
-    sellZooAreYouSurePanel->SetActive(false);
-    tradeGemsForFossilsAreYouSurePanel->SetActive(false);
-    SellZooCalc();
-}
-
-void Stats::SellZooClose() {
-    sellZooAreYouSurePanel->SetActive(false);
-    tradeGemsForFossilsAreYouSurePanel->SetActive(false);
-    sellZooPanel->SetActive(false);
-    UIManager::sellZooPanelOpen = false;
 }
 
 void Stats::SellZooAreYouSure() {

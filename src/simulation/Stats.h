@@ -137,10 +137,8 @@ public:
     Label zooChallengesCompleteText = nullptr, zooChallengeBestTierText = nullptr,
           zooChallengeTimeUntilNextText = nullptr;
     Object sellZooChallengeActiveText = nullptr;
-    // The panels this component opens and closes until the panel navigation takes them over: the
-    // statistics panel, the sell panel and the sale's and the double sale's confirmations.
-    Object statsPanel1 = nullptr, sellZooPanel = nullptr, sellZooAreYouSurePanel = nullptr,
-           tradeGemsForFossilsAreYouSurePanel = nullptr;
+    // The sale's and the double sale's confirmations over the sell panel.
+    Object sellZooAreYouSurePanel = nullptr, tradeGemsForFossilsAreYouSurePanel = nullptr;
 
     Stats();
     void Start() override;
@@ -178,14 +176,6 @@ public:
     // Fossils of a zoo value by the fossil table.
     static int BaseFossilValue(float zooValue);
 
-    // The statistics panel: opening it shows the death-cash line only while its rare animal is
-    // owned and (re)starts the refresh loop; closing it stops the loop.
-    void StatsOpen();
-    void StatsClose();
-    // The sell panel opens without a confirmation and with fresh numbers; closing it takes the
-    // confirmations along.
-    void SellZooOpen();
-    void SellZooClose();
     // The sale and the double sale: the sell buttons ask first (the question with its numbers in
     // front), the yes buttons sell.
     void SellZooAreYouSure();
@@ -196,6 +186,7 @@ public:
 
     void CthulhuLoad() {}                    // TODO(pending): restore the side-game's panel and gem timer
     void CthulhuReset() {}                   // TODO(pending): the side-game's new-game state
+    void CthulhuPanelClose() {}              // TODO(pending): close the side-game's panel, the bottom bar back
     void WeightUpdateSummary() {}            // TODO(pending): refresh the side-game's weight summary
     void SacrificeBuyMultiplierChange() {}   // TODO(pending): side-game weights and sacrifice labels follow the buy multiplier
     void SacrificeToggleOnAnimalUnlock() {}  // TODO(pending): sacrifice labels of a newly unlocked species

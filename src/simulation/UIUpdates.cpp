@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "interface/UIManager.h"
+#include "platform/Input.h"
 #include "platform/NumberText.h"
 #include "progression/Boosts.h"
 #include "progression/RareAnimals.h"
@@ -23,6 +25,14 @@ void UIUpdates::Start() {
     StartRoutine("ZooBGMethod");
     ReplaceBGAnimatorsSpecies();
 }
+
+void UIUpdates::Update() {
+    if (!platform::Input::backKeyDown) return;
+    uiManager->backButtonBool = true;
+    uiManager->ClickOffFunction();
+}
+
+void UIUpdates::BackButtonFunction() { uiManager->ClickOffFunction(); }
 
 float UIUpdates::DifficultyAdjuster(int k) {
     const float f = static_cast<float>(k);

@@ -1,7 +1,8 @@
 #pragma once
 // The shared refresher: the birth and death chances and the capacity of the species rows (told
 // which species through `i`), their prices, the species name labels and the animal summary's
-// breeding-rate text. The zoo background it also drives comes later.
+// breeding-rate text, and the back key: polled every frame, it closes the first open panel (with
+// none open it quits). The zoo background it also drives comes later.
 #include <vector>
 
 #include "platform/Component.h"
@@ -12,6 +13,7 @@
 class ItemManager;
 class RareAnimals;
 class Stats;
+class UIManager;
 
 class UIUpdates : public platform::Component {
 public:
@@ -20,6 +22,7 @@ public:
     std::vector<platform::Text*> animalUnlockName;  // 39 unlock-button labels
     Stats* stats = nullptr;
     RareAnimals* rareAnimals = nullptr;
+    UIManager* uiManager = nullptr;
     int i = 0;  // the species the single-species operations work on; callers set it first
     int j = 0;
     platform::Text* animalSummaryMatingRateText = nullptr;
@@ -28,6 +31,10 @@ public:
 
     UIUpdates();
     void Start() override;
+    // The back-key poll.
+    void Update() override;
+    // The on-screen back control: the close chain without the back key's quit.
+    void BackButtonFunction();
 
     void BirthRateUpdate();
     void BirthRateUpdateSingleAnimal();
@@ -39,7 +46,9 @@ public:
     void AnimalNameFill();
     platform::Routine AnimalSummaryMatingRateUpdate();
 
+    void ImprovementPriceRefresh() {}    // TODO(pending): the improvements' price labels
     void StartImprovementUIUpdate() {}   // TODO(pending): start the improvements' affordability routines
+    void StopImprovementUIUpdate() {}    // TODO(pending): stop the improvements' affordability routines
     void ZooGateOpenClose() {}           // TODO(pending): open or close the zoo gate in the background
     void AnimalBGButtonsFunction() {}    // TODO(pending): show the background tap targets of the owned species
     platform::Routine ZooBGMethod() { co_return; }  // TODO(pending): the 2 s zoo background loop

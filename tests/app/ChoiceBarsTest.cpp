@@ -41,6 +41,7 @@ TEST(ChoiceBars, TheSmallMultiplierBarMarksThePressedButtonAndTheSaleMarksX1) {
         EXPECT_EQ(Selected(bars.small.selected), 0) << "x1 at the start";
         ASSERT_TRUE(game.PressMultiplier(values[k]));
         EXPECT_EQ(Selected(bars.small.selected), k == 3 ? 0 : static_cast<int>(k) + 1);
+        ASSERT_TRUE(game.PressPlay());
         Money::cash = 1e8f;
         ASSERT_TRUE(game.SellZoo());
         EXPECT_EQ(BuyMultiplier::buyMultiplier, 1);

@@ -18,6 +18,7 @@
 #include "progression/Challenge.h"
 #include "progression/Events.h"
 #include "progression/RareAnimals.h"
+#include "progression/Species.h"
 #include "progression/Trader.h"
 #include "simulation/AnimalUnlock.h"
 #include "simulation/Build.h"
@@ -86,6 +87,7 @@ bool CoveredSpecies(int k) { return k >= 1; }  // species 0 is owned from the fi
 
 const char* const kSideGame = "the side game";
 const char* const kAchievementsPanel = "the achievements panel";
+const char* const kImprovementsPanel = "the improvements panel";
 
 // The whole game with the developer option, built but not started.
 GameFixture BuiltScene() { return GameFixture(FixtureOptions{.startUp = false, .developer = true}); }
@@ -110,8 +112,8 @@ void CheckMoneyAndVisitors(const app::Scene& s) {
         Wiring w("openZoo");
         const OpenZoo& c = *s.openZoo;
         NEED(improvementButton);
-        WAITS(improvementButton2, "the improvements panel's button");
-        WAITS(improvementPanel, "the improvements panel");
+        NEED(improvementButton2);
+        WAITS(improvementPanel, kImprovementsPanel);
         NEED(visitors);
         WAITS(visitorIcon, "the zoo background scene");
         NEED(visitorDisplay);
@@ -121,7 +123,7 @@ void CheckMoneyAndVisitors(const app::Scene& s) {
         NEED(uiManager);
         NEED(uiUpdates);
         NEED(buyMultiplier);
-        WAITS(bottomPanelButton2, "the bottom bar's improvements button");
+        NEED(bottomPanelButton2);
     }
 }
 
@@ -169,7 +171,6 @@ void CheckStatsLines(const Stats& c, Wiring& w) {
     NEED(zooChallengesCompleteText);
     NEED(zooChallengeBestTierText);
     NEED(zooChallengeTimeUntilNextText);
-    NEED(statsPanel1);
     WAITS_ALL(pastZooTextPanel, "the statistics panel's past-zoos tab");
     WAITS_ALL(pastZooValueText, "the statistics panel's past-zoos tab");
     WAITS_ALL(pastZooDateText, "the statistics panel's past-zoos tab");
@@ -193,7 +194,6 @@ void CheckStatsSale(const Stats& c, Wiring& w) {
     NEED(totalSellZooFossilAmountTextObject2);
     NEED(sellZooForFossilsCheckText);
     NEED(sellZooChallengeActiveText);
-    NEED(sellZooPanel);
     NEED(sellZooAreYouSurePanel);
     NEED(tradeGemsForFossilsAreYouSurePanel);
 }
@@ -262,6 +262,7 @@ void CheckUIUpdates(const app::Scene& s) {
     NEED(stats);
     NEED(rareAnimals);
     NEED(animalSummaryMatingRateText);
+    NEED(uiManager);
     WAITS_ALL(animalBGButtonObject, background);
     w.WaitsAll("bg* (the scenery)", c.BGScenery(), background);
     WAITS_ALL(rareAnimalBGImage, background);
@@ -300,8 +301,6 @@ void CheckRareAnimals(const app::Scene& s) {
     NEED(detailPanelAnimalName);
     NEED(detailPanelRarity);
     NEED(detailPanelImage);
-    NEED(permUpgradePanel1);
-    NEED(rareAnimalDetailPanel);
 }
 
 void CheckProgression(const app::Scene& s) {
@@ -311,6 +310,13 @@ void CheckProgression(const app::Scene& s) {
         NEED(achievements);
         WAITS_ALL(animalSummaryBadgeObject, "the animal summary's challenge badges");
         WAITS_ALL(animalSummaryBadgeText, "the animal summary's challenge badges");
+        WAITS(doubleFossilsButton, "the challenge panels' contents");
+    }
+    {
+        Wiring w("species");
+        const Species& c = *s.species;
+        WAITS(skinsIntroPanel, "the skins tutorial");
+        WAITS(tutorialArrow1, "the skins tutorial");
     }
     {
         Wiring w("events");
@@ -324,8 +330,8 @@ void CheckProgression(const app::Scene& s) {
         const Trader& c = *s.trader;
         const char* const post = "the trading post panel";
         NEED(achievements);
-        WAITS(tradeBottomButton1, post);
-        WAITS(tradeBottomButton2, post);
+        NEED(tradeBottomButton1);
+        NEED(tradeBottomButton2);
         WAITS(tradePanelCover1, post);
         WAITS(tradePanelCover2, post);
         WAITS(tradePanelCover3, post);
@@ -369,6 +375,110 @@ void CheckBoosts(const app::Scene& s) {
     WAITS(animalBoostImage, panel);
 }
 
+void CheckUIManagerPanels(const UIManager& c, Wiring& w) {
+    WAITS(upgradePanel, "the per-species upgrade panel");
+    WAITS(upgradePanel1, "the per-species upgrade panel");
+    WAITS(improvementPanel, kImprovementsPanel);
+    WAITS(improvementPanel1, kImprovementsPanel);
+    NEED(openZooPanel);
+    NEED(openZooPanel1);
+    NEED(settingsPanel);
+    NEED(settingsPanel1);
+    NEED(boostsPanel);
+    NEED(boostsPanel1);
+    NEED(openTradingPostPanel);
+    NEED(openTradingPostPanel1);
+    NEED(tradingPostPanel);
+    NEED(tradingPostPanel1);
+    NEED(freeGiftPanel);
+    NEED(freeGiftPanel1);
+    NEED(idlePanel);
+    NEED(idlePanel1);
+    NEED(welcomePanel);
+    NEED(welcomePanel1);
+    NEED(statsPanel);
+    NEED(statsPanel1);
+    NEED(freeGiftAdPanel);
+    NEED(freeGiftAdPanel1);
+    NEED(dailyGiftPanel);
+    NEED(dailyGiftPanel1);
+    WAITS(helpPanel, "the mascot's help panel");
+    WAITS(helpPanel1, "the mascot's help panel");
+    NEED(achievementPanel);
+    NEED(achievementPanel1);
+    NEED(achievementRewardPanel);
+    NEED(achievementRewardPanel1);
+    NEED(animalDonationPanel);
+    NEED(animalDonationPanel1);
+    NEED(animalSummaryPanel);
+    NEED(animalSummaryPanel1);
+    NEED(otherGamesPanel);
+    NEED(permUpgradePanel1);
+    NEED(permUpgradePanel);
+    NEED(pickRareAnimalPanel);
+    NEED(sellZooPanel);
+    NEED(sellZooAreYouSurePanel);
+    NEED(googlePlayPanel);
+    NEED(creditsPanel);
+    NEED(settingsHelpPanel);
+    NEED(changeLogPanel);
+    NEED(rareAnimalDetailPanel);
+    NEED(challengeStartPanel);
+    NEED(challengeProgressPanel);
+    NEED(challengePrizeDetailPanel);
+    NEED(challengeBadgePanel);
+    NEED(challengeStartAreYouSurePanel);
+    NEED(statuePanel);
+    NEED(animalDetailPanel);
+    NEED(speciesUnlockPanel);
+    NEED(notEnoughGemsPanel);
+}
+
+void CheckUIManager(const UIManager& c) {
+    Wiring w("uiManager");
+    const char* const tabs = "the statistics panel's tabs";
+    CheckUIManagerPanels(c, w);
+    WAITS(currentZooPanel, tabs);
+    WAITS(legacyPanel, tabs);
+    WAITS(pastZoosPanel, tabs);
+    WAITS(statsCurrentZooButtonText, tabs);
+    WAITS(statsLegacyButtonText, tabs);
+    WAITS(statsPastZoosButtonText, tabs);
+    WAITS(statsPastZoosButton, tabs);
+    NEED(clickOff);
+    NEED_ALL(bottomPanelButton, 7);
+    NEED_ALL(bottomPanelButtonImage, 7);
+    NEED(achievementAnimalPanel);
+    NEED(achievementGoalsPanel);
+    NEED(uiUpdates);
+    NEED(audioUnit);
+    NEED(trader);
+    NEED(achievements);
+    NEED(stats);
+    NEED(help);
+    NEED(boosts);
+    NEED(events);
+    NEED(rareAnimals);
+    NEED(animalUnlock);
+    NEED(upgradeManager2);
+    NEED(challenge);
+    NEED(saveLoad);
+    NEED(species);
+    NEED_ALL(animal, 40);
+    NEED(achievementButtonObject);
+    NEED(statsButtonObject);
+    NEED(openZooButton);
+    NEED(openTradePostButton);
+    NEED(googlePlayButtonObject);
+    WAITS(animalSummaryPanelTransform, "the animal summary's rows");
+    WAITS(zooImprovementsPanelTransform, kImprovementsPanel);
+    NEED(burstPanel);
+    NEED(burstTransform);
+    NEED(speciesUnlockPanelCostText);
+    WAITS(googlePlayAchievementsButton, "the game-services achievements screen");
+    EXPECT_NE(c.whiteColor, c.orangeColor) << "the open tint differs from the closed one";
+}
+
 void CheckInterface(const app::Scene& s) {
     {
         Wiring w("help");
@@ -383,15 +493,7 @@ void CheckInterface(const app::Scene& s) {
         NEED(buyMultiplierLarge);
         NEED(buyMultiplierScript);
     }
-    {
-        Wiring w("uiManager");
-        const UIManager& c = *s.uiManager;
-        NEED(achievements);
-        NEED(sellZooPanel);
-        WAITS_ALL(bottomPanelButton, "the bottom bar's panel toggles");
-        WAITS(achievementButtonObject, kAchievementsPanel);
-        NEED(statsButtonObject);
-    }
+    CheckUIManager(*s.uiManager);
     {
         Wiring w("notifications");
         const Notifications& c = *s.notifications;
@@ -485,7 +587,7 @@ void CheckGameTime(const app::Scene& s) {
     NEED(rareAnimals);
     NEED(notifications);
     NEED(idlePanel);
-    WAITS(idlePanelBackground, "the welcome-back panel's slide");
+    WAITS(idlePanelBackground, "a backdrop behind the welcome-back panel, which the scene does not have");
     NEED(saveLoad);
     NEED(uiManager);
     NEED(audioUnit);

@@ -24,6 +24,7 @@ TEST(TopBar, TheFossilCounterComesWithTheFirstSaleAndStaysThroughALoad) {
         GameFixture game(FixtureOptions{.dataDir = dir.path()});
         platform::ScreenObject* counter = game.scene().topBar.fossilCounter;
         EXPECT_FALSE(counter->activeSelf()) << "loaded before any sale";
+        ASSERT_TRUE(game.PressPlay());
         Money::cash = 1e8f;
         ASSERT_TRUE(game.SellZoo());
         EXPECT_TRUE(counter->ActiveInHierarchy()) << "the first sale";

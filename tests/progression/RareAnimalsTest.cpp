@@ -29,6 +29,12 @@ void Own(GameFixture& game, int k, int L) {
     rare.CalculateRareAnimalBenefits();
 }
 
+// The rare-animals panel as a player opens it in a new game: play, then the bottom bar's button.
+void OpenRareAnimals(GameFixture& game) {
+    ASSERT_TRUE(game.PressPlay());
+    ASSERT_TRUE(game.Press(game.scene().bottomBar.rareAnimalsButton));
+}
+
 }  // namespace
 
 TEST(RareAnimals, EveryBenefitAtLevelsOneTwoAndMaxWithItsText) {
@@ -105,7 +111,7 @@ TEST(RareAnimals, EveryBenefitAtLevelsOneTwoAndMaxWithItsText) {
         if (c.k == 7) { EXPECT_EQ(Build::maxIdleTime, static_cast<int>(c.value) + 7200); }
 
         // The owned list shows the same text with the level and the next price.
-        game.Press(game.scene().bottomBar.rareAnimalsButton);
+        OpenRareAnimals(game);
         EXPECT_TRUE(rare.animalPanelObject[s]->ActiveInHierarchy());
         EXPECT_EQ(rare.levelText[s]->text, "Lv " + std::to_string(c.level));
         EXPECT_EQ(rare.currentBenefitText[s]->text, c.text);
@@ -150,7 +156,7 @@ TEST(RareAnimals, LevelUpButtonsFollowFossilsAndTheMaxLevel) {
     Own(game, 0, 2);   // next level-up 12 fossils
     Own(game, 9, 10);  // Phoenix at its max level
     Money::prestigePoints = 9;
-    game.Press(game.scene().bottomBar.rareAnimalsButton);
+    OpenRareAnimals(game);
     EXPECT_FALSE(rare.upgradeButton[0]->interactable);
     EXPECT_FALSE(rare.upgradeButton[18]->interactable);  // Pigasus: 10 fossils
     Money::prestigePoints = 11;
@@ -193,7 +199,7 @@ TEST(RareAnimals, DetailPanelTextsAndTheNightValueByDay) {
     Own(game, 1, 1);
     Own(game, 11, 3);
     Own(game, 12, 1);
-    game.Press(game.scene().bottomBar.rareAnimalsButton);
+    OpenRareAnimals(game);
     EXPECT_EQ(rare.currentBenefitText[1]->text, "+6% birth rate for all animals");
 
     ASSERT_TRUE(game.Press(game.scene().rareAnimalsPanel.detailButtons[1]));
@@ -237,7 +243,7 @@ TEST(RareAnimals, UnownedWerewolfDetailShowsItsNeutralValue) {
     // Owned, the line tells the night value by day too.
     Own(game, 11, 1);
     rare.currentBenefit[11] = 1.0f;  // the daytime factor in force, as the night-bonus loop sets it
-    game.Press(game.scene().bottomBar.rareAnimalsButton);
+    OpenRareAnimals(game);
     ASSERT_TRUE(game.Press(game.scene().rareAnimalsPanel.detailButtons[11]));
     EXPECT_EQ(rare.detailPanelCurrentBenefit->text, "x2.0" + line);
 }
@@ -281,7 +287,7 @@ TEST(RareAnimals, NewGameOwnsPigasusAndTRex) {
     EXPECT_EQ(rare.currentBenefitString[19], "x1.5 fossils earned when selling a zoo");
     EXPECT_EQ(Build::maxIdleTime, 7200);
 
-    game.Press(game.scene().bottomBar.rareAnimalsButton);
+    OpenRareAnimals(game);
     EXPECT_TRUE(rare.animalPanelObject[18]->ActiveInHierarchy());
     EXPECT_TRUE(rare.animalPanelObject[19]->ActiveInHierarchy());
     EXPECT_FALSE(rare.animalPanelObject[0]->ActiveInHierarchy());

@@ -97,7 +97,8 @@ TEST(SellZoo, PanelAllowsTheSaleFromOneHundredMillion) {
         Money::science = c.gems;
         game.scene().challenge->challengeActiveBool = c.challengeRunning;
         game.scene().challenge->challengeRewardReady = c.rewardWaiting;
-        ASSERT_TRUE(game.Press(game.scene().bottomBar.sellZooButton));
+        ASSERT_TRUE(game.PressPlay());
+        ASSERT_TRUE(game.OpenSellZooPanel());
         EXPECT_TRUE(UIManager::sellZooPanelOpen);
         EXPECT_EQ(Stats::totalZooValue, c.value);
         EXPECT_EQ(stats.sellZooButton->interactable, c.sellable);
@@ -122,7 +123,8 @@ TEST(SellZoo, WithoutTheTRexTheBonusHides) {
     game.ClearLastingBonuses();
     Stats& stats = *game.scene().stats;
     ZooWorth(1e9f);
-    ASSERT_TRUE(game.Press(game.scene().bottomBar.sellZooButton));
+    ASSERT_TRUE(game.PressPlay());
+    ASSERT_TRUE(game.OpenSellZooPanel());
     EXPECT_FALSE(stats.tRexBonusTextObject->activeSelf());
     EXPECT_FALSE(stats.totalSellZooFossilAmountTextObject->activeSelf());
     EXPECT_FALSE(stats.tRexBonusTextObject2->activeSelf());
@@ -134,7 +136,8 @@ TEST(SellZoo, ConfirmationTextsAndTheSale) {
     GameFixture game;
     app::Scene& scene = game.scene();
     ZooWorth(1e8f);
-    ASSERT_TRUE(game.Press(scene.bottomBar.sellZooButton));
+    ASSERT_TRUE(game.PressPlay());
+    ASSERT_TRUE(game.OpenSellZooPanel());
     ASSERT_TRUE(game.Press(scene.stats->sellZooButton));
     EXPECT_TRUE(scene.sellZoo.confirmPanel->ActiveInHierarchy());
     EXPECT_EQ(scene.stats->sellZooForFossilsCheckText->text, "Are you sure you want to sell your zoo for 30 fossils");
@@ -151,7 +154,8 @@ TEST(SellZoo, DoubleSalePaysTwiceForSixtyGems) {
     app::Scene& scene = game.scene();
     ZooWorth(1e8f);
     Money::science = 100;
-    ASSERT_TRUE(game.Press(scene.bottomBar.sellZooButton));
+    ASSERT_TRUE(game.PressPlay());
+    ASSERT_TRUE(game.OpenSellZooPanel());
     ASSERT_TRUE(game.Press(scene.stats->tradeGemsForFossilsButton));
     EXPECT_EQ(scene.stats->tradeGemsForFossilsAmountText->text,
               "Selling your zoo for double fossils earns you 60 fossils \n\nYou will spend 60 gems");
@@ -234,7 +238,7 @@ TEST(SellZoo, FullSaleOfATwelveSpeciesOpenZoo) {
     stats.currentZooAge = {};  // the statistics panel never computed it
     const DateTime dailyGift = Events::eventDailyGiftStartTime;
 
-    ASSERT_TRUE(game.Press(scene.bottomBar.sellZooButton));
+    ASSERT_TRUE(game.OpenSellZooPanel());
     const float soldValue = Stats::totalZooValue;
     ASSERT_GE(soldValue, 5e9f);
     ASSERT_LT(soldValue, 1e10f);
@@ -341,7 +345,8 @@ TEST(SellZoo, HistoryKeepsTheFirstTwoHundredSales) {
         Stats::zoosSold = c.soldBefore;
         stats.pastZooValue[199] = -1.0f;
         ZooWorth(1e10f);
-        ASSERT_TRUE(game.Press(game.scene().bottomBar.sellZooButton));
+        ASSERT_TRUE(game.PressPlay());
+        ASSERT_TRUE(game.OpenSellZooPanel());
         ASSERT_TRUE(game.Press(stats.sellZooButton));
         ASSERT_TRUE(game.Press(game.scene().sellZoo.confirmButton));
         EXPECT_EQ(Stats::zoosSold, c.soldBefore + 1);

@@ -72,10 +72,10 @@ TEST(Scene, StartsWithTheFirstSpeciesAndCoveredNext) {
     EXPECT_TRUE(game.scene().welcomeScreen.panel->ActiveInHierarchy());
     EXPECT_FALSE(game.rowView(1).panel->ActiveInHierarchy());
     EXPECT_TRUE(game.rowView(1).cover->activeSelf());
-    EXPECT_FALSE(game.scene().statisticsButton->owner()->activeSelf());
+    EXPECT_FALSE(game.scene().bottomBar.statsButton->owner()->activeSelf());
     EXPECT_TRUE(game.PressPlay());
     EXPECT_FALSE(game.scene().welcomeScreen.panel->activeSelf());
-    EXPECT_TRUE(game.scene().statisticsButton->owner()->activeSelf());
+    EXPECT_TRUE(game.scene().bottomBar.statsButton->owner()->activeSelf());
     EXPECT_TRUE(game.rowView(1).panel->ActiveInHierarchy());
     EXPECT_TRUE(game.rowView(1).cover->ActiveInHierarchy());
     EXPECT_EQ(game.rowView(1).coverName->text, "Build Spider Enclosure");

@@ -28,11 +28,16 @@ TEST(OpenZoo, PriceAndFirstIncomePayments) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.cash);
         GameFixture game;
+        ASSERT_TRUE(game.PressPlay());
         Money::cash = c.cash;
         game.scene().visitors->VisitorUIUpdate();  // the closed zoo's figures: 2 visitors, 0.40 a second
-        EXPECT_TRUE(game.PressOpenZoo());
+        // Below 200 the sign's button cannot be pressed, and the opening itself refuses too.
+        EXPECT_EQ(game.PressOpenZoo(), c.opens);
+        if (!c.opens) game.scene().openZoo->OpenZooFunction();
         EXPECT_EQ(OpenZoo::zooIsOpen, c.opens);
-        EXPECT_EQ(game.scene().openZooSign.sign->activeSelf(), !c.opens);
+        // The bottom bar swaps the sign's button for the improvements'.
+        EXPECT_EQ(game.scene().bottomBar.improvementsSignButton->owner()->activeSelf(), !c.opens);
+        EXPECT_EQ(game.scene().bottomBar.improvementsButton->owner()->activeSelf(), c.opens);
         EXPECT_EQ(game.scene().visitorsArea.area->activeSelf(), c.opens);
         if (!c.opens) {
             EXPECT_FLOAT_EQ(Money::cash, c.cash);
@@ -49,6 +54,7 @@ TEST(OpenZoo, PriceAndFirstIncomePayments) {
         EXPECT_FLOAT_EQ(Stats::visitorsTotalIncome, 0.05f);
         game.Advance(0.9);
         EXPECT_NEAR(Stats::visitorsTotalIncome, 0.14f, 0.0001f);
+        EXPECT_FALSE(game.scene().signs.openZoo.sign->activeSelf());  // slid away
         EXPECT_FLOAT_EQ(Visitors::visitorIncome, 0.1f);
         EXPECT_FLOAT_EQ(Visitors::visitorsBonus, 0.0f);
         const auto lines = game.AnalyticsLines();
@@ -82,7 +88,8 @@ TEST(Visitors, CountAndIncomeForSeveralSpecies) {
         GameFixture game;
         if (c.open) {
             Money::cash = 200.0f;
-            game.PressOpenZoo();
+            ASSERT_TRUE(game.PressPlay());
+            ASSERT_TRUE(game.PressOpenZoo());
         }
         Stats::speciesOwned = c.species;
         Visitors::visitorsBonus = c.bonus;
@@ -133,9 +140,9 @@ TEST(Statistics, LinesBehindTheButton) {
     Events::eventDailyGiftStartTime = now - TimeSpan(1, 0, 0);
     Events::eventStartTime = now - TimeSpan(0, 5, 0);
     EXPECT_FALSE(game.scene().statistics.panel->activeSelf());
-    EXPECT_FALSE(game.Press(game.scene().statisticsButton));  // hidden by the new game
+    EXPECT_FALSE(game.Press(game.scene().bottomBar.statsButton));  // hidden by the new game
     EXPECT_TRUE(game.PressPlay());
-    EXPECT_TRUE(game.Press(game.scene().statisticsButton));
+    EXPECT_TRUE(game.Press(game.scene().bottomBar.statsButton));
     EXPECT_TRUE(game.scene().statistics.panel->ActiveInHierarchy());
     const auto& line = game.scene().statistics.lines;
     const std::pair<const char*, const char*> expected[] = {
@@ -193,7 +200,7 @@ TEST(Statistics, ChallengeLinesShowEveryDigitOfTheirWholeNumbers) {
         game.scene().challenge->challengesCompleted = c.completed;
         game.scene().challenge->bestChallengeTier = c.bestTier;
         EXPECT_TRUE(game.PressPlay());
-        EXPECT_TRUE(game.Press(game.scene().statisticsButton));
+        EXPECT_TRUE(game.Press(game.scene().bottomBar.statsButton));
         const auto& line = game.scene().statistics.lines;
         EXPECT_EQ(line.at("zooChallengesCompleteText")->text, c.completedText);
         EXPECT_EQ(line.at("zooChallengeBestTierText")->text, c.bestTierText);

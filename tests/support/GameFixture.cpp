@@ -14,6 +14,7 @@
 #include "platform/LocalNotifications.h"
 #include "platform/Log.h"
 #include "platform/System.h"
+#include "interface/UIManager.h"
 #include "progression/Boosts.h"
 #include "progression/RareAnimals.h"
 #include "simulation/ItemManager.h"
@@ -86,6 +87,22 @@ void GameFixture::Advance(double seconds) {
 bool GameFixture::Press(platform::Button* button) { return button && button->Press(); }
 bool GameFixture::Press(platform::Toggle* toggle) { return toggle && toggle->Press(); }
 
+void GameFixture::PressBack() {
+    platform::Input::backKeyDown = true;
+    Frames(1);
+    platform::Input::backKeyDown = false;
+}
+
+bool GameFixture::PressOpenZoo() {
+    if (!UIManager::improvementsSignOpen && !Press(scene().bottomBar.improvementsSignButton)) return false;
+    return Press(scene().signs.openZoo.openButton);
+}
+
+bool GameFixture::OpenSellZooPanel() {
+    if (!UIManager::permanentUpgradesOpen && !Press(scene().bottomBar.rareAnimalsButton)) return false;
+    return Press(scene().rareAnimalsPanel.sellZooButton);
+}
+
 ItemManager& GameFixture::row(int k) { return *scene().rows.at(static_cast<std::size_t>(k)).item; }
 
 bool GameFixture::PressMultiplier(int value) {
@@ -127,7 +144,7 @@ bool GameFixture::GrowZoo(int n) {
 }
 
 bool GameFixture::SellZoo() {
-    return Press(scene().bottomBar.sellZooButton) && Press(scene().stats->sellZooButton) &&
+    return OpenSellZooPanel() && Press(scene().stats->sellZooButton) &&
            Press(scene().sellZoo.confirmButton);
 }
 

@@ -54,6 +54,11 @@ public:
     // Presses as a player would: false when the button is not interactable or hidden.
     bool Press(platform::Button* button);
     bool Press(platform::Toggle* toggle);
+    // The sell panel as a player opens it: the rare-animals panel from the bottom bar (unless it
+    // is open), then its sell button.
+    bool OpenSellZooPanel();
+    // The back key, down for one frame.
+    void PressBack();
     void Pause() { engine().Pause(); }
     void Resume() { engine().Resume(); }
     void Quit() { engine().Quit(); }
@@ -69,7 +74,8 @@ public:
     void UseLargeMultiplierBar();
     bool PressSpeed(int value);       // the game-speed button of that value
     bool PressUnlock(int k) { return Press(rowView(k).unlock); }  // species k's "Build" button
-    bool PressOpenZoo() { return Press(scene().openZooSign.openButton); }
+    // The open-zoo sign from the bottom bar (unless it is open), then its open button.
+    bool PressOpenZoo();
     // Test set-up for the simulation's own formulas: no rare animal owned (every game owns two
     // from its start) and no breeding boost (every game has it), with the rates and prices that
     // depend on them recomputed.

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/scene/Drawing.h"
+#include "app/scene/PanelKit.h"
+#include "interface/UIManager.h"
 #include "progression/RareAnimals.h"
 #include "simulation/IntSelect.h"
 
@@ -35,7 +37,7 @@ void (RareAnimals::*LevelUpOf(int k))() {
 }
 
 // Catalogue animal k's row of the list, in list slot `slot`.
-void BuildListRow(RareAnimalsPanelView& v, RareAnimals& ra, int k, int slot) {
+void BuildListRow(RareAnimalsPanelView& v, RareAnimals& ra, UIManager& ui, int k, int slot) {
     const std::size_t s = static_cast<std::size_t>(k);
     ra.rareAnimalSpriteArray[s] = RareAnimals::PictureOf(k);
     ScreenObject* row = Box(v.panel, "RareAnimal" + std::to_string(k), RareAnimals::ListRowPosition(slot),
@@ -44,7 +46,7 @@ void BuildListRow(RareAnimalsPanelView& v, RareAnimals& ra, int k, int slot) {
     // The picture tells the detail panel which animal it shows, then opens it.
     v.detailButtons[s] = pictureButton->AddButton();
     v.detailButtons[s]->AddListener([k] { IntSelect::rareAnimalInt = k; });
-    v.detailButtons[s]->AddListener([r = &ra] { r->RareAnimalDetailPanelOpen(); });
+    v.detailButtons[s]->AddListener([u = &ui] { u->RareAnimalDetailPanelOpen(); });
     ra.animalImage[s] = Icon(pictureButton, "Picture", {0.0f, 0.0f}, {88.0f, 88.0f}, RareAnimals::PictureOf(k));
     ra.animalNameText[s] =
         Label(row, "Name", {-250.0f, 24.0f}, {320.0f, 50.0f}, RareAnimals::NameOf(k), 34.0f, Text::Align::Left);
@@ -60,10 +62,16 @@ void BuildListRow(RareAnimalsPanelView& v, RareAnimals& ra, int k, int slot) {
     row->SetActive(false);
 }
 
-void BuildDetailPanel(RareAnimalsPanelView& v, RareAnimals& ra) {
-    ScreenObject* d = Box(v.panel, "DetailPanel", {0.0f, 100.0f}, {1000.0f, 1000.0f}, kDetail);
+// The detail panel stands over the list (and over the pick panel when a purchase shows it), with
+// the burst behind it.
+void BuildDetailPanel(ScreenObject& root, RareAnimalsPanelView& v, RareAnimals& ra, UIManager& ui) {
+    v.burstPanel = ui.burstPanel = root.AddChild("BurstPanel");
+    v.burstPanel->size = {1080.0f, 1920.0f};
+    ui.burstTransform = Icon(v.burstPanel, "Burst", {0.0f, 430.0f}, {700.0f, 700.0f}, "emoji:✨")->owner();
+    v.burstPanel->SetActive(false);
+    ScreenObject* d = Box(&root, "RareAnimalDetailPanel", {0.0f, 100.0f}, {1000.0f, 1000.0f}, kDetail);
     v.detailPanel = d;
-    ra.rareAnimalDetailPanel = d;
+    ui.rareAnimalDetailPanel = d;
     ra.detailPanelImage = Icon(d, "Picture", {0.0f, 330.0f}, {260.0f, 260.0f}, "");
     ra.detailPanelAnimalName = Label(d, "Name", {0.0f, 160.0f}, {800.0f, 70.0f}, "", 52.0f);
     ra.detailPanelRarity = Label(d, "Rarity", {0.0f, 100.0f}, {800.0f, 50.0f}, "", 36.0f);
@@ -78,26 +86,30 @@ void BuildDetailPanel(RareAnimalsPanelView& v, RareAnimals& ra) {
         Label(d, "PerLevel", {150.0f, -110.0f}, {500.0f, 50.0f}, "", 28.0f, Text::Align::Left);
     ra.detailPanelAnimalDescription = Label(d, "Description", {0.0f, -230.0f}, {860.0f, 150.0f}, "", 26.0f);
     v.detailCloseButton = MakeButton(d, "Close", {0.0f, -420.0f}, {240.0f, 90.0f}, "Close", kRed);
-    v.detailCloseButton->AddListener([r = &ra] { r->RareAnimalDetailPanelClose(); });
+    v.detailCloseButton->AddListener([u = &ui] { u->RareAnimalDetailPanelClose(); });
     d->SetActive(false);
 }
 
 }  // namespace
 
-RareAnimalsPanelView BuildRareAnimalsPanel(ScreenObject& root, RareAnimals& rareAnimals) {
+RareAnimalsPanelView BuildRareAnimalsPanel(ScreenObject& root, RareAnimals& rareAnimals, UIManager& ui,
+                                           AudioUnit& audio) {
     RareAnimalsPanelView v;
     v.panel = Box(&root, "RareAnimalsPanel", {0.0f, 0.0f}, {1080.0f, 1920.0f}, kFullPanel);
-    rareAnimals.permUpgradePanel1 = v.panel;
+    ui.permUpgradePanel1 = v.panel;
+    ui.permUpgradePanel = AddPanelAnimator(v.panel, "PanelIsHidden", true);
     Label(v.panel, "Heading", {-80.0f, 880.0f}, {800.0f, 90.0f}, "Rare Animals", 56.0f);
-    v.closeButton = MakeButton(v.panel, "Close", {440.0f, 880.0f}, {150.0f, 90.0f}, "Close", kRed);
-    v.closeButton->AddListener([r = &rareAnimals] { r->PermanentUpgradesClose(); });
+    v.closeButton = CloseButton(v.panel, ui, &UIManager::PermanentUpgradesClose, &audio);
+    // Fossils come from selling the zoo: its panel opens from here.
+    v.sellZooButton = MakeButton(v.panel, "SellZooButton", {-400.0f, 880.0f}, {240.0f, 90.0f}, "Sell Zoo", kRed);
+    v.sellZooButton->AddListener([u = &ui] { u->SellZooPanelOpen(); });
     rareAnimals.dontOwnAnyRareAnimalsTextObject =
         Label(v.panel, "NoneOwned", {0.0f, 700.0f}, {1000.0f, 80.0f}, "You don't own any rare animals yet", 40.0f)
             ->owner();
     int slot = 0;
-    for (int k : RareAnimals::CatalogueIndices()) BuildListRow(v, rareAnimals, k, slot++);
-    BuildDetailPanel(v, rareAnimals);
+    for (int k : RareAnimals::CatalogueIndices()) BuildListRow(v, rareAnimals, ui, k, slot++);
     v.panel->SetActive(false);
+    BuildDetailPanel(root, v, rareAnimals, ui);
     return v;
 }
 

@@ -83,16 +83,15 @@ Confirmation BuildConfirmation(ScreenObject* parent, const std::string& name, Te
 SellZooPanelView BuildSellZooPanel(ScreenObject& root, Stats& stats, UIManager& uiManager) {
     SellZooPanelView v;
     v.panel = Box(&root, "SellZooPanel", {0.0f, 0.0f}, {1080.0f, 1920.0f}, kFullPanel);
-    stats.sellZooPanel = v.panel;
     uiManager.sellZooPanel = v.panel;
     Label(v.panel, "Heading", {-80.0f, 880.0f}, {800.0f, 90.0f}, "Sell Your Zoo", 56.0f);
     v.closeButton = MakeButton(v.panel, "Close", {440.0f, 880.0f}, {150.0f, 90.0f}, "Close", kRed);
-    v.closeButton->AddListener([s = &stats] { s->SellZooClose(); });
+    v.closeButton->AddListener([u = &uiManager] { u->SellZooPanelClose(); });
     BuildValueLines(v.panel, stats);
     BuildSaleButtons(v.panel, stats);
 
     const Confirmation sale = BuildConfirmation(v.panel, "SellConfirm", stats.sellZooForFossilsCheckText);
-    v.confirmPanel = stats.sellZooAreYouSurePanel = sale.panel;
+    v.confirmPanel = stats.sellZooAreYouSurePanel = uiManager.sellZooAreYouSurePanel = sale.panel;
     v.confirmButton = sale.yes;
     v.cancelButton = sale.no;
     v.confirmButton->AddListener([s = &stats] { s->SellZooConfirm(); });

@@ -1,6 +1,8 @@
 #include "app/scene/Statistics.h"
 
 #include "app/scene/Drawing.h"
+#include "app/scene/PanelKit.h"
+#include "interface/UIManager.h"
 #include "simulation/Stats.h"
 
 namespace app {
@@ -8,19 +10,14 @@ namespace app {
 using platform::ScreenObject;
 using platform::Text;
 
-platform::Button* BuildStatisticsButton(ScreenObject& root, Stats& stats) {
-    platform::Button* b = MakeButton(&root, "StatisticsButton", {420.0f, 580.0f}, {200.0f, 110.0f}, "Stats", kBar);
-    b->AddListener([s = &stats] { s->StatsOpen(); });
-    return b;
-}
-
-StatisticsPanelView BuildStatisticsPanel(ScreenObject& root, Stats& stats) {
+StatisticsPanelView BuildStatisticsPanel(ScreenObject& root, Stats& stats, UIManager& ui, AudioUnit& audio) {
     StatisticsPanelView v;
     v.panel = Box(&root, "StatisticsPanel", {0.0f, 0.0f}, {1080.0f, 1920.0f}, {0.97f, 0.95f, 0.88f, 1.0f});
-    stats.statsPanel1 = v.panel;
+    ui.statsPanel1 = v.panel;
+    // The statistics open by switching their root on: the animator stands shown.
+    ui.statsPanel = AddPanelAnimator(v.panel, "PanelIsHidden", false);
     Label(v.panel, "Heading", {0.0f, 880.0f}, {1000.0f, 90.0f}, "Statistics", 56.0f);
-    v.closeButton = MakeButton(v.panel, "Close", {440.0f, 880.0f}, {150.0f, 90.0f}, "Close", kRed);
-    v.closeButton->AddListener([s = &stats] { s->StatsClose(); });
+    v.closeButton = CloseButton(v.panel, ui, &UIManager::StatsClose, &audio);
     struct Line {
         const char* field;
         Text* Stats::*member;

@@ -1,6 +1,5 @@
 #pragma once
-// The statistics: the button that opens the panel (beside the open-zoo sign) and the panel with
-// its lines.
+// The statistics panel with its lines (the bottom bar's statistics button opens it).
 #include <map>
 #include <string>
 
@@ -9,7 +8,9 @@
 #include "platform/ScreenObject.h"
 #include "platform/Text.h"
 
+class AudioUnit;
 class Stats;
+class UIManager;
 
 namespace app {
 
@@ -26,7 +27,7 @@ struct StatisticsPanelView {
     }
 };
 
-platform::Button* BuildStatisticsButton(platform::ScreenObject& root, Stats& stats);
-StatisticsPanelView BuildStatisticsPanel(platform::ScreenObject& root, Stats& stats);
+StatisticsPanelView BuildStatisticsPanel(platform::ScreenObject& root, Stats& stats, UIManager& uiManager,
+                                         AudioUnit& audioUnit);
 
 }  // namespace app

@@ -7,6 +7,7 @@
 #include "platform/Text.h"
 
 class GameTime;
+class UIManager;
 
 namespace app {
 
@@ -29,6 +30,6 @@ struct TimeAwayView {
     }
 };
 
-TimeAwayView BuildTimeAway(platform::ScreenObject& root, GameTime& gameTime);
+TimeAwayView BuildTimeAway(platform::ScreenObject& root, GameTime& gameTime, UIManager& uiManager);
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "platform/ScreenObject.h"
 
 class Help;
+class UIManager;
 
 namespace app {
 
@@ -20,6 +21,6 @@ struct WelcomeScreenView {
     }
 };
 
-WelcomeScreenView BuildWelcomeScreen(platform::ScreenObject& root, Help& help);
+WelcomeScreenView BuildWelcomeScreen(platform::ScreenObject& root, Help& help, UIManager& uiManager);
 
 }  // namespace app

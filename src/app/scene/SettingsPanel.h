@@ -1,0 +1,35 @@
+#pragma once
+// The settings panel with the buttons to its sub-panels (help, credits, change log, other games,
+// and game services where the platform has them). The settings' own controls come with the
+// settings feature; every sub-panel shows its heading and closes with its own button.
+#include <array>
+#include <string>
+
+#include "app/scene/BottomPanels.h"
+#include "app/scene/ViewReferences.h"
+
+class AudioUnit;
+class UIManager;
+
+namespace app {
+
+struct SettingsPanelView {
+    PanelView settings;
+    // In the order help, credits, change log, other games, game services.
+    std::array<platform::Button*, 5> openButtons{};
+    std::array<PanelView, 5> subPanels{};
+
+    template <class Visit>
+    void ForEachReference(Visit&& visit) const {
+        settings.ForEachReference([&visit](const std::string& n, const void* p) { visit("settings." + n, p); });
+        VisitEach(visit, "openButtons", openButtons);
+        for (std::size_t k = 0; k < subPanels.size(); ++k)
+            subPanels[k].ForEachReference([&visit, k](const std::string& n, const void* p) {
+                visit("subPanels[" + std::to_string(k) + "]." + n, p);
+            });
+    }
+};
+
+SettingsPanelView BuildSettingsPanel(platform::ScreenObject& root, UIManager& uiManager, AudioUnit& audioUnit);
+
+}  // namespace app
