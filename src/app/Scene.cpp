@@ -86,7 +86,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     openZoo = engine.Add<OpenZoo>(signs.openZoo.sign);
     signs.openZoo.openButton->AddListener([z = openZoo] { z->OpenZooFunction(); });
     bottomPanels = BuildBottomPanels(root, *uiManager, *audioUnit);
-    settings = BuildSettingsPanel(root, *uiManager, *audioUnit);
+    settings = BuildSettingsPanel(root, *uiManager, *audioUnit, *help);
 
     savePanels = BuildSavePanels(root, *saveLoad);
     welcomeScreen = BuildWelcomeScreen(root, *help, *uiManager);
@@ -102,6 +102,8 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     statistics = BuildStatisticsPanel(root, *stats, *uiManager, *audioUnit);
     overlays = BuildOverlays(root, *uiManager, *audioUnit);
     giftPanels = BuildGiftPanels(root, *uiManager);
+    // The mascot talks over every panel; the achievement toast over her.
+    helpPanel = BuildHelpPanel(root, *help, *uiManager);
     achievementDisplay = BuildAchievementDisplay(root, topBar, *achievements);
 
     WireReferences();

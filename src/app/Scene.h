@@ -14,6 +14,7 @@
 #include "app/scene/ConsentPanel.h"
 #include "app/scene/DeveloperCheats.h"
 #include "app/scene/GiftPanels.h"
+#include "app/scene/HelpPanel.h"
 #include "app/scene/Improvements.h"
 #include "app/scene/MultiplierBar.h"
 #include "app/scene/OpenZooArea.h"
@@ -93,6 +94,7 @@ public:
     StatisticsPanelView statistics;
     OverlaysView overlays;
     GiftPanelsView giftPanels;
+    HelpPanelView helpPanel;
     AchievementDisplayView achievementDisplay;
 
     // The scene-wide components.
@@ -141,6 +143,8 @@ private:
     void WireAchievements();
     void WireUIManager();
     void WireBottomBar();
+    void WireHelp();
+    void WireHelpPanel();
 };
 
 template <class Visit>
@@ -171,6 +175,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     statistics.ForEachReference(in("statistics"));
     overlays.ForEachReference(in("overlays"));
     giftPanels.ForEachReference(in("giftPanels"));
+    helpPanel.ForEachReference(in("helpPanel"));
     achievementDisplay.ForEachReference(in("achievementDisplay"));
     visit("numberConverter", numberConverter);
     visit("rareAnimals", rareAnimals);
