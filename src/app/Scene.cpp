@@ -90,7 +90,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     openZoo = engine.Add<OpenZoo>(signs.openZoo.sign);
     signs.openZoo.openButton->AddListener([z = openZoo] { z->OpenZooFunction(); });
     bottomPanels = BuildBottomPanels(root, *uiManager, *audioUnit);
-    settings = BuildSettingsPanel(root, *uiManager, *audioUnit);
+    settings = BuildSettingsPanel(root, *uiManager, *audioUnit, *help);
 
     savePanels = BuildSavePanels(root, *saveLoad);
     welcomeScreen = BuildWelcomeScreen(root, *help, *uiManager);
@@ -109,6 +109,8 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     giftPanels = BuildGiftPanels(root, *uiManager);
     achievementReward =
         BuildAchievementReward(bottomPanels.achievements, giftPanels.achievementReward, *achievements, *uiManager);
+    // The mascot talks over every panel; the achievement toast over her.
+    helpPanel = BuildHelpPanel(root, *help, *uiManager);
     achievementDisplay = BuildAchievementDisplay(root, topBar, *achievements);
     // In front of everything: the player learns first that nothing will be saved.
     dataFolderNotice = BuildDataFolderNotice(root, platform::DataFolderProblem());

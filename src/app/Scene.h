@@ -16,6 +16,7 @@
 #include "app/scene/DataFolderNotice.h"
 #include "app/scene/DeveloperCheats.h"
 #include "app/scene/GiftPanels.h"
+#include "app/scene/HelpPanel.h"
 #include "app/scene/Improvements.h"
 #include "app/scene/MultiplierBar.h"
 #include "app/scene/OpenZooArea.h"
@@ -102,6 +103,7 @@ public:
     PickRareAnimalPanelView pickRareAnimalPanel;
     GiftPanelsView giftPanels;
     AchievementRewardView achievementReward;
+    HelpPanelView helpPanel;
     AchievementDisplayView achievementDisplay;
     DataFolderNoticeView dataFolderNotice;
 
@@ -153,6 +155,8 @@ private:
     void WireUpgrades();
     void WireUIManager();
     void WireBottomBar();
+    void WireHelp();
+    void WireHelpPanel();
 };
 
 template <class Visit>
@@ -187,6 +191,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     pickRareAnimalPanel.ForEachReference(in("pickRareAnimalPanel"));
     giftPanels.ForEachReference(in("giftPanels"));
     achievementReward.ForEachReference(in("achievementReward"));
+    helpPanel.ForEachReference(in("helpPanel"));
     achievementDisplay.ForEachReference(in("achievementDisplay"));
     dataFolderNotice.ForEachReference(in("dataFolderNotice"));
     visit("numberConverter", numberConverter);

@@ -3,6 +3,7 @@
 #include "app/Scene.h"
 #include "interface/AudioUnit.h"
 #include "app/scene/Drawing.h"
+#include "interface/AnimalToolTips.h"
 #include "interface/Help.h"
 #include "interface/UIManager.h"
 #include "persistence/Notifications.h"
@@ -40,6 +41,8 @@ void Scene::WireReferences() {
     WireUpgrades();
     WireUIManager();
     WireBottomBar();
+    WireHelp();
+    WireHelpPanel();
 }
 
 // Money and visitors on the top bar and the visitors area; the open-zoo sign and what it swaps.
@@ -200,6 +203,7 @@ void Scene::WireSaveLoad() {
     saveLoad->mult10000xLargeimage = large[4];
     saveLoad->mult100000xLargeimage = large[5];
     saveLoad->welcomeScreenPanel = welcomeScreen.panel;
+    saveLoad->disableCommentsToggle = settings.commentsToggle;
 }
 
 // Time away and the notifications it schedules.
@@ -277,6 +281,67 @@ void Scene::WireBottomBar() {
     openZoo->bottomPanelButton2 = bottomBar.improvementsButton->owner();
     trader->tradeBottomButton1 = bottomBar.tradingPostSignButton->owner();
     trader->tradeBottomButton2 = bottomBar.tradingPostButton->owner();
+}
+
+// What the mascot reads and changes in the zoo, and the pictures her choices put up.
+void Scene::WireHelp() {
+    Help* h = help;
+    h->animalToolTips = animalToolTips;
+    h->uiUpdates = uiUpdates;
+    h->rareAnimals = rareAnimals;
+    h->challenge = challenge;
+    h->events = events;
+    h->boosts = boosts;
+    h->stats = stats;
+    h->gemDisplay = topBar.gemCounter;
+    h->bottomPanel = bottomBar.bar;
+    h->animal = SpeciesItems();
+    h->build.assign(improvements.builds.begin(), improvements.builds.end());
+    h->pettingZooSheep = "emoji:🐑";
+    h->pettingZooLlama = "emoji:🦙";
+    h->drinkPink = "emoji:🍹";
+    h->drinkGreen = "emoji:🍵";
+    h->drinkOrange = "emoji:🧃";
+    h->entertainerFox = "emoji:🦊";
+    h->entertainerTiger = "emoji:🐯";
+    h->entertainerBear = "emoji:🐻";
+    h->entertainerSheep = "emoji:🐑";
+    h->entertainerDeer = "emoji:🦌";
+}
+
+// The help panel: its slide for the panel navigation, its frames, boxes, faces and answers.
+void Scene::WireHelpPanel() {
+    const HelpPanelView& v = helpPanel;
+    uiManager->helpPanel = v.animator;
+    uiManager->helpPanel1 = v.panel;
+    Help* h = help;
+    h->helpPanel = v.panel;
+    h->largePanel = v.largeFrame;
+    h->smallPanel = v.smallFrame;
+    h->zoeNormal = v.faceNormal;
+    h->zoeHappy = v.faceHappy;
+    h->zoeFrustrated = v.faceFrustrated;
+    h->textBox12 = v.largeBox.box;
+    h->helpDisplayLarge = v.largeBox.text;
+    h->textBox12Button = v.largeBoxButton;
+    h->textBox13 = v.smallBox.box;
+    h->helpDisplaySmall = v.smallBox.text;
+    h->textBox1 = v.tutorialBox.box;
+    h->textBox1Display = v.tutorialBox.text;
+    h->textBox3 = v.openZooBox.box;
+    h->textBox9 = v.tradingPostBox.box;
+    h->Goat = v.goat->owner();
+    h->Llama = v.llama->owner();
+    h->Goat2 = v.goat2->owner();
+    h->Llama2 = v.llama2->owner();
+    h->buttonDrinkPink = v.drinkPink->owner();
+    h->buttonDrinkGreen = v.drinkGreen->owner();
+    h->buttonDrinkOrange = v.drinkOrange->owner();
+    h->buttonFox = v.fox->owner();
+    h->buttonTiger = v.tiger->owner();
+    h->buttonBear = v.bear->owner();
+    h->buttonCommercialMonkey = v.commercialMonkey->owner();
+    h->buttonCommercialToucan = v.commercialToucan->owner();
 }
 
 }  // namespace app

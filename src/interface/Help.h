@@ -1,28 +1,197 @@
 #pragma once
-// The mascot. Its messages, hints and comments come with the mascot; until then the operations the
-// zoo calls do nothing yet.
+// The mascot: everything she says goes through one help panel, and so through one lock,
+// helpActive. A message waits while the lock is taken (its own retry period, no time limit),
+// takes it, waits its lead time, shows its text in the large or the small box (with a face, if it
+// has one), slides the panel in, waits its display time, slides the panel out and, after the
+// slide-out wait where it has one, restores the idle panel (large frame, normal face, no box) and
+// frees the lock. A prompt keeps the lock until it is answered; the help boxes keep it until
+// closed. A new game and a zoo sale free it by force (HelpClose).
+//
+// The timed comments: a clock polls every 10 s and, once the lock is free, comments are on and
+// six minutes have passed since the last comment, starts the rules routine, which shows the first
+// due row of the comment table (HelpCommentTable.cpp) once per game.
 #include <string>
 #include <vector>
 
+#include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 #include "platform/Image.h"
+#include "platform/Routine.h"
 #include "platform/ScreenObject.h"
+#include "platform/Text.h"
 
 class AnimalUnlock;
-class BuyMultiplier;
+class AnimalToolTips;
+class UIUpdates;
+class RareAnimals;
+class Challenge;
+class Events;
+class ItemManager;
+class Build;
+class Boosts;
 class UIManager;
+class Stats;
+class BuyMultiplier;
+struct HelpCommentRow;
 
 class Help : public platform::Component {
 public:
+    using Object = platform::ScreenObject*;
+    using Label = platform::Text*;
+    using Picture = std::string;  // a sprite name
+
 #define CLASS_FIELDS_LIST "interface/HelpFields.inc"
 #include "platform/ClassFields.inc"
     // The scene's save-load reset list still calls this name; ResetStatics resets every field.
     static void ResetSavedStatics() { ResetStatics(); }
 
-    platform::DateTime nextCommentTime;
-    bool notificationsBool = false;
+    // The two boxes of the help panel and the mascot's three faces.
+    enum class Box { Large, Small };
+    enum class Face { Normal, Happy, Frustrated };
 
+    // ----- Scene references and state, in declaration order -----
+    Label helpDisplaySmall = nullptr, helpDisplayLarge = nullptr;  // the small and the large box's texts
+    Label textBox1Display = nullptr;                                // the tutorial box's text
+    Label welcomeDisplay = nullptr;                                 // the welcome panel's text
+    AnimalUnlock* animalUnlock = nullptr;
+    AnimalToolTips* animalToolTips = nullptr;
+    UIUpdates* uiUpdates = nullptr;
+    RareAnimals* rareAnimals = nullptr;
+    Challenge* challenge = nullptr;
+    Events* events = nullptr;
+    Object welcomeTextBox1 = nullptr;                          // the welcome panel's question page
+    Object welcomeTextBox2 = nullptr, welcomeFirstButton = nullptr;
+    Object gemDisplay = nullptr;                               // the gem counter
+    Object prestigeDisplay = nullptr;                          // the fossil counter
+    Object buyMultiplier = nullptr, buyMultiplierLarge = nullptr;  // the small and the large bar
+    Object bottomPanel = nullptr;                              // the bottom bar
+    platform::Button* upgradeButton = nullptr;                 // opens the per-species upgrades
+    Object tutorialOKButton1 = nullptr, tutorialOKButton2 = nullptr;
+    // Saved tutorial progress.
+    bool Tutorial1Complete = false, Tutorial2Complete = false, Tutorial3Complete = false;
+    bool tutorialSkipped = false, TutorialCompleted = false;
+    Object tutorialYesButton = nullptr;
+    Object tutorialButton3 = nullptr, tutorialButton4 = nullptr, tutorialButton5 = nullptr;
+    Object helpPanel = nullptr;                                // the help panel's object
+    Object textBox1 = nullptr;                                 // the tutorial box
+    Object textBox3 = nullptr, textBox9 = nullptr;             // the open-zoo and trading-post help boxes
+    Object textBox12 = nullptr, textBox13 = nullptr;           // the large box and the small box
+    // The two frames: the large one shows except while a small-box message shows.
+    Object largePanel = nullptr, smallPanel = nullptr;
+    std::vector<ItemManager*> animal;                          // the 40 species rows
+    std::vector<Build*> build;                                 // the 23 improvements
+    Object zoeHappy = nullptr, zoeNormal = nullptr, zoeFrustrated = nullptr;
+    // The large box's button; not interactable while a prompt or the settings-gift line waits.
+    platform::Button* textBox12Button = nullptr;
+    Object Goat = nullptr, Llama = nullptr, Goat2 = nullptr, Llama2 = nullptr;  // petting-zoo answers
+    platform::Image* pettingZooImage = nullptr;                // found at start on its object
+    Object pettingZooImageObject = nullptr;
+    Picture pettingZooSheep, pettingZooLlama;
+    bool entertainerSheepActive = false;                       // the sheep costume is on (not saved)
+    platform::Image* drinkImage = nullptr;                     // found at start on its object
+    Object drinkImageObject = nullptr;
+    Picture drinkPink, drinkGreen, drinkOrange;
+    Object buttonDrinkPink = nullptr, buttonDrinkGreen = nullptr, buttonDrinkOrange = nullptr;
+    platform::Image* entertainerImage = nullptr;               // found at start on its object
+    Object entertainerImageObject = nullptr;
+    Picture entertainerFox, entertainerTiger, entertainerBear, entertainerSheep, entertainerDeer;
+    Object buttonFox = nullptr, buttonTiger = nullptr, buttonBear = nullptr;
+    Boosts* boosts = nullptr;
+    Object buttonCommercialMonkey = nullptr, buttonCommercialToucan = nullptr;
+    float dungBeetleSellPrice = 0.0f;                          // the price the dung-beetle hint showed
+    std::string dungBeetleCount;                               // the count the intern comments showed
+    UIManager* uiManager = nullptr;
+    int j = 0;                                                 // index of the improvement-picture loops
+    Stats* stats = nullptr;
+    // The robot-monkey storyline.
+    Object roboMonkey = nullptr, zoeCaged = nullptr;
+    Object roboMonkeyButtonOK = nullptr, roboMonkeyButtonOK2 = nullptr, roboMonkeyButtonOK3 = nullptr,
+           roboMonkeyButtonOK4 = nullptr;
+    bool roboMonkeyBool1 = false, roboMonkeyBool2 = false, roboMonkeyBool3 = false, roboMonkeyBool4 = false,
+         roboMonkeyBool5 = false, roboMonkeyBool6 = false, roboMonkeyBool7 = false, roboMonkeyBool8 = false,
+         roboMonkeyBool9 = false, roboMonkeyBool10 = false, roboMonkeyBool11 = false, roboMonkeyBool12 = false,
+         roboMonkeyBool13 = false;
+    bool roboMonkeyPart1 = false, roboMonkeyPart2 = false, roboMonkeyPart2Complete = false, roboMonkeyPart3 = false;
+    bool roboMonkeyTimerActive1 = false;
+    platform::DateTime roboMonkeyTime1;
+    bool roboComment1Shown = false, roboComment2Shown = false, roboComment3Shown = false;
+    Picture roboMonkeyGood, roboMonkeyBad;
+    platform::Image* roboMonkeyDialogueImage = nullptr;
+    // The improvement pictures: 0 to 18 found at start on their objects, 19 scene data.
+    std::vector<platform::Image*> improvementImages = std::vector<platform::Image*>(20, nullptr);
+    std::vector<Object> improvementImagesObject = std::vector<Object>(19, nullptr);
+    std::vector<Picture> originalImprovementSprites;
+    Picture banana;
+    // The side-game introduction.
+    bool cthulhuPostMonkeyApocalypseStarted = false;
+    bool cthulhuTutorialFinished = false;
+    bool cthulhuBool1 = false, cthulhuBool2 = false, cthulhuBool3 = false, cthulhuBool4 = false, cthulhuBool5 = false,
+         cthulhuBool6 = false;
+    Object cthulhuImage = nullptr, cthulhuEggImage = nullptr, cthulhuOKButton = nullptr, cthulhuOkButton2 = nullptr,
+           cthulhuPanelCloseButton = nullptr, cthulhuHelpPanel = nullptr;
+    Label cthulhuHelpTextbox = nullptr;
+    bool disableComments = false;                              // the player turned the timed comments off
+    BuyMultiplier* buyMultiplierScript = nullptr;
+    Object RateYes = nullptr, RateNo = nullptr;                // the rate prompt's buttons
+    bool userRated = false;
+    bool settingsGiftBool = false;                             // the settings offer the attention gift (not saved)
+    Object notificationsCheckMark = nullptr, notificationYesButtonObject = nullptr,
+           notificationNoButtonObject = nullptr;
+    bool notificationsBool = false;                            // the player wants local notifications
+    Object helpArrow1 = nullptr, helpArrow2 = nullptr, helpArrow3 = nullptr;  // the tutorial's arrows
+
+    // The new game's welcome panel and what its play button hands out.
+    Object welcomeScreenPanel = nullptr;
+
+    Help();
+    // The improvement pictures the mascot changes, taken from their objects.
+    void Start() override;
+
+    // ----- The lock and the help panel (HelpMessages.cpp) -----
+    // Frees the lock at once, nothing else (the help boxes' close control).
+    void HelpActiveFalse();
+    // The forced close of a new game and a zoo sale: starts HelpCloseRoutine.
+    void HelpClose();
+    platform::Routine HelpCloseRoutine();
+    // The settings toggle: flips disableComments.
+    void DisableComments();
+    // Step 4 of a message: the text in its box (the small box in the small frame), its face.
+    void ShowMessage(Box box, Face face, const std::string& text);
+    // Step 8: the box hidden, the large frame back after a small-box message, the normal face back.
+    void RestoreIdlePanel(Box box, Face face);
+    void SlideHelpPanelIn();
+    void SlideHelpPanelOut();
+
+    // ----- Timed comments (HelpComments.cpp) -----
+    // Starts the comment clock; a running clock is stopped first.
+    void HelpCommentTimerStart();
+    void HelpCommentTimerStopper();
+    platform::Routine HelpCommentTimer();
+    // The rules routine; starting it stops a running one first.
+    void HelpCommentsStart();
+    platform::Routine HelpComments();
+    // The first row of the comment table that is due now, or null (HelpCommentTable.cpp).
+    const HelpCommentRow* FirstDueComment();
+
+    // ----- What the comment rows call -----
+    // The sheep costume's end (the choices).
+    platform::Routine EntertainerSheepTimer() { co_return; }  // TODO(pending): after 600 s the chosen costume back
+
+    // The prompts' answers, bound to their buttons (the choices).
+    void StartPickPinkDrink() {}             // TODO(pending): the pink drink's reply
+    void StartPickGreenDrink() {}            // TODO(pending): the green drink's reply
+    void StartOrangeDrink() {}               // TODO(pending): the orange drink's reply
+    void PettingZooPickGoat1() {}            // TODO(pending): the first goat tap asks again
+    void PettingZooPickGoat2Start() {}       // TODO(pending): the goat kept, with the frustrated reply
+    void PickLlamaStart() {}                 // TODO(pending): the llama picked, with the happy reply
+    void StartPickFox() {}                   // TODO(pending): the fox costume's reply
+    void StartPickTiger() {}                 // TODO(pending): the tiger costume's reply
+    void StartPickBear() {}                  // TODO(pending): the bear costume's reply
+    void CommercialChoice1MonkeyStart() {}   // TODO(pending): the monkey commercial's reply
+    void CommercialChoice1ToucanStart() {}   // TODO(pending): the toucan commercial's reply
+
+    // ----- Other mascot features the zoo already calls -----
     void HelpSpiderStart() {}             // TODO(pending): the spider comment after species 1 is unlocked
     void TutorialEndStart() {}            // TODO(pending): the tutorial's last step
     void HelpFrogStart() {}               // TODO(pending): the frog comment after species 2 is unlocked
@@ -33,45 +202,20 @@ public:
     void UnlockLionCommentStart() {}      // TODO(pending): the lion comment
     void UnlockHumanCommentStart() {}     // TODO(pending): the human comment
     void BuyMultiplierClicked() {}        // TODO(pending): the buy-multiplier hint
-    void HelpCommentTimerStart() {}       // TODO(pending): start the timed-comment clock
     void OpenZooHelp() {}                 // TODO(pending): the opening hint of the open zoo
     // The achievement checker found a species past 20,000 animals: the large buy-multiplier bar
     // takes the small one's place, at x1.
     void ActivateLargeBuyMultiplier();
     void LargeBuyMultiplierCommentStart() {}  // TODO(pending): the comment on the larger multiplier bar
-    platform::ScreenObject* buyMultiplier = nullptr;       // the small buy-multiplier bar
-    platform::ScreenObject* buyMultiplierLarge = nullptr;  // the large one
-    BuyMultiplier* buyMultiplierScript = nullptr;
-
-    // Saved mascot state: player choices, the tutorial, the storylines.
-    bool disableComments = false;
-    bool Tutorial1Complete = false, Tutorial2Complete = false, Tutorial3Complete = false;
-    bool tutorialSkipped = false, TutorialCompleted = false, upgradeClicked = false;
-    bool userRated = false;
-    bool roboMonkeyPart1 = false, roboMonkeyPart2 = false, roboMonkeyPart2Complete = false, roboMonkeyPart3 = false;
-    platform::DateTime roboMonkeyTime1;
-    bool roboMonkeyTimerActive1 = false;
-    bool roboComment1Shown = false, roboComment2Shown = false, roboComment3Shown = false;
-    bool cthulhuPostMonkeyApocalypseStarted = false;
-    platform::ScreenObject* prestigeDisplay = nullptr;
-    platform::ScreenObject* helpArrow3 = nullptr;  // the tutorial's arrow to the birth-rate upgrade
-    platform::ScreenObject* textBox12 = nullptr;  // the help panel's large and small text boxes
-    platform::ScreenObject* textBox13 = nullptr;
     void SellZooCommentsStart() {}                 // TODO(pending): the comments after the first zoo sales
 
-    // The new game's welcome panel and what its play button hands out.
-    platform::ScreenObject* welcomeScreenPanel = nullptr;
-    AnimalUnlock* animalUnlock = nullptr;
-    UIManager* uiManager = nullptr;
     // The welcome panel's play button, standing in for the tutorial's question until the tutorial
     // lands: the panel goes, and the player gets the next species' row and the controls the
     // tutorial would give (the buy-multiplier bar the zoo has earned among them).
     void WelcomeScreenPlay();
 
-    void HelpCommentTimerStopper() {}              // TODO(pending): stop the timed-comment clock
     void HelpCheck1Stop() {}                       // TODO(pending): stop the first hint check
     void ResetPanelsDefault() {}                   // TODO(pending): the help panel's opening look
-    void HelpClose() {}                            // TODO(pending): close the help panel
     void StartHelp2Start() {}                      // TODO(pending): the tutorial's second step
     void ActivateNormalFeatures() {}               // TODO(pending): the bottom bar after the tutorial
     void RobotMonkeyStart() {}                     // TODO(pending): the robot-monkey storyline's first act
@@ -82,15 +226,8 @@ public:
     void MonkeyApocalypseImprovementPanelReset() {}  // TODO(pending): the improvement icons' own pictures back
     void ManualStartCthulhuComments() {}           // TODO(pending): the side-game introduction
 
-    // The attention gift a timed comment arms: the settings button offers gems instead (not saved).
-    bool settingsGiftBool = false;
     void NotificationsChecker() {}   // TODO(pending): the settings' notification toggle follows notificationsBool
     void CthulhuOKButtonClick() {}   // TODO(pending): advance a pending Cthulhu introduction message
-    // The improvements panel's icons (scene data): their images in improvement order, their own
-    // pictures, the banana of the apocalypse and the robot monkey's two faces.
-    std::vector<platform::Image*> improvementImages;
-    std::vector<std::string> originalImprovementSprites;
-    std::string banana, roboMonkeyGood, roboMonkeyBad;
     void BathroomCommentStart() {}    // TODO(pending): the bathrooms' comment at 5, 25 and 100 bought
     void BurgerCommentStart() {}      // TODO(pending): the burger stand's comment at the first one bought
     void BugExhibitCommentStart() {}  // TODO(pending): the bug exhibit's comments at 1, 25 and 100 bought
@@ -99,4 +236,8 @@ public:
     void PettingZooImageChange() {}   // TODO(pending): the petting zoo's icon once the llama is picked
     // TODO(pending): icons 0 to 18 show the banana during the apocalypse
     void MonkeyApocalypseReplaceImprovementIconsWithBananas() {}
+
+private:
+    // The answer buttons of every prompt, hidden by the forced close.
+    std::vector<Object> PromptAnswerButtons() const;
 };

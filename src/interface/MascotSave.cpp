@@ -38,7 +38,7 @@ void CopyTo(persistence::PlayerData& d, const SaveLoad& s) {
     d.costumeChoice = Help::costumeChoice;
     d.llamaPicked = Help::llamaPicked;
     d.commercialChoice1 = Help::commercialChoice1;
-    d.nextCommentTime = help.nextCommentTime;
+    d.nextCommentTime = Help::nextCommentTime;
     d.drinkChoice = Help::drinkChoice;
     d.tutorialEnable = Help::tutorialEnable;
     d.tutorialDecisionClicked = Help::tutorialDecisionClicked;
@@ -92,14 +92,14 @@ void ResumeTutorial(SaveLoad& s) {
     }
 }
 
-void LoadHintsCommentsAndChoices(const persistence::PlayerData& R, SaveLoad& s) {
+void LoadHintsCommentsAndChoices(const persistence::PlayerData& R, SaveLoad&) {
 #define X(name) Help::name = R.name;
 #include "interface/HelpFlags.inc"
 #undef X
     Help::drinkChoice = R.drinkChoice.value_or("");
     Help::costumeChoice = R.costumeChoice.value_or("");
     Help::llamaPicked = R.llamaPicked;
-    s.help->nextCommentTime = R.nextCommentTime;
+    Help::nextCommentTime = R.nextCommentTime;
     Help::commercialChoice1 = R.commercialChoice1.value_or("");
 }
 
@@ -125,6 +125,7 @@ void NewGameTutorial(SaveLoad& s) {
     help.tutorialSkipped = help.upgradeClicked = false;
     help.HelpCheck1Stop();
     help.HelpCheck1Start();
+    Show(help.textBox1, false);
     CloseHelpPanel(help);
 }
 
@@ -138,11 +139,11 @@ void NewGameComments(SaveLoad& s) {
     Help::help7Shown = help7;
 }
 
-void NewGameChoices(SaveLoad& s) {
+void NewGameChoices(SaveLoad&) {
     Help::costumeChoice = "Deer";
     Help::llamaPicked = false;
     Help::commercialChoice1 = "Monkey";
-    s.help->nextCommentTime = platform::DateTime::Now();
+    Help::nextCommentTime = platform::DateTime::Now();
     Help::drinkChoice = "Pink";
 }
 

@@ -31,7 +31,8 @@ void ResumeComments(SaveLoad& s);
 void LockUnfinishedTutorial(SaveLoad& s);
 
 // New game
-// The tutorial not decided or begun, the first hint check restarted, the help panel closed.
+// The tutorial not decided or begun, the first hint check restarted, the tutorial box hidden and
+// the help panel closed.
 void NewGameTutorial(SaveLoad& s);
 // Comments on; no hint or comment shown (the seventh hint keeps its flag).
 void NewGameComments(SaveLoad& s);

@@ -143,6 +143,12 @@ std::size_t Scheduler::RunningCount() const {
     return n;
 }
 
+std::size_t Scheduler::RunningCount(const Component* owner, const std::string& name) const {
+    std::size_t n = 0;
+    for (const auto& e : entries_) n += e->owner == owner && e->name == name && Live(*e) ? 1 : 0;
+    return n;
+}
+
 void Scheduler::RunDue(double now, std::uint64_t frame) {
     now_ = now;
     frame_ = frame;

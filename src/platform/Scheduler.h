@@ -43,6 +43,8 @@ public:
     bool IsRunning(const Component* owner, const std::string& name) const;
     bool IsRunning(RoutineHandle handle) const;
     std::size_t RunningCount() const;
+    // How many routines of that name run on that component.
+    std::size_t RunningCount(const Component* owner, const std::string& name) const;
     // The start order of the owner's running routine of that name (earlier starts are smaller);
     // 0 when none runs.
     std::uint64_t StartSequence(const Component* owner, const std::string& name) const;

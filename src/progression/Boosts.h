@@ -65,4 +65,5 @@ public:
     void BoostUIUpdate() {}           // TODO(pending): refresh the boosts panel and start its cash-windfall refresher
     void TapJoyReadCheck() {}         // TODO(pending): preload the offerwall placement "Offer Wall"
     void CashWindfallUpdateStop() {}  // TODO(pending): stop the boosts panel's cash-windfall refresher
+    void VisitorsBoostFromCommercial() {}  // TODO(pending): the commercial's 50% visitor boost for 4 hours
 };

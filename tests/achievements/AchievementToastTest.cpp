@@ -23,14 +23,19 @@ using testing_support::TempFolder;
 
 namespace {
 
-// A new game past its welcome panel, with nothing the first checker pass would unlock: no species
-// near 100 animals and none of the two rare animals every player starts with.
+constexpr double kPastForcedClose = 1.1;
+
+// A new game past its welcome panel and past the new game's forced close of the help panel (which
+// frees the mascot's lock 1 s after the start, so a test's lock is its own), with nothing the first
+// checker pass (at 5 s) would unlock: no species near 100 animals and none of the two rare animals
+// every player starts with.
 struct ToastGame {
     GameFixture game;
     Achievements& a = *game.scene().achievements;
 
     explicit ToastGame(FixtureOptions options = {}) : game(std::move(options)) {
         game.PressPlay();
+        game.Advance(kPastForcedClose);
         for (int k = 0; k < 40; ++k) game.row(k).count = 0;
         game.scene().rareAnimals->rareAnimalsOwned = 0;
     }
@@ -147,7 +152,7 @@ TEST(AchievementToast, SeveralUnlocksShareTheBanner) {
         SCOPED_TRACE("three in one pass: the last one shows, and they end together");
         ToastGame t;
         for (int k = 3; k < 6; ++k) t.game.row(k).count = 100;
-        t.game.Advance(5.1);
+        t.game.Advance(5.1 - kPastForcedClose);  // just past the first check
         EXPECT_EQ(Achievements::achievementCount, 3);
         EXPECT_EQ(t.Text(), "Own 100 Geckos");
         EXPECT_EQ(t.a.myImageComponent->sprite, kSpeciesTable[5].picture);

@@ -307,7 +307,8 @@ TEST(RareAnimalLevelUps, RestartsLeaveOneNightBonusLoop) {
     app::Scene& scene = game.scene();
     RareAnimals& rare = *scene.rareAnimals;
     WerewolfListAt(game, Utc(2026, 3, 2, 17, 58, 50), 100000);
-    const std::size_t running = game.engine().scheduler().RunningCount();
+    const platform::Scheduler& scheduler = game.engine().scheduler();
+    ASSERT_EQ(scheduler.RunningCount(&rare, "WerewolfRoutine"), 1u);
     // Restarts 0 s, 20 s and 40 s after 17:58:50: a level-up, a purchase, a level-up.
     ASSERT_TRUE(game.Press(rare.upgradeButton[11]));
     game.Advance(20.0);
@@ -317,8 +318,7 @@ TEST(RareAnimalLevelUps, RestartsLeaveOneNightBonusLoop) {
     ASSERT_TRUE(game.Press(scene.rareAnimalsPanel.detailCloseButton));  // its burst stops
     game.Advance(20.0);
     ASSERT_TRUE(game.Press(rare.upgradeButton[11]));
-    EXPECT_EQ(game.engine().scheduler().RunningCount(), running);
-    EXPECT_TRUE(rare.IsRoutineRunning("WerewolfRoutine"));
+    EXPECT_EQ(scheduler.RunningCount(&rare, "WerewolfRoutine"), 1u);
     // Only the last start checks again, 50 s after it (18:00:20); a loop left from the second
     // start would have switched the bonus on at 18:00:00.
     game.Advance(45.0);

@@ -136,8 +136,10 @@ void BuildRow(ImprovementsView& v, platform::Engine& engine, int k) {
 
 // The mascot's improvement icons: the rows' icons with their own pictures.
 void GiveIconsToMascot(const ImprovementsView& v, Help& help) {
-    for (platform::Image* icon : v.icons) {
-        help.improvementImages.push_back(icon);
+    for (std::size_t k = 0; k < v.icons.size(); ++k) {
+        platform::Image* icon = v.icons[k];
+        if (k < help.improvementImagesObject.size()) help.improvementImagesObject[k] = icon->owner();
+        if (k < help.improvementImages.size()) help.improvementImages[k] = icon;
         help.originalImprovementSprites.push_back(icon->sprite);
     }
     help.banana = "emoji:🍌";

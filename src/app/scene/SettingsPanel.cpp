@@ -2,6 +2,7 @@
 
 #include "app/scene/Drawing.h"
 #include "app/scene/PanelKit.h"
+#include "interface/Help.h"
 #include "interface/UIManager.h"
 
 namespace app {
@@ -32,7 +33,7 @@ const SubPanel kSubPanels[5] = {
 
 }  // namespace
 
-SettingsPanelView BuildSettingsPanel(ScreenObject& root, UIManager& ui, AudioUnit& audio) {
+SettingsPanelView BuildSettingsPanel(ScreenObject& root, UIManager& ui, AudioUnit& audio, Help& help) {
     SettingsPanelView v;
     // The settings open by switching their root on: the animator stands shown.
     const PanelParts p = MakePanel(&root, "SettingsPanel", "Settings", kPanelCentre, kPanelSize, "PanelIsHidden", false);
@@ -46,6 +47,11 @@ SettingsPanelView BuildSettingsPanel(ScreenObject& root, UIManager& ui, AudioUni
                                       kGreen, 40.0f);
         v.openButtons[k]->AddListener([u = &ui, open = s.open] { (u->*open)(); });
     }
+    ScreenObject* comments = Box(p.root, "DisableCommentsToggle", {0.0f, -400.0f}, {600.0f, 110.0f}, kDetail);
+    v.commentsToggle = comments->AddToggle();
+    v.commentsToggle->AddListener([h = &help](bool) { h->DisableComments(); });
+    Label(comments, "Caption", {55.0f, 0.0f}, {470.0f, 110.0f}, "Mascot comments off", 38.0f,
+          platform::Text::Align::Left);
     // The sub-panels cover the buttons.
     for (std::size_t k = 0; k < 5; ++k) {
         const SubPanel& s = kSubPanels[k];

@@ -1,14 +1,17 @@
 #pragma once
 // The settings panel with the buttons to its sub-panels (help, credits, change log, other games,
-// and game services where the platform has them). The settings' own controls come with the
-// settings feature; every sub-panel shows its heading and closes with its own button.
+// and game services where the platform has them) and the switch that turns the mascot's timed
+// comments off. The settings' other controls come with the settings feature; every sub-panel shows
+// its heading and closes with its own button.
 #include <array>
 #include <string>
 
 #include "app/scene/PanelKit.h"
 #include "app/scene/ViewReferences.h"
+#include "platform/Toggle.h"
 
 class AudioUnit;
+class Help;
 class UIManager;
 
 namespace app {
@@ -18,6 +21,7 @@ struct SettingsPanelView {
     // In the order help, credits, change log, other games, game services.
     std::array<platform::Button*, 5> openButtons{};
     std::array<PanelView, 5> subPanels{};
+    platform::Toggle* commentsToggle = nullptr;  // on: no timed comments
 
     template <class Visit>
     void ForEachReference(Visit&& visit) const {
@@ -27,9 +31,11 @@ struct SettingsPanelView {
             subPanels[k].ForEachReference([&visit, k](const std::string& n, const void* p) {
                 visit("subPanels[" + std::to_string(k) + "]." + n, p);
             });
+        visit("commentsToggle", commentsToggle);
     }
 };
 
-SettingsPanelView BuildSettingsPanel(platform::ScreenObject& root, UIManager& uiManager, AudioUnit& audioUnit);
+SettingsPanelView BuildSettingsPanel(platform::ScreenObject& root, UIManager& uiManager, AudioUnit& audioUnit,
+                                     Help& help);
 
 }  // namespace app
