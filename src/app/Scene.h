@@ -29,6 +29,7 @@
 #include "app/scene/Statistics.h"
 #include "app/scene/TimeAway.h"
 #include "app/scene/TopBar.h"
+#include "app/scene/TradingPostPanel.h"
 #include "app/scene/UpgradePanel.h"
 #include "app/scene/WelcomeScreen.h"
 #include "app/scene/ZooList.h"
@@ -91,6 +92,7 @@ public:
     BackupLineView backupLine;
     DeveloperCheatsView cheats;  // empty without the developer option
     BottomBarView bottomBar;
+    TradingPostPanelView tradingPostPanel;
     RareAnimalsPanelView rareAnimalsPanel;
     SellZooPanelView sellZoo;
     StatisticsPanelView statistics;
@@ -147,6 +149,7 @@ private:
     void WireUpgrades();
     void WireUIManager();
     void WireBottomBar();
+    void WireTrader();
 };
 
 template <class Visit>
@@ -173,6 +176,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     backupLine.ForEachReference(in("backupLine"));
     cheats.ForEachReference(in("cheats"));
     bottomBar.ForEachReference(in("bottomBar"));
+    tradingPostPanel.ForEachReference(in("tradingPostPanel"));
     rareAnimalsPanel.ForEachReference(in("rareAnimalsPanel"));
     sellZoo.ForEachReference(in("sellZoo"));
     statistics.ForEachReference(in("statistics"));

@@ -40,6 +40,7 @@ void Scene::WireReferences() {
     WireUpgrades();
     WireUIManager();
     WireBottomBar();
+    WireTrader();
 }
 
 // Money and visitors on the top bar and the visitors area; the open-zoo sign and what it swaps.
@@ -276,6 +277,18 @@ void Scene::WireBottomBar() {
     openZoo->bottomPanelButton2 = bottomBar.improvementsButton->owner();
     trader->tradeBottomButton1 = bottomBar.tradingPostSignButton->owner();
     trader->tradeBottomButton2 = bottomBar.tradingPostButton->owner();
+}
+
+// The trading post's species rows, the components it calls and the click-off overlay.
+void Scene::WireTrader() {
+    trader->animal = SpeciesItems();
+    trader->uiManager = uiManager;
+    trader->uiUpdates = uiUpdates;
+    trader->rareAnimals = rareAnimals;
+    trader->boosts = boosts;
+    trader->money = money;
+    trader->help = help;
+    trader->clickOff = signs.clickOff->owner();
 }
 
 }  // namespace app
