@@ -12,8 +12,8 @@ using platform::Text;
 
 namespace {
 
-constexpr platform::Vec2 kSlotSize{1000.0f, 420.0f};
-constexpr float kSlotY[3] = {380.0f, -60.0f, -500.0f};
+constexpr platform::Vec2 kSlotSize{1000.0f, 400.0f};
+constexpr float kSlotY[3] = {395.0f, -15.0f, -425.0f};
 constexpr platform::Color kGemBlue{0.25f, 0.55f, 0.95f, 1.0f};
 constexpr platform::Color kCover{0.86f, 0.84f, 0.78f, 1.0f};
 
