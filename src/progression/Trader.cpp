@@ -64,28 +64,23 @@ void Trader::Start() {
 
 // ---- Slots ------------------------------------------------------------------------------------
 
-Trader::Slot Trader::SlotAt(int n) {
-    switch (n) {
-        case 1:
-            return {1, scienceReward1Display, cashReward1Display, tradeCount1Display, currentCount1Display,
-                    timeRemaining1Display, animalName1Display, randomAnimal1, randomDif1, tradeCount1,
-                    scienceReward1, cashReward1, {&dif1_1, &dif2_1, &dif3_1, &dif4_1, &dif5_1}, dif3_1Fix,
-                    tradeActive1, tradeTimerActive1, cashButton1, scienceButton1, tradePanel1, tradePanelCover1,
-                    animalImage, tradeCompleteTime1, tradeStartTime1, timeRemaining1, myImageComponent1};
-        case 2:
-            return {2, scienceReward2Display, cashReward2Display, tradeCount2Display, currentCount2Display,
-                    timeRemaining2Display, animalName2Display, randomAnimal2, randomDif2, tradeCount2,
-                    scienceReward2, cashReward2, {&dif1_2, &dif2_2, &dif3_2, &dif4_2, &dif5_2}, dif3_2Fix,
-                    tradeActive2, tradeTimerActive2, cashButton2, scienceButton2, tradePanel2, tradePanelCover2,
-                    animalImage2, tradeCompleteTime2, tradeStartTime2, timeRemaining2, myImageComponent2};
-        default:
-            return {3, scienceReward3Display, cashReward3Display, tradeCount3Display, currentCount3Display,
-                    timeRemaining3Display, animalName3Display, randomAnimal3, randomDif3, tradeCount3,
-                    scienceReward3, cashReward3, {&dif1_3, &dif2_3, &dif3_3, &dif4_3, &dif5_3}, dif3_3Fix,
-                    tradeActive3, tradeTimerActive3, cashButton3, scienceButton3, tradePanel3, tradePanelCover3,
-                    animalImage3, tradeCompleteTime3, tradeStartTime3, timeRemaining3, myImageComponent3};
+// Slot n's fields by their names; only the first slot's picture has no number.
+#define TRADE_SLOT(n, image)                                                                                     \
+    Slot {                                                                                                       \
+        n, scienceReward##n##Display, cashReward##n##Display, tradeCount##n##Display, currentCount##n##Display,  \
+            timeRemaining##n##Display, animalName##n##Display, randomAnimal##n, randomDif##n, tradeCount##n,     \
+            scienceReward##n, cashReward##n, {&dif1_##n, &dif2_##n, &dif3_##n, &dif4_##n, &dif5_##n},           \
+            dif3_##n##Fix, tradeActive##n, tradeTimerActive##n, cashButton##n, scienceButton##n, tradePanel##n,  \
+            tradePanelCover##n, image, tradeCompleteTime##n, tradeStartTime##n, timeRemaining##n,                \
+            myImageComponent##n                                                                                  \
     }
+
+Trader::Slot Trader::SlotAt(int n) {
+    if (n == 1) return TRADE_SLOT(1, animalImage);
+    if (n == 2) return TRADE_SLOT(2, animalImage2);
+    return TRADE_SLOT(3, animalImage3);
 }
+#undef TRADE_SLOT
 
 bool Trader::SlotOpen(int n) const {
     if (n == 1) return tradePostOpen;

@@ -162,43 +162,34 @@ TEST(TradeCooldown, ACooldownOutlastsAQuitAndTheNextStartEndsItOnceItRanOut) {
 }
 
 // The post is closed again by a sale, but a slot cooling down stays covered after the post is
-// bought again, until its cooldown ends.
+// bought again, until its cooldown ends and a new trade comes; a slot the sale left closed simply
+// becomes free.
 TEST(TradeCooldown, AZooSaleKeepsTheCooldown) {
-    GameFixture game;
-    ASSERT_NO_FATAL_FAILURE(ZooWithPost(game, 3, {0, 3}));
-    Trader& t = TraderOf(game);
-    ASSERT_NO_FATAL_FAILURE(FulfilSlot1At(game, Today(12)));
-    Money::cash = 5e9f;
-    ASSERT_TRUE(game.SellZoo());
-    EXPECT_FALSE(Trader::tradePostOpen);
-    EXPECT_TRUE(t.tradeTimerActive1);
-    EXPECT_EQ(t.tradeStartTime1, Today(16));
-    EXPECT_TRUE(t.IsRoutineRunning("NewTradeTimer1"));
-
-    ASSERT_NO_FATAL_FAILURE(BuyPost(game, {}));
-    EXPECT_FALSE(t.tradeActive1);
-    EXPECT_TRUE(t.tradePanelCover1->activeSelf());
-    EXPECT_FALSE(t.tradePanel1->activeSelf());
-    SetClock(game, Today(16, 0, 1));
-    game.Advance(1.1);
-    EXPECT_FALSE(t.tradeTimerActive1);
-    EXPECT_TRUE(t.tradeActive1);
-    EXPECT_TRUE(t.tradePanel1->activeSelf());
-    EXPECT_FALSE(t.tradePanelCover1->activeSelf());
-}
-
-// A slot that a sale closed simply becomes free when its cooldown ends.
-TEST(TradeCooldown, ASlotClosedBySaleBecomesFreeWhenItsCooldownEnds) {
-    GameFixture game;
-    ASSERT_NO_FATAL_FAILURE(ZooWithPost(game, 3, {0, 3}));
-    Trader& t = TraderOf(game);
-    ASSERT_NO_FATAL_FAILURE(FulfilSlot1At(game, Today(12)));
-    Money::cash = 5e9f;
-    ASSERT_TRUE(game.SellZoo());
-    SetClock(game, Today(16, 0, 1));
-    game.Advance(5.1);
-    EXPECT_FALSE(t.tradeTimerActive1);
-    EXPECT_FALSE(t.tradeActive1);
-    EXPECT_FALSE(t.IsRoutineRunning("NewTradeTimer1"));
-    EXPECT_FALSE(IconOrange(game));
+    for (bool boughtAgain : {true, false}) {
+        SCOPED_TRACE(boughtAgain ? "the post bought again" : "the post left closed");
+        GameFixture game;
+        ASSERT_NO_FATAL_FAILURE(ZooWithPost(game, 3, {0, 3}));
+        Trader& t = TraderOf(game);
+        ASSERT_NO_FATAL_FAILURE(FulfilSlot1At(game, Today(12)));
+        Money::cash = 5e9f;
+        ASSERT_TRUE(game.SellZoo());
+        EXPECT_FALSE(Trader::tradePostOpen);
+        EXPECT_TRUE(t.tradeTimerActive1);
+        EXPECT_EQ(t.tradeStartTime1, Today(16));
+        EXPECT_TRUE(t.IsRoutineRunning("NewTradeTimer1"));
+        if (boughtAgain) {
+            ASSERT_NO_FATAL_FAILURE(BuyPost(game, {}));
+            EXPECT_FALSE(t.tradeActive1);
+            EXPECT_TRUE(t.tradePanelCover1->activeSelf());
+            EXPECT_FALSE(t.tradePanel1->activeSelf());
+        }
+        SetClock(game, Today(16, 0, 1));
+        game.Advance(5.1);
+        EXPECT_FALSE(t.IsRoutineRunning("NewTradeTimer1"));
+        EXPECT_FALSE(t.tradeTimerActive1);
+        EXPECT_EQ(t.tradeActive1, boughtAgain);
+        EXPECT_TRUE(t.tradePanel1->activeSelf());
+        EXPECT_FALSE(t.tradePanelCover1->activeSelf());
+        if (!boughtAgain) EXPECT_FALSE(IconOrange(game));
+    }
 }

@@ -185,73 +185,47 @@ TEST(TradingPost, TheOgreRaisesTheTradesOnOffer) {
     EXPECT_EQ(SlotView(game, 1).cashReward->text, CashText(cash1 * 1.5f * 1.25f * 1.25f));
 }
 
-TEST(TradingPost, TheSecondSlotShowsFromItsPriceAndIsBoughtAboveIt) {
-    struct Case {
-        const char* why;
-        float cash;
-        bool usable, unlocks;
-    };
-    const Case cases[] = {
-        {"below the price", 999999.0f, false, false},
-        {"exactly the price: the button shows, the purchase needs more", 1000000.0f, true, false},
-        {"above the price", 1000001.0f, true, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.why);
-        GameFixture game;
-        ASSERT_NO_FATAL_FAILURE(ZooWithPost(game, 10, {0, 1}));
-        Trader& t = TraderOf(game);
-        Money::cash = c.cash;
-        Refresh(game);
-        EXPECT_EQ(t.tradeUnlock2Button->interactable, c.usable);
-        game.random().Push({0, 2});
-        t.UnlockTrade2();
-        EXPECT_EQ(t.trade2Unlocked, c.unlocks);
-        EXPECT_EQ(t.tradeActive2, c.unlocks);
-        EXPECT_EQ(Money::cash, c.unlocks ? 1.0f : c.cash);
-        EXPECT_EQ(t.tradeUnlock2->activeSelf(), !c.unlocks);
-        // Slot 3's area comes into view behind its own unlock offer.
-        EXPECT_EQ(t.tradePanel3->activeSelf(), c.unlocks);
-        EXPECT_TRUE(t.tradeUnlock3->activeSelf());
-        if (c.unlocks) EXPECT_EQ(SlotView(game, 2).asked->text, "5,600");
-    }
-}
-
 // Slot 3 is saved only together with slot 2: it is bought only once slot 2 is, and its button
-// follows.
-TEST(TradingPost, TheThirdSlotNeedsTheSecond) {
+// follows. Slot 3's area shows as soon as slot 2 is unlocked, behind its own unlock offer.
+TEST(TradingPost, SlotsTwoAndThreeShowFromTheirPriceAndAreBoughtAboveIt) {
     struct Case {
         const char* why;
-        bool slot2;
+        int slot;
+        bool slot2First;
         float cash;
         bool usable, unlocks;
     };
     const Case cases[] = {
-        {"slot 2 locked: not at any cash", false, 2e9f, false, false},
-        {"slot 2 unlocked, below the price", true, 999e6f, false, false},
-        {"exactly the price: the button shows, the purchase needs more", true, 1e9f, true, false},
-        {"above the price", true, 1.5e9f, true, true},
+        {"slot 2 below its price", 2, false, 999999.0f, false, false},
+        {"slot 2 at exactly its price: the button shows, the purchase needs more", 2, false, 1e6f, true, false},
+        {"slot 2 above its price", 2, false, 1000001.0f, true, true},
+        {"slot 3 with slot 2 locked: not at any cash", 3, false, 2e9f, false, false},
+        {"slot 3 below its price", 3, true, 999e6f, false, false},
+        {"slot 3 at exactly its price: the button shows, the purchase needs more", 3, true, 1e9f, true, false},
+        {"slot 3 above its price", 3, true, 1.5e9f, true, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         GameFixture game;
         ASSERT_NO_FATAL_FAILURE(ZooWithPost(game, 10, {0, 1}));
         Trader& t = TraderOf(game);
-        if (c.slot2) {
+        if (c.slot2First) {
             Money::cash = 2e6f;
             Refresh(game);
             ASSERT_TRUE(game.Press(t.tradeUnlock2Button));
         }
+        const bool second = c.slot == 2;
         Money::cash = c.cash;
         Refresh(game);
-        EXPECT_EQ(t.tradeUnlock3Button->interactable, c.usable);
-        game.random().Push({0, 3});
-        t.UnlockTrade3();
-        EXPECT_EQ(t.trade3Unlocked, c.unlocks);
-        EXPECT_EQ(t.tradeActive3, c.unlocks);
-        EXPECT_EQ(Money::cash, c.unlocks ? c.cash - 1e9f : c.cash);
-        EXPECT_EQ(t.tradeUnlock3->activeSelf(), !c.unlocks);
-        if (c.unlocks) EXPECT_EQ(SlotView(game, 3).asked->text, "7,000");
+        EXPECT_EQ((second ? t.tradeUnlock2Button : t.tradeUnlock3Button)->interactable, c.usable);
+        game.random().Push({0, c.slot});
+        second ? t.UnlockTrade2() : t.UnlockTrade3();
+        EXPECT_EQ(second ? t.trade2Unlocked : t.trade3Unlocked, c.unlocks);
+        EXPECT_EQ(second ? t.tradeActive2 : t.tradeActive3, c.unlocks);
+        EXPECT_EQ(Money::cash, c.unlocks ? c.cash - (second ? 1e6f : 1e9f) : c.cash);
+        EXPECT_EQ((second ? t.tradeUnlock2 : t.tradeUnlock3)->activeSelf(), !c.unlocks);
+        EXPECT_EQ(t.tradePanel3->activeSelf(), t.trade2Unlocked);
+        if (c.unlocks) EXPECT_EQ(SlotView(game, c.slot).asked->text, second ? "5,600" : "7,000");
     }
 }
 
