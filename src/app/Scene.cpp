@@ -100,6 +100,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
 
     if (options.developer) cheats = BuildDeveloperCheats(root, *rows[0].buySell);
     bottomBar = BuildBottomBar(root, *uiManager, *uiUpdates);
+    tradingPostPanel = BuildTradingPostPanel(engine, bottomPanels.tradingPost, *bottomBar.tradingPostButton, *trader);
     // The panels that cover the whole screen, then the overlays over them.
     rareAnimalsPanel = BuildRareAnimalsPanel(root, *rareAnimals, *uiManager, *audioUnit);
     sellZoo = BuildSellZooPanel(root, *stats, *uiManager);

@@ -32,6 +32,7 @@
 #include "app/scene/Statistics.h"
 #include "app/scene/TimeAway.h"
 #include "app/scene/TopBar.h"
+#include "app/scene/TradingPostPanel.h"
 #include "app/scene/UpgradePanel.h"
 #include "app/scene/WelcomeScreen.h"
 #include "app/scene/WerewolfBadge.h"
@@ -96,6 +97,7 @@ public:
     BackupLineView backupLine;
     DeveloperCheatsView cheats;  // empty without the developer option
     BottomBarView bottomBar;
+    TradingPostPanelView tradingPostPanel;
     RareAnimalsPanelView rareAnimalsPanel;
     SellZooPanelView sellZoo;
     StatisticsPanelView statistics;
@@ -157,6 +159,7 @@ private:
     void WireBottomBar();
     void WireHelp();
     void WireHelpPanel();
+    void WireTrader();
 };
 
 template <class Visit>
@@ -184,6 +187,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     backupLine.ForEachReference(in("backupLine"));
     cheats.ForEachReference(in("cheats"));
     bottomBar.ForEachReference(in("bottomBar"));
+    tradingPostPanel.ForEachReference(in("tradingPostPanel"));
     rareAnimalsPanel.ForEachReference(in("rareAnimalsPanel"));
     sellZoo.ForEachReference(in("sellZoo"));
     statistics.ForEachReference(in("statistics"));

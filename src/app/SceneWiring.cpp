@@ -43,6 +43,7 @@ void Scene::WireReferences() {
     WireBottomBar();
     WireHelp();
     WireHelpPanel();
+    WireTrader();
 }
 
 // Money and visitors on the top bar and the visitors area; the open-zoo sign and what it swaps.
@@ -342,6 +343,18 @@ void Scene::WireHelpPanel() {
     h->buttonBear = v.bear->owner();
     h->buttonCommercialMonkey = v.commercialMonkey->owner();
     h->buttonCommercialToucan = v.commercialToucan->owner();
+}
+
+// The trading post's species rows, the components it calls and the click-off overlay.
+void Scene::WireTrader() {
+    trader->animal = SpeciesItems();
+    trader->uiManager = uiManager;
+    trader->uiUpdates = uiUpdates;
+    trader->rareAnimals = rareAnimals;
+    trader->boosts = boosts;
+    trader->money = money;
+    trader->help = help;
+    trader->clickOff = signs.clickOff->owner();
 }
 
 }  // namespace app

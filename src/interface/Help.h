@@ -203,6 +203,7 @@ public:
     void UnlockHumanCommentStart() {}     // TODO(pending): the human comment
     void BuyMultiplierClicked() {}        // TODO(pending): the buy-multiplier hint
     void OpenZooHelp() {}                 // TODO(pending): the opening hint of the open zoo
+    void OpenTraderHelp() {}              // TODO(pending): the trading post's help box at its first purchase
     // The achievement checker found a species past 20,000 animals: the large buy-multiplier bar
     // takes the small one's place, at x1.
     void ActivateLargeBuyMultiplier();

@@ -353,18 +353,46 @@ void CheckProgression(const app::Scene& s) {
     {
         Wiring w("trader");
         const Trader& c = *s.trader;
-        const char* const post = "the trading post panel";
-        NEED(achievements);
+        for (const platform::Text* label :
+             {c.scienceReward1Display, c.cashReward1Display, c.tradeCount1Display, c.currentCount1Display,
+              c.timeRemaining1Display, c.animalName1Display, c.scienceReward2Display, c.cashReward2Display,
+              c.tradeCount2Display, c.currentCount2Display, c.timeRemaining2Display, c.animalName2Display,
+              c.scienceReward3Display, c.cashReward3Display, c.tradeCount3Display, c.currentCount3Display,
+              c.timeRemaining3Display, c.animalName3Display})
+            w.Need("a slot's label", label);
+        NEED_ALL(animal, 40);
+        NEED(uiManager);
+        NEED(uiUpdates);
+        NEED(rareAnimals);
+        NEED(boosts);
+        NEED(cashButton1);
+        NEED(scienceButton1);
+        NEED(cashButton2);
+        NEED(scienceButton2);
+        NEED(cashButton3);
+        NEED(scienceButton3);
+        NEED(tradePanel1);
+        NEED(tradePanelCover1);
         NEED(tradeBottomButton1);
         NEED(tradeBottomButton2);
-        WAITS(tradePanelCover1, post);
-        WAITS(tradePanelCover2, post);
-        WAITS(tradePanelCover3, post);
-        WAITS(tradePanel1, post);
-        WAITS(tradePanel2, post);
-        WAITS(tradePanel3, post);
-        WAITS(tradeUnlock2, post);
-        WAITS(tradeUnlock3, post);
+        NEED(tradePost);
+        NEED(tradeUnlock2);
+        NEED(tradeUnlock2Button);
+        NEED(tradePanel2);
+        NEED(tradePanelCover2);
+        NEED(tradeUnlock3);
+        NEED(tradeUnlock3Button);
+        NEED(tradePanel3);
+        NEED(tradePanelCover3);
+        NEED(clickOff);
+        NEED(animalImage);
+        NEED(animalImage2);
+        NEED(animalImage3);
+        NEED(money);
+        NEED(help);
+        NEED(achievements);
+        NEED(tradeIconBlack);
+        NEED(tradeIconOrange);
     }
     {
         Wiring w("upgradeManager2");

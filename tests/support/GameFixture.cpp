@@ -104,6 +104,11 @@ bool GameFixture::PressOpenZoo() {
     return Press(scene().signs.openZoo.openButton);
 }
 
+bool GameFixture::PressBuyTradingPost() {
+    if (!UIManager::traderSignOpen && !Press(scene().bottomBar.tradingPostSignButton)) return false;
+    return Press(scene().signs.tradingPost.buyButton);
+}
+
 bool GameFixture::OpenSellZooPanel() {
     if (!UIManager::permanentUpgradesOpen && !Press(scene().bottomBar.rareAnimalsButton)) return false;
     return Press(scene().rareAnimalsPanel.sellZooButton);

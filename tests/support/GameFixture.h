@@ -80,6 +80,8 @@ public:
     bool PressUnlock(int k) { return Press(rowView(k).unlock); }  // species k's "Build" button
     // The open-zoo sign from the bottom bar (unless it is open), then its open button.
     bool PressOpenZoo();
+    // The trading-post sign from the bottom bar (unless it is open), then its buy button.
+    bool PressBuyTradingPost();
     // Test set-up for the simulation's own formulas: no rare animal owned (every game owns two
     // from its start) and no breeding boost (every game has it), with the rates and prices that
     // depend on them recomputed.
