@@ -264,3 +264,19 @@ TEST(PlayerChoices, TheSheepCostumeLastsTenMinutes) {
         EXPECT_EQ(Icon(z, kEntertainer).sprite, c.after);
     }
 }
+
+TEST(PlayerChoices, TheFirstGoatTapAsksAgainAndKeepsThePrompt) {
+    MascotZoo z;
+    PromptDue(z, 5);
+    ASSERT_TRUE(z.RunUntilShown(12.0));
+    ASSERT_TRUE(z.game.Press(z.panel.goat));
+    EXPECT_EQ(z.LargeText(), "You must have mis-clicked, I think you meant to pick Llama?");
+    EXPECT_FALSE(z.panel.goat->owner()->activeSelf());
+    EXPECT_FALSE(z.panel.llama->owner()->activeSelf());
+    EXPECT_TRUE(z.panel.goat2->owner()->ActiveInHierarchy());
+    EXPECT_TRUE(z.panel.llama2->owner()->ActiveInHierarchy());
+    z.game.Advance(30.0 * 60.0);
+    EXPECT_TRUE(Help::helpActive) << "the prompt still waits for its answer";
+    EXPECT_FALSE(Help::comment4Shown);
+    EXPECT_FALSE(z.game.Press(z.panel.largeBoxButton));
+}
