@@ -12,6 +12,7 @@ Help::Help() {
     RegisterRoutine("HelpCloseRoutine", [this] { return HelpCloseRoutine(); });
     RegisterRoutine("HelpCommentTimer", [this] { return HelpCommentTimer(); });
     RegisterRoutine("HelpComments", [this] { return HelpComments(); });
+    RegisterChoiceRoutines();
 }
 
 void Help::Start() {

@@ -174,22 +174,38 @@ public:
     // The first row of the comment table that is due now, or null (HelpCommentTable.cpp).
     const HelpCommentRow* FirstDueComment();
 
-    // ----- What the comment rows call -----
-    // The sheep costume's end (the choices).
-    platform::Routine EntertainerSheepTimer() { co_return; }  // TODO(pending): after 600 s the chosen costume back
+    // ----- The player's choices (HelpChoices.cpp) -----
+    // One answer of a prompt: the value stored, the improvement picture it puts up (none for the
+    // commercial) and the reply in the large box.
+    struct ChoiceReply {
+        const char* value;
+        Picture Help::*picture;
+        const char* text;
+    };
+    // The sheep costume's end: after 600 s the chosen costume is back.
+    platform::Routine EntertainerSheepTimer();
 
-    // The prompts' answers, bound to their buttons (the choices).
-    void StartPickPinkDrink() {}             // TODO(pending): the pink drink's reply
-    void StartPickGreenDrink() {}            // TODO(pending): the green drink's reply
-    void StartOrangeDrink() {}               // TODO(pending): the orange drink's reply
-    void PettingZooPickGoat1() {}            // TODO(pending): the first goat tap asks again
-    void PettingZooPickGoat2Start() {}       // TODO(pending): the goat kept, with the frustrated reply
-    void PickLlamaStart() {}                 // TODO(pending): the llama picked, with the happy reply
-    void StartPickFox() {}                   // TODO(pending): the fox costume's reply
-    void StartPickTiger() {}                 // TODO(pending): the tiger costume's reply
-    void StartPickBear() {}                  // TODO(pending): the bear costume's reply
-    void CommercialChoice1MonkeyStart() {}   // TODO(pending): the monkey commercial's reply
-    void CommercialChoice1ToucanStart() {}   // TODO(pending): the toucan commercial's reply
+    // The prompts' answers, bound to their buttons: each starts its reply routine by name.
+    void StartPickPinkDrink();
+    void StartPickGreenDrink();
+    void StartOrangeDrink();
+    // The first goat tap asks again (the prompt and the lock stay).
+    void PettingZooPickGoat1();
+    void PettingZooPickGoat2Start();
+    void PickLlamaStart();
+    // The costume's reply, then the background's entertainer picture.
+    void StartPickFox();
+    void StartPickTiger();
+    void StartPickBear();
+    void CommercialChoice1MonkeyStart();
+    void CommercialChoice1ToucanStart();
+
+    // The reply routines, started by name ("DrinkPickPink", "EntertainerPickFox", ...).
+    platform::Routine DrinkPick(const ChoiceReply& reply);
+    platform::Routine EntertainerPick(const ChoiceReply& reply);
+    platform::Routine CommercialChoice1(const ChoiceReply& reply);
+    platform::Routine PettingZooPickGoat2();
+    platform::Routine PettingZooPickLlama();
 
     // ----- Other mascot features the zoo already calls -----
     void HelpSpiderStart() {}             // TODO(pending): the spider comment after species 1 is unlocked
@@ -232,13 +248,21 @@ public:
     void BathroomCommentStart() {}    // TODO(pending): the bathrooms' comment at 5, 25 and 100 bought
     void BurgerCommentStart() {}      // TODO(pending): the burger stand's comment at the first one bought
     void BugExhibitCommentStart() {}  // TODO(pending): the bug exhibit's comments at 1, 25 and 100 bought
-    void DrinkImageChange() {}        // TODO(pending): the drink stall's icon from the chosen drink
-    void EntertainerImageChange() {}  // TODO(pending): the entertainer's icon from the chosen costume
-    void PettingZooImageChange() {}   // TODO(pending): the petting zoo's icon once the llama is picked
+    // The improvement pictures from the stored choices (the improvement panel's refresh).
+    void DrinkImageChange();        // once the drink is chosen
+    void EntertainerImageChange();  // the costume, the sheep while it is on
+    void PettingZooImageChange();   // the llama once picked, then the background's petting zoo
     // TODO(pending): icons 0 to 18 show the banana during the apocalypse
     void MonkeyApocalypseReplaceImprovementIconsWithBananas() {}
 
 private:
+    // The reply routines' names (HelpChoices.cpp).
+    void RegisterChoiceRoutines();
+    // The last step of a reply: the panel out, the large box hidden, the lock free and the
+    // comment clock restarted from now.
+    void EndReply();
+    // The petting zoo's last step, with the animal kept.
+    void EndPettingZooReply(bool llama);
     // The answer buttons of every prompt, hidden by the forced close.
     std::vector<Object> PromptAnswerButtons() const;
 };

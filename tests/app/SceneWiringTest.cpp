@@ -87,7 +87,6 @@ bool CoveredSpecies(int k) { return k >= 1; }  // species 0 is owned from the fi
 
 const char* const kSideGame = "the side game";
 const char* const kAchievementsPanel = "the achievements panel";
-const char* const kImprovementsPanel = "the improvements panel";
 
 // The whole game with the developer option, built but not started.
 GameFixture BuiltScene() { return GameFixture(FixtureOptions{.startUp = false, .developer = true}); }
@@ -599,12 +598,12 @@ void CheckInterface(const app::Scene& s) {
         NEED(Llama);
         NEED(Goat2);
         NEED(Llama2);
-        WAITS(pettingZooImageObject, kImprovementsPanel);
-        WAITS(drinkImageObject, kImprovementsPanel);
+        NEED(pettingZooImageObject);
+        NEED(drinkImageObject);
         NEED(buttonDrinkPink);
         NEED(buttonDrinkGreen);
         NEED(buttonDrinkOrange);
-        WAITS(entertainerImageObject, kImprovementsPanel);
+        NEED(entertainerImageObject);
         NEED(buttonFox);
         NEED(buttonTiger);
         NEED(buttonBear);

@@ -71,6 +71,9 @@ std::string GivesText(int k) {
            kSpeciesTable[static_cast<std::size_t>(row.firstSpecies + 4)].name;
 }
 
+// The rows whose icons the player's choices change.
+constexpr std::size_t kDrinkStand = 1, kEntertainer = 4, kPettingZoo = 7;
+
 constexpr float kPanelTop = 840.0f;      // the top bar's lower edge
 constexpr float kPanelBottom = -645.0f;  // the bottom bar's upper edge
 constexpr float kHeadingHeight = 110.0f;
@@ -142,6 +145,10 @@ void GiveIconsToMascot(const ImprovementsView& v, Help& help) {
         if (k < help.improvementImages.size()) help.improvementImages[k] = icon;
         help.originalImprovementSprites.push_back(icon->sprite);
     }
+    // The drink stand, the entertainer and the petting zoo show the player's choices.
+    help.drinkImageObject = v.icons[kDrinkStand]->owner();
+    help.entertainerImageObject = v.icons[kEntertainer]->owner();
+    help.pettingZooImageObject = v.icons[kPettingZoo]->owner();
     help.banana = "emoji:🍌";
     help.roboMonkeyGood = "emoji:🤖";
     help.roboMonkeyBad = "emoji:👾";
