@@ -16,7 +16,7 @@ constexpr platform::Color kGemBlue{0.25f, 0.55f, 0.95f, 1.0f};
 
 // A gem layout: a gem picture beside the amount, hidden until a gift pays gems.
 ScreenObject* GemLayout(ScreenObject* panel) {
-    ScreenObject* gem = Box(panel, "GemLayout", {-200.0f, 60.0f}, {100.0f, 100.0f}, kGemBlue);
+    ScreenObject* gem = Icon(panel, "GemLayout", {-200.0f, 60.0f}, {100.0f, 100.0f}, "emoji:💎")->owner();
     gem->SetActive(false);
     return gem;
 }

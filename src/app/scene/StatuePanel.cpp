@@ -14,9 +14,9 @@ namespace {
 
 constexpr const char* kBiomeNames[8] = {"Forest Biome", "Swamp Biome", "Outback Biome", "Jungle Biome",
                                         "Arctic Biome", "Safari Biome", "Sea Biome", "Savanna Biome"};
-constexpr float kRowTop = 500.0f;
-constexpr float kRowStep = 142.0f;
-constexpr platform::Vec2 kRowSize{960.0f, 134.0f};
+constexpr float kRowTop = 430.0f;
+constexpr float kRowStep = 138.0f;
+constexpr platform::Vec2 kRowSize{960.0f, 130.0f};
 
 // The colours of a statue at levels 1 (bronze) to 6 (magma).
 const platform::Color kLevelColors[6] = {{0.80f, 0.50f, 0.20f, 1.0f}, {0.75f, 0.75f, 0.78f, 1.0f},
