@@ -108,6 +108,8 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     overlays = BuildOverlays(root, *uiManager, *audioUnit);
     pickRareAnimalPanel = BuildPickRareAnimalPanel(*overlays.pickRareAnimal.panel, *rareAnimals);
     giftPanels = BuildGiftPanels(root, *uiManager);
+    giftClaims = BuildGiftClaims(giftPanels, *events, *uiManager);
+    statuePanel = BuildStatuePanel(*overlays.statue.panel, *events);
     achievementReward =
         BuildAchievementReward(bottomPanels.achievements, giftPanels.achievementReward, *achievements, *uiManager);
     // The mascot talks over every panel; the achievement toast over her.

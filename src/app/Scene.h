@@ -15,6 +15,7 @@
 #include "app/scene/ConsentPanel.h"
 #include "app/scene/DataFolderNotice.h"
 #include "app/scene/DeveloperCheats.h"
+#include "app/scene/GiftClaims.h"
 #include "app/scene/GiftPanels.h"
 #include "app/scene/HelpPanel.h"
 #include "app/scene/Improvements.h"
@@ -29,6 +30,7 @@
 #include "app/scene/Signs.h"
 #include "app/scene/SpeciesRow.h"
 #include "app/scene/SpeedBar.h"
+#include "app/scene/StatuePanel.h"
 #include "app/scene/Statistics.h"
 #include "app/scene/TimeAway.h"
 #include "app/scene/TopBar.h"
@@ -104,6 +106,8 @@ public:
     OverlaysView overlays;
     PickRareAnimalPanelView pickRareAnimalPanel;
     GiftPanelsView giftPanels;
+    GiftClaimsView giftClaims;
+    StatuePanelView statuePanel;
     AchievementRewardView achievementReward;
     HelpPanelView helpPanel;
     AchievementDisplayView achievementDisplay;
@@ -160,6 +164,7 @@ private:
     void WireHelp();
     void WireHelpPanel();
     void WireTrader();
+    void WireGifts();
 };
 
 template <class Visit>
@@ -194,6 +199,8 @@ void Scene::ForEachReference(Visit&& visit) const {
     overlays.ForEachReference(in("overlays"));
     pickRareAnimalPanel.ForEachReference(in("pickRareAnimalPanel"));
     giftPanels.ForEachReference(in("giftPanels"));
+    giftClaims.ForEachReference(in("giftClaims"));
+    statuePanel.ForEachReference(in("statuePanel"));
     achievementReward.ForEachReference(in("achievementReward"));
     helpPanel.ForEachReference(in("helpPanel"));
     achievementDisplay.ForEachReference(in("achievementDisplay"));

@@ -44,6 +44,7 @@ void Scene::WireReferences() {
     WireHelp();
     WireHelpPanel();
     WireTrader();
+    WireGifts();
 }
 
 // Money and visitors on the top bar and the visitors area; the open-zoo sign and what it swaps.
@@ -355,6 +356,15 @@ void Scene::WireTrader() {
     trader->money = money;
     trader->help = help;
     trader->clickOff = signs.clickOff->owner();
+}
+
+void Scene::WireGifts() {
+    events->money = money;
+    events->uiManager = uiManager;
+    events->audioUnit = audioUnit;
+    events->stats = stats;
+    events->boosts = boosts;
+    events->animal = SpeciesItems();
 }
 
 }  // namespace app

@@ -13,6 +13,8 @@ public:
     void playClip1() {}     // TODO(pending): the sub-panel and tab click
     void playClip2() {}     // TODO(pending): the panel-close effect
     void playClip3() {}     // TODO(pending): the bottom-bar toggle effect
+    void playClip5() {}     // TODO(pending): the cash-gift effect
     void playClip6() {}     // TODO(pending): the zoo-sale effect
     void playClip7() {}     // TODO(pending): the rare-animal slot and statue effect
+    void playClip8() {}     // TODO(pending): the gift-offered chime
 };

@@ -346,6 +346,33 @@ void CheckProgression(const app::Scene& s) {
         Wiring w("events");
         const Events& c = *s.events;
         NEED(achievements);
+        NEED(money);
+        NEED(uiManager);
+        NEED(audioUnit);
+        NEED(stats);
+        NEED(boosts);
+        NEED_ALL(animal, 40);
+        NEED(freeGiftPanel);
+        NEED(freeGiftPanelAd);
+        NEED(freeGiftPanelGem);
+        NEED(freeGiftPanelGem2);
+        NEED(dailyGiftPanel);
+        NEED(freeGiftAmountDisplay);
+        NEED(freeGiftAmountDisplay2);
+        NEED(videoAdText);
+        NEED(adWatchYes);
+        NEED(adWatchNo);
+        NEED(adGemClaim);
+        NEED(adCashClaim);
+        NEED_ALL(statueLevelText, 8);
+        NEED_ALL(statueMenuImage, 8);
+        NEED_ALL(statueBenefitText, 8);
+        NEED_ALL(statueBiomePanel, 8);
+        NEED_ALL(statueUpgradeButtonObject, 8);
+        for (const auto* bars : {&c.forestBar, &c.swampBar, &c.outbackBar, &c.jungleBar, &c.arcticBar, &c.safariBar,
+                                 &c.seaBar, &c.savannahBar})
+            w.NeedAll("statue bars", *bars, 16);
+        WAITS_ALL(statueMapObject, "the zoo background scene");
         WAITS(escapeAnimalTopButtonObject, "escaped animals");
         WAITS_ALL(escapedAnimalObject, "escaped animals");
     }
