@@ -51,14 +51,17 @@ void BuildMainScreen(CthulhuView& v, ScreenObject& root, Stats& stats) {
 // The species rows' weights and sell buttons: the "Sell"/"Sacrifice" line above the price, the price label
 // (shared with the sell price) and the button's picture.
 void BuildRowLabels(std::array<SpeciesRowView, 40>& rows, Stats& stats) {
-    stats.redSacrificeButton = "emoji:🟥";
-    stats.greenSacrificeButton = "emoji:🟩";
+    // The pictures carry their colour: the button's own tint is white.
+    stats.redSacrificeButton = "ui/sacrifice-red";
+    stats.greenSacrificeButton = "ui/sacrifice-green";
     for (std::size_t k = 0; k < rows.size(); ++k) {
         ScreenObject* sell = rows[k].sell->owner();
-        stats.sacrificeText[k] = Label(sell, "SacrificeText", {0.0f, 28.0f}, {300.0f, 24.0f}, "Sell", 20.0f,
+        stats.sacrificeText[k] = Label(sell, "SacrificeText", {0.0f, 27.0f}, {300.0f, 24.0f}, "Sell", 20.0f,
                                        Text::Align::Center, kWhite);
         stats.sacrificePrice[k] = rows[k].sellPrice;
         stats.animalSellImage[k] = sell->image();
+        sell->image()->SetColor(kWhite);
+        sell->image()->sprite = stats.redSacrificeButton;
         // Each species weighs about 5.6 times the one before it: 2 g for the first.
         if (rows[k].item) rows[k].item->animalWeight = 2.0f * powf(10.0f, 0.75f * static_cast<float>(k));
     }
@@ -67,7 +70,7 @@ void BuildRowLabels(std::array<SpeciesRowView, 40>& rows, Stats& stats) {
 void BuildPanelTexts(ScreenObject* panel, Stats& stats) {
     for (int k = 0; k < 3; ++k) {
         static const char* const kPictures[] = {"emoji:🐙", "emoji:🦑", "emoji:👾"};
-        ScreenObject* o = Icon(panel, "Picture" + std::to_string(k), {0.0f, 480.0f}, {260.0f, 260.0f}, kPictures[k])->owner();
+        ScreenObject* o = Icon(panel, "Picture" + std::to_string(k), {0.0f, 560.0f}, {200.0f, 200.0f}, kPictures[k])->owner();
         stats.cthulhuImageObject.push_back(o);
         stats.cthulhuTransform.push_back(o);
     }
