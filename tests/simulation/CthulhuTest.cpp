@@ -318,3 +318,35 @@ TEST(Cthulhu, SaveLoadAndTimeAway) {
         again.Quit();
     }
 }
+
+TEST(Cthulhu, RepeatedReturnsKeepOneGemTimer) {
+    GameFixture game;
+    Stats& s = StartedZoo(game, 1);
+    for (int k = 0; k < 3; ++k) {
+        game.Pause();
+        game.clock().Jump(60.0);
+        game.Resume();
+        game.Frames(2);
+    }
+    s.CthulhuUIUpdate();
+    EXPECT_EQ(game.engine().scheduler().RunningCount(&s, "CthulhuGemUpdate"), 1u);
+}
+
+TEST(Cthulhu, CheatButtonsOnlyWithTheDeveloperOption) {
+    for (bool developer : {false, true}) {
+        SCOPED_TRACE(developer);
+        GameFixture game(FixtureOptions{.developer = developer});
+        const auto& cheats = game.scene().cthulhu.cheats;
+        EXPECT_EQ(cheats.size(), developer ? 10u : 0u);
+        if (!developer) continue;
+        Stats& s = StartedZoo(game, 1);
+        ASSERT_TRUE(game.Press(game.scene().cthulhu.bottomButton));
+        ASSERT_TRUE(game.Press(cheats.at("cheat1")));
+        EXPECT_EQ(Stats::weight, 10.0f + 1e6f);
+        EXPECT_EQ(s.weightSummaryDisplay->text.substr(s.weightSummaryDisplay->text.size() - 8), "/ 100 kg");
+        EXPECT_TRUE(s.cthulhuBottomIconOrange->activeSelf());  // enough weight, no zoo sold needed
+        EXPECT_FALSE(s.cthulhuBottomIconBlack->activeSelf());
+        ASSERT_TRUE(game.Press(cheats.at("CheatZoosZold198")));
+        EXPECT_EQ(Stats::zoosSold, 198);
+    }
+}
