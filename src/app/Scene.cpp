@@ -104,6 +104,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     // The panels that cover the whole screen, then the overlays over them.
     rareAnimalsPanel = BuildRareAnimalsPanel(root, *rareAnimals, *uiManager, *audioUnit);
     sellZoo = BuildSellZooPanel(root, *stats, *uiManager);
+    cthulhu = BuildCthulhu(root, rows, *stats, *uiManager, options.developer);
     statistics = BuildStatisticsPanel(root, *stats, *uiManager, *audioUnit);
     overlays = BuildOverlays(root, *uiManager, *audioUnit);
     pickRareAnimalPanel = BuildPickRareAnimalPanel(*overlays.pickRareAnimal.panel, *rareAnimals);

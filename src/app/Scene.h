@@ -13,6 +13,7 @@
 #include "app/scene/BottomBar.h"
 #include "app/scene/BottomPanels.h"
 #include "app/scene/ConsentPanel.h"
+#include "app/scene/CthulhuPanel.h"
 #include "app/scene/DataFolderNotice.h"
 #include "app/scene/DeveloperCheats.h"
 #include "app/scene/GiftClaims.h"
@@ -102,6 +103,7 @@ public:
     TradingPostPanelView tradingPostPanel;
     RareAnimalsPanelView rareAnimalsPanel;
     SellZooPanelView sellZoo;
+    CthulhuView cthulhu;
     StatisticsPanelView statistics;
     OverlaysView overlays;
     PickRareAnimalPanelView pickRareAnimalPanel;
@@ -193,6 +195,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     cheats.ForEachReference(in("cheats"));
     bottomBar.ForEachReference(in("bottomBar"));
     tradingPostPanel.ForEachReference(in("tradingPostPanel"));
+    cthulhu.ForEachReference(in("cthulhu"));
     rareAnimalsPanel.ForEachReference(in("rareAnimalsPanel"));
     sellZoo.ForEachReference(in("sellZoo"));
     statistics.ForEachReference(in("statistics"));

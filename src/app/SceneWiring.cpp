@@ -283,6 +283,7 @@ void Scene::WireBottomBar() {
     openZoo->bottomPanelButton2 = bottomBar.improvementsButton->owner();
     trader->tradeBottomButton1 = bottomBar.tradingPostSignButton->owner();
     trader->tradeBottomButton2 = bottomBar.tradingPostButton->owner();
+    stats->bottomPanel = bottomBar.bar;
 }
 
 // What the mascot reads and changes in the zoo, and the pictures her choices put up.

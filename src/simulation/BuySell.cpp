@@ -29,7 +29,7 @@ void BuySell::Sell() {
     const int m = BuyMultiplier::buyMultiplier;
     uiUpdates->i = row.animalNumber;
     if (static_cast<std::int64_t>(row.count) - m < 0) return;
-    if (row.sacrificeEnabled && Stats::sacrificeToggleOn) {
+    if (row.sacrificeEnabled && Stats::sacrificeToggleOn && stats->cthulhuActive) {
         Stats::weight += row.animalWeight * static_cast<float>(m);
         stats->WeightUpdateSummary();
     } else {

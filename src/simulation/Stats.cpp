@@ -30,6 +30,7 @@ using platform::Write;
 
 Stats::Stats() {
     RegisterRoutine("StatCheck", [this] { return StatCheck(); });
+    RegisterRoutine("CthulhuGemUpdate", [this] { return CthulhuGemUpdate(); });
 }
 
 void Stats::Start() { cthulhuUpdateSpeed = 5; }

@@ -85,8 +85,10 @@ public:
     platform::Slider* weightSummarySlider = nullptr;
     Object weightSummarySliderObject = nullptr, sacrificeToggleObject = nullptr, cthulhuBottomPanelButton = nullptr,
            bottomPanel = nullptr, cthulhuPanel = nullptr;
-    Label sacrificeText = nullptr, sacrificePrice = nullptr;
-    platform::Image* animalSellImage = nullptr;
+    // Per species row: the sell button's label, its price label and its picture.
+    std::vector<Label> sacrificeText = std::vector<Label>(40, nullptr);
+    std::vector<Label> sacrificePrice = std::vector<Label>(40, nullptr);
+    std::vector<platform::Image*> animalSellImage = std::vector<platform::Image*>(40, nullptr);
     std::string redSacrificeButton, greenSacrificeButton;
     platform::Image* sacrificeButtonImage = nullptr;
     bool cthulhuPanelOpen = false;
@@ -115,7 +117,7 @@ public:
     Label cthulhuLevelUpText = nullptr;
     Object gameEndPanel = nullptr;
     bool beatGame = false;
-    Object cthulhuImageObject = nullptr;
+    std::vector<Object> cthulhuImageObject;  // the three pictures of Cthulhu
     int cthulhuImageNumber = 0;
     std::vector<bool> animalUnlockedOnce = std::vector<bool>(40, false);
     // Species 0 is owned from the first zoo on, so it counts as unlocked once.
@@ -182,15 +184,42 @@ public:
     void SellZooConfirm();
     void TradeGemsForFossilsAreYouSure();
     void TradeGemsForFossilsConfirm();
-    void cthulhuBottomButtonColorChange() {}  // TODO(pending): the side-game's bottom button colour by zoos sold
 
-    void CthulhuLoad() {}                    // TODO(pending): restore the side-game's panel and gem timer
-    void CthulhuReset() {}                   // TODO(pending): the side-game's new-game state
-    void CthulhuPanelClose() {}              // TODO(pending): close the side-game's panel, the bottom bar back
-    void WeightUpdateSummary() {}            // TODO(pending): refresh the side-game's weight summary
-    void SacrificeBuyMultiplierChange() {}   // TODO(pending): side-game weights and sacrifice labels follow the buy multiplier
-    void SacrificeToggleOnAnimalUnlock() {}  // TODO(pending): sacrifice labels of a newly unlocked species
-    void SacrificeToggleOnLoad() {}          // TODO(pending): re-apply the sacrifice labels while the side-game runs
+    // The Cthulhu side-game: its start, level table, restore and new-game state.
+    void StartCthulhu();
+    void StartCthulhu2();
+    void CthulhuLevelSettings();
+    void CthulhuLoad();
+    void CthulhuReset();
+    // Sacrifice mode on the species rows.
+    void SacrificeToggle();
+    void SacrificeToggleOnLoad();
+    void SacrificeToggleOnAnimalUnlock();
+    void SacrificeBuyMultiplierChange();
+    // The main screen's weight summary and the bottom-bar icon.
+    void WeightUpdateSummary();
+    void cthulhuBottomButtonColorChange();
+    // Cthulhu's panel, the level-up and the gem claim.
+    void CthulhuUIUpdate();
+    void CthulhuPanelClose();
+    void CthulhuLevelUp();
+    void CthulhuGemClaim();
+    // The gem timer: one step, the timed loop, its (re)start and stop.
+    void CthulhuGemStep();
+    platform::Routine CthulhuGemUpdate();
+    void CthulhuGemUpdateStart();
+    void CthulhuGemUpdateStop();
+    // Developer buttons.
+    void cheat1();
+    void cheat2();
+    void cheat3();
+    void cheat4();
+    void cheat5();
+    void cheat6();
+    void cheatZoosSold();
+    void CheatZoosZold198();
+    void Cheat1000Fossils();
+    void CheatMilFossils();
 
     // Age form of a time span: "P1 Days, 2 Hrs, 3 Min" and so on.
     static std::string AgeText(const std::string& prefix, platform::TimeSpan t);

@@ -85,7 +85,6 @@ private:
 bool InCatalogue(int k) { return RareAnimals::InCatalogue(k); }
 bool CoveredSpecies(int k) { return k >= 1; }  // species 0 is owned from the first zoo on: no unlock cover
 
-const char* const kSideGame = "the side game";
 const char* const kAchievementsPanel = "the achievements panel";
 
 // The whole game with the developer option, built but not started.
@@ -198,37 +197,37 @@ void CheckStatsSale(const Stats& c, Wiring& w) {
 }
 
 void CheckStatsSideGame(const Stats& c, Wiring& w) {
-    WAITS(weightSummaryDisplay, kSideGame);
-    WAITS(sacrificeToggleDisplay, kSideGame);
-    WAITS(weightSummarySlider, kSideGame);
-    WAITS(weightSummarySliderObject, kSideGame);
-    WAITS(sacrificeToggleObject, kSideGame);
-    WAITS(cthulhuBottomPanelButton, kSideGame);
-    WAITS(bottomPanel, kSideGame);
-    WAITS(cthulhuPanel, kSideGame);
-    WAITS(sacrificeText, kSideGame);
-    WAITS(sacrificePrice, kSideGame);
-    WAITS(animalSellImage, kSideGame);
-    WAITS(sacrificeButtonImage, kSideGame);
-    WAITS(CthulhuLevelUpButton, kSideGame);
-    WAITS(CthulhuGemClaimButton, kSideGame);
-    WAITS(CthulhuLevelText, kSideGame);
-    WAITS(weightSlider, kSideGame);
-    WAITS(weightDisplay, kSideGame);
-    WAITS(gemSlider, kSideGame);
-    WAITS(gemTimeLeftText, kSideGame);
-    WAITS(cthulhuGemsAvailableText, kSideGame);
-    WAITS(gemRateText, kSideGame);
-    WAITS(gemMaxText, kSideGame);
-    WAITS(bestAnimalText, kSideGame);
-    WAITS(zoosSoldRequiredToUpgrade, kSideGame);
-    WAITS(moreZoosSoldRequiredObject, kSideGame);
-    WAITS_ALL(cthulhuTransform, kSideGame);
-    WAITS(cthulhuBottomIconBlack, kSideGame);
-    WAITS(cthulhuBottomIconOrange, kSideGame);
-    WAITS(cthulhuLevelUpText, kSideGame);
-    WAITS(gameEndPanel, kSideGame);
-    WAITS(cthulhuImageObject, kSideGame);
+    NEED(weightSummaryDisplay);
+    NEED(sacrificeToggleDisplay);
+    NEED(weightSummarySlider);
+    NEED(weightSummarySliderObject);
+    NEED(sacrificeToggleObject);
+    NEED(cthulhuBottomPanelButton);
+    NEED(bottomPanel);
+    NEED(cthulhuPanel);
+    NEED_ALL(sacrificeText, 40);
+    NEED_ALL(sacrificePrice, 40);
+    NEED_ALL(animalSellImage, 40);
+    // sacrificeButtonImage: the picture of the row last switched, set as a row switches.
+    NEED(CthulhuLevelUpButton);
+    NEED(CthulhuGemClaimButton);
+    NEED(CthulhuLevelText);
+    NEED(weightSlider);
+    NEED(weightDisplay);
+    NEED(gemSlider);
+    NEED(gemTimeLeftText);
+    NEED(cthulhuGemsAvailableText);
+    NEED(gemRateText);
+    NEED(gemMaxText);
+    NEED(bestAnimalText);
+    NEED(zoosSoldRequiredToUpgrade);
+    NEED(moreZoosSoldRequiredObject);
+    NEED_ALL(cthulhuTransform, 3);
+    NEED(cthulhuBottomIconBlack);
+    NEED(cthulhuBottomIconOrange);
+    NEED(cthulhuLevelUpText);
+    NEED(gameEndPanel);
+    NEED_ALL(cthulhuImageObject, 3);
 }
 
 void CheckStats(const app::Scene& s) {

@@ -44,6 +44,11 @@ persistence::PlayerData ValidDistinctiveRecord() {
     d.randomTradeAnimal3 = 13;
     d.improvementsDifferentPurchased = 21;
     d.level = 7;
+    // The side-game at level 7 with its gem cap (5) reached: its rate is the level's, no gem is
+    // added and the interval stays; the gem timer's first step writes the time left as of start-up.
+    d.gemProductionRate = 21600.0;
+    d.cthulhuGemsAvailable = 5;
+    d.timeUntilNextGem = d.gemTimeStart.AddSeconds(21600.0) - GameFixture::StartLocal();
     (*d.pickRareAnimalInt) = {3, 9, 12};
     for (int k = 0; k < 20; ++k) {
         const bool owned = RareAnimals::InCatalogue(k) && (k % 3 != 1 || k >= 18);
