@@ -36,6 +36,7 @@
 #include "app/scene/UpgradePanel.h"
 #include "app/scene/WelcomeScreen.h"
 #include "app/scene/WerewolfBadge.h"
+#include "app/scene/EscapedAnimals.h"
 #include "app/scene/ZooList.h"
 #include "platform/Engine.h"
 
@@ -83,6 +84,7 @@ public:
     MultiplierBarView multiplierBar;
     VisitorsAreaView visitorsArea;
     WerewolfBadgeView werewolfBadge;
+    EscapedAnimalsView escapedAnimals;
     ZooListView zooList;
     std::array<SpeciesRowView, 40> rows{};
     UpgradePanelView upgradePanel;
@@ -160,6 +162,7 @@ private:
     void WireHelp();
     void WireHelpPanel();
     void WireTrader();
+    void WireEvents();
 };
 
 template <class Visit>
@@ -173,6 +176,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     multiplierBar.ForEachReference(in("multiplierBar"));
     visitorsArea.ForEachReference(in("visitorsArea"));
     werewolfBadge.ForEachReference(in("werewolfBadge"));
+    escapedAnimals.ForEachReference(in("escapedAnimals"));
     zooList.ForEachReference(in("zooList"));
     for (std::size_t k = 0; k < rows.size(); ++k) rows[k].ForEachReference(in("rows[" + std::to_string(k) + "]"));
     upgradePanel.ForEachReference(in("upgradePanel"));

@@ -44,6 +44,7 @@ void Scene::WireReferences() {
     WireHelp();
     WireHelpPanel();
     WireTrader();
+    WireEvents();
 }
 
 // Money and visitors on the top bar and the visitors area; the open-zoo sign and what it swaps.
@@ -355,6 +356,15 @@ void Scene::WireTrader() {
     trader->money = money;
     trader->help = help;
     trader->clickOff = signs.clickOff->owner();
+}
+
+// The random events' species rows and the components they call.
+void Scene::WireEvents() {
+    events->animal = SpeciesItems();
+    events->stats = stats;
+    events->boosts = boosts;
+    events->help = help;
+    events->uiManager = uiManager;
 }
 
 }  // namespace app

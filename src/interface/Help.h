@@ -237,6 +237,7 @@ public:
     void PettingZooImageChange() {}   // TODO(pending): the petting zoo's icon once the llama is picked
     // TODO(pending): icons 0 to 18 show the banana during the apocalypse
     void MonkeyApocalypseReplaceImprovementIconsWithBananas() {}
+    void EscapeAnimalCommentStart() {}  // TODO(pending): the mascot names the animal that escaped
 
 private:
     // The answer buttons of every prompt, hidden by the forced close.

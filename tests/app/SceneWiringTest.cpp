@@ -347,8 +347,20 @@ void CheckProgression(const app::Scene& s) {
         Wiring w("events");
         const Events& c = *s.events;
         NEED(achievements);
-        WAITS(escapeAnimalTopButtonObject, "escaped animals");
-        WAITS_ALL(escapedAnimalObject, "escaped animals");
+        NEED(escapeAnimalTopButtonObject);
+        NEED(escapeAnimalTopButtonImage);
+        NEED_ALL(escapedAnimalObject, 15);
+        NEED_ALL(escapedAnimalImage, 15);
+        NEED_ALL(escapedAnimalAnimator, 15);
+        NEED_ALL(animal, 40);
+        NEED(stats);
+        NEED(boosts);
+        NEED(help);
+        NEED(uiManager);
+        NEED(eventBoostText);
+        NEED(eventNoneText);
+        WAITS(freeGiftAmountDisplay, "gifts");
+        WAITS(freeGiftPanelGem, "gifts");
     }
     {
         Wiring w("trader");
