@@ -62,31 +62,25 @@ platform::Routine Events::EventStart() {
 
 void Events::BirthRateBoost() {
     const int owned = Stats::speciesOwned;
-    const int roll = platform::Random::Range(0, 101);
+    const bool mating = platform::Random::Range(0, 101) > 20;  // 80 chances in 101
+    if (!mating && owned < 3) return;
+    randomAnimal = platform::Random::Range(0, owned);
+    ItemManager& row = *animal[static_cast<std::size_t>(randomAnimal)];
+    (mating ? row.birthRateEventBoost : row.deathRateEventBoost) = kEventBoost;
+    animalNameBoost = row.animalName;
+    StartRoutine("EventTimer", EventTimer());
     std::string title, description;
-    if (roll > 20) {
-        randomAnimal = platform::Random::Range(0, owned);
-        ItemManager& row = *animal[static_cast<std::size_t>(randomAnimal)];
-        row.birthRateEventBoost = kEventBoost;
-        animalNameBoost = row.animalName;
-        StartRoutine("EventTimer", EventTimer());
+    if (mating) {
         Show(row.birthBoostText, true);
         title = "Mating Season";
         description = "Love is in the air, " + animalNameBoost + " birth rate is increased by 5% for 2 minutes!";
     } else {
-        if (owned < 3) return;
-        randomAnimal = platform::Random::Range(0, owned);
-        ItemManager& row = *animal[static_cast<std::size_t>(randomAnimal)];
-        row.deathRateEventBoost = kEventBoost;
-        animalNameBoost = row.animalName;
-        StartRoutine("EventTimer", EventTimer());
         Show(row.deathBoostText, true);
         Show(eventBoostText, true);
         Show(eventNoneText, false);
         title = "Disease Outbreak";
         description = "Disease is spreading, " + animalNameBoost + " death rate is increased by 5% for 2 minutes!";
     }
-    ItemManager& row = *animal[static_cast<std::size_t>(randomAnimal)];
     if (myImageComponent && boosts && static_cast<std::size_t>(randomAnimal) < boosts->animalSprite.size())
         myImageComponent->sprite = boosts->animalSprite[static_cast<std::size_t>(randomAnimal)];
     platform::Write(achievements->achievementDescriptionDisplay, description);
