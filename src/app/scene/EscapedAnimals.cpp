@@ -13,12 +13,12 @@ using platform::Vec2;
 
 namespace {
 
-// The hiding spots, in the zoo view's free corners: along the edges of the speed and multiplier
-// bars and of the visitors' area.
+// The hiding spots, in the zoo view's strip between the multiplier bar and the species list (over
+// the visitors' area once the zoo is open): eight in an upper row, seven staggered below them.
 constexpr Vec2 kSpots[15] = {
-    {-500.0f, 845.0f}, {-500.0f, 745.0f}, {-500.0f, 640.0f}, {-500.0f, 525.0f}, {500.0f, 845.0f},
-    {500.0f, 745.0f},  {500.0f, 640.0f},  {500.0f, 525.0f},  {-300.0f, 525.0f}, {-100.0f, 525.0f},
-    {100.0f, 525.0f},  {300.0f, 525.0f},  {-300.0f, 845.0f}, {300.0f, 845.0f},  {0.0f, 845.0f},
+    {-455.0f, 615.0f}, {-325.0f, 615.0f}, {-195.0f, 615.0f}, {-65.0f, 615.0f}, {65.0f, 615.0f},
+    {195.0f, 615.0f},  {325.0f, 615.0f},  {455.0f, 615.0f},  {-390.0f, 550.0f}, {-260.0f, 550.0f},
+    {-130.0f, 550.0f}, {0.0f, 550.0f},    {130.0f, 550.0f},  {260.0f, 550.0f},  {390.0f, 550.0f},
 };
 constexpr Vec2 kSpotSize{64.0f, 64.0f};
 
