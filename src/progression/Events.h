@@ -75,6 +75,8 @@ public:
     static constexpr float kRestingEventBoost = 0.0f;
 
     void Start() override;
+    // The start step's random-event part: the event cycle, the toast's picture.
+    void RandomEventsStart();
     void EventStarter();
     void EventStopper();
     // Every 51 s (53 s when the event check was due): the event check, then the escape check.

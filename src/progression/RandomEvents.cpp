@@ -21,14 +21,18 @@ constexpr float kEventBoost = 5.0f;  // percentage points on the species' birth 
 }  // namespace
 
 void Events::Start() {
-    EventStarter();
+    RandomEventsStart();
     GiftEventStarter();
+    StatueMapUpdate();
+    StatuesMaxedCheck();
+}
+
+void Events::RandomEventsStart() {
+    EventStarter();
     if (achievements) {
         if (achievements->achievementImage) myImageComponent = achievements->achievementImage->image();
         if (achievements->eventImage) myImageComponent2 = achievements->eventImage->image();
     }
-    StatueMapUpdate();
-    StatuesMaxedCheck();
 }
 
 void Events::EventStarter() {
