@@ -68,6 +68,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     multiplierBar = BuildMultiplierBar(engine, root, *help, *stats);
     visitorsArea = BuildVisitorsArea(root, *visitors);
     werewolfBadge = BuildWerewolfBadge(root, *rareAnimals);
+    escapedAnimals = BuildEscapedAnimals(root, topBar, *events);
 
     zooList = BuildZooList(root);
     animalUnlock = engine.Add<AnimalUnlock>(zooList.scrollView);

@@ -39,6 +39,7 @@
 #include "app/scene/UpgradePanel.h"
 #include "app/scene/WelcomeScreen.h"
 #include "app/scene/WerewolfBadge.h"
+#include "app/scene/EscapedAnimals.h"
 #include "app/scene/ZooList.h"
 #include "platform/Engine.h"
 
@@ -86,6 +87,7 @@ public:
     MultiplierBarView multiplierBar;
     VisitorsAreaView visitorsArea;
     WerewolfBadgeView werewolfBadge;
+    EscapedAnimalsView escapedAnimals;
     ZooListView zooList;
     std::array<SpeciesRowView, 40> rows{};
     UpgradePanelView upgradePanel;
@@ -167,6 +169,7 @@ private:
     void WireHelpPanel();
     void WireTrader();
     void WireGifts();
+    void WireEvents();
 };
 
 template <class Visit>
@@ -180,6 +183,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     multiplierBar.ForEachReference(in("multiplierBar"));
     visitorsArea.ForEachReference(in("visitorsArea"));
     werewolfBadge.ForEachReference(in("werewolfBadge"));
+    escapedAnimals.ForEachReference(in("escapedAnimals"));
     zooList.ForEachReference(in("zooList"));
     for (std::size_t k = 0; k < rows.size(); ++k) rows[k].ForEachReference(in("rows[" + std::to_string(k) + "]"));
     upgradePanel.ForEachReference(in("upgradePanel"));

@@ -45,6 +45,7 @@ void Scene::WireReferences() {
     WireHelpPanel();
     WireTrader();
     WireGifts();
+    WireEvents();
 }
 
 // Money and visitors on the top bar and the visitors area; the open-zoo sign and what it swaps.
@@ -367,5 +368,8 @@ void Scene::WireGifts() {
     events->boosts = boosts;
     events->animal = SpeciesItems();
 }
+
+// The random events' own reference beyond the gifts' (the mascot's escaped-animal comment).
+void Scene::WireEvents() { events->help = help; }
 
 }  // namespace app

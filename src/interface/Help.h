@@ -254,6 +254,7 @@ public:
     void PettingZooImageChange();   // the llama once picked, then the background's petting zoo
     // TODO(pending): icons 0 to 18 show the banana during the apocalypse
     void MonkeyApocalypseReplaceImprovementIconsWithBananas() {}
+    void EscapeAnimalCommentStart() {}  // TODO(pending): the mascot names the animal that escaped
 
 private:
     // The reply routines' names (HelpChoices.cpp).

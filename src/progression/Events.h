@@ -1,9 +1,11 @@
 #pragma once
 // Random events, gifts and biome statues. Until they are built no statue adds to breeding and no
 // gift has been claimed.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/Animator.h"
 #include "platform/Button.h"
 #include "platform/Component.h"
 #include "platform/DateTime.h"
@@ -16,6 +18,7 @@
 class Achievements;
 class AudioUnit;
 class Boosts;
+class Help;
 class ItemManager;
 class Money;
 class Stats;
@@ -34,10 +37,6 @@ public:
     bool escapeAnimalBool = false;
     platform::ScreenObject* escapeAnimalTopButtonObject = nullptr;
     std::vector<platform::ScreenObject*> escapedAnimalObject;  // where an escaped animal hides (scene data)
-    void EscapeAnimalStart() {}        // TODO(pending): show the escaped animal again
-    void EventStopper() {}             // TODO(pending): stop the random-event loop
-    void EventStarter() {}             // TODO(pending): start the random-event loop
-
     // ---- Gifts and biome statues (Gifts.cpp, Statues.cpp) ----------------------------------------
     Money* money = nullptr;
     UIManager* uiManager = nullptr;
@@ -118,4 +117,38 @@ public:
     void StatuesMaxedCheck();
     void CalculateStatueBenefits();
     // ---- end of gifts and biome statues -----------------------------------------------------------
+
+    // ---- Random events and the escaped animal (RandomEvents.cpp, EscapedAnimal.cpp) -------------
+    Help* help = nullptr;
+    platform::Image* myImageComponent = nullptr;   // the toast's picture
+    platform::Image* myImageComponent2 = nullptr;  // not used
+    int randomAnimal = 0;
+    std::string animalNameBoost;
+    int randomPercent3 = 0;
+    platform::ScreenObject* eventBoostText = nullptr;  // a disease outbreak is on
+    platform::ScreenObject* eventNoneText = nullptr;
+    std::vector<platform::Image*> escapedAnimalImage;
+    std::vector<platform::Animator*> escapedAnimalAnimator;
+    // Each species' animation set in the standard look and in the three skins (scene data).
+    using Controllers = std::vector<std::shared_ptr<const platform::AnimatorController>>;
+    Controllers animalControllers = Controllers(40), animalControllersRare = Controllers(40),
+                animalControllersEpic = Controllers(40), animalControllersLegendary = Controllers(40);
+    platform::Image* escapeAnimalTopButtonImage = nullptr;
+
+    // Every species row's event boosts at rest (scene data); an event's end returns them here.
+    static constexpr float kRestingEventBoost = 0.0f;
+
+    // The start step's random-event part: the event cycle, the toast's picture.
+    void RandomEventsStart();
+    void EventStarter();
+    void EventStopper();
+    // Every 51 s (53 s when the event check was due): the event check, then the escape check.
+    platform::Routine EventStart();
+    // A mating season or a disease outbreak on one owned species, announced by the toast.
+    void BirthRateBoost();
+    // Ends the running event 2 minutes after eventStartTime (checked every 15 s).
+    platform::Routine EventTimer();
+    void EscapeAnimalStartNew();
+    void EscapeAnimalStart();
+    void EscapeAnimalRewardPopUp();
 };

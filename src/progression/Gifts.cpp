@@ -30,7 +30,10 @@ Events::Events() {
     RegisterRoutine("FreeGiftEventStart", [this] { return FreeGiftEventStart(); });
 }
 
-void Events::Start() { GiftsAndStatuesStart(); }
+void Events::Start() {
+    RandomEventsStart();
+    GiftsAndStatuesStart();
+}
 
 void Events::GiftsAndStatuesStart() {
     StatueMapUpdate();

@@ -372,8 +372,14 @@ void CheckProgression(const app::Scene& s) {
                                  &c.seaBar, &c.savannahBar})
             w.NeedAll("statue bars", *bars, 16);
         WAITS_ALL(statueMapObject, "the zoo background scene");
-        WAITS(escapeAnimalTopButtonObject, "escaped animals");
-        WAITS_ALL(escapedAnimalObject, "escaped animals");
+        NEED(escapeAnimalTopButtonObject);
+        NEED(escapeAnimalTopButtonImage);
+        NEED_ALL(escapedAnimalObject, 15);
+        NEED_ALL(escapedAnimalImage, 15);
+        NEED_ALL(escapedAnimalAnimator, 15);
+        NEED(help);
+        NEED(eventBoostText);
+        NEED(eventNoneText);
     }
     {
         Wiring w("trader");

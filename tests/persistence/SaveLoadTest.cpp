@@ -204,6 +204,7 @@ TEST(NewGame, ControlsReturnToTheirOpeningLook) {
     s.help->textBox12 = root.AddChild("TextBox12");
     s.help->textBox13 = root.AddChild("TextBox13");
     Events& events = *s.events;
+    events.escapedAnimalObject.clear();
     for (int k = 0; k < 3; ++k) events.escapedAnimalObject.push_back(root.AddChild("Hideout" + std::to_string(k)));
     events.escapeAnimalTopButtonObject = root.AddChild("EscapedAnimalButton");
     events.escapeAnimalRandomInt = 1;
