@@ -108,6 +108,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     overlays = BuildOverlays(root, *uiManager, *audioUnit);
     pickRareAnimalPanel = BuildPickRareAnimalPanel(*overlays.pickRareAnimal.panel, *rareAnimals);
     giftPanels = BuildGiftPanels(root, *uiManager);
+    boostsPanel = BuildBoostsPanel(root, bottomPanels.boosts, giftPanels.animalDonation, topBar, *boosts);
     achievementReward =
         BuildAchievementReward(bottomPanels.achievements, giftPanels.achievementReward, *achievements, *uiManager);
     // The mascot talks over every panel; the achievement toast over her.

@@ -11,6 +11,7 @@
 #include "app/scene/AchievementReward.h"
 #include "app/scene/BackupLine.h"
 #include "app/scene/BottomBar.h"
+#include "app/scene/BoostsPanel.h"
 #include "app/scene/BottomPanels.h"
 #include "app/scene/ConsentPanel.h"
 #include "app/scene/DataFolderNotice.h"
@@ -104,6 +105,7 @@ public:
     OverlaysView overlays;
     PickRareAnimalPanelView pickRareAnimalPanel;
     GiftPanelsView giftPanels;
+    BoostsPanelView boostsPanel;
     AchievementRewardView achievementReward;
     HelpPanelView helpPanel;
     AchievementDisplayView achievementDisplay;
@@ -160,6 +162,7 @@ private:
     void WireHelp();
     void WireHelpPanel();
     void WireTrader();
+    void WireBoosts();
 };
 
 template <class Visit>
@@ -194,6 +197,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     overlays.ForEachReference(in("overlays"));
     pickRareAnimalPanel.ForEachReference(in("pickRareAnimalPanel"));
     giftPanels.ForEachReference(in("giftPanels"));
+    boostsPanel.ForEachReference(in("boostsPanel"));
     achievementReward.ForEachReference(in("achievementReward"));
     helpPanel.ForEachReference(in("helpPanel"));
     achievementDisplay.ForEachReference(in("achievementDisplay"));

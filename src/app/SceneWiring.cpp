@@ -44,6 +44,7 @@ void Scene::WireReferences() {
     WireHelp();
     WireHelpPanel();
     WireTrader();
+    WireBoosts();
 }
 
 // Money and visitors on the top bar and the visitors area; the open-zoo sign and what it swaps.
@@ -355,6 +356,21 @@ void Scene::WireTrader() {
     trader->money = money;
     trader->help = help;
     trader->clickOff = signs.clickOff->owner();
+}
+
+// What the boosts reach: the rates, currencies, visitors, panels, mascot, gifts, catch-up and zoo totals.
+void Scene::WireBoosts() {
+    Boosts* b = boosts;
+    b->uiUpdates = uiUpdates;
+    b->money = money;
+    b->visitors = visitors;
+    b->uiManager = uiManager;
+    b->help = help;
+    b->events = events;
+    b->gameTime = gameTime;
+    b->stats = stats;
+    b->saveLoad = saveLoad;
+    b->audioUnit = audioUnit;
 }
 
 }  // namespace app

@@ -6,6 +6,7 @@
 #include "platform/Component.h"
 #include "platform/DateTime.h"
 #include "platform/ScreenObject.h"
+#include "platform/Text.h"
 
 class Achievements;
 
@@ -33,5 +34,9 @@ public:
     void GiftEventStarter() {}         // TODO(pending): start the gift loop
     void StatueMenuUpdate() {}         // TODO(pending): redraw the statue panel
     void freeGiftAdSignChangeBackToNormal() {}  // TODO(pending): the ad-gift panel back to its watch state
+    // What the cash windfall reaches of the gifts: the free-gift panel's amount, and which reward
+    // a video was asked for.
+    platform::Text* freeGiftAmountDisplay = nullptr;
+    bool freeGiftAd = false;
     void HelpPayingAttentionGift() {}  // TODO(pending): the 3-gem attention gift on the free-gift panel
 };
