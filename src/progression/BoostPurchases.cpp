@@ -114,6 +114,13 @@ void Boosts::CountPurchase(int& thisZoo, int& total) {
     total += 1;
 }
 
+void Boosts::RaisePrice(int base, int thisZoo, int& cost, platform::Text* label) {
+    if (achievements) achievements->BoostCountAchievementCheck();
+    cost = BoostPrice(base, thisZoo);
+    Write(label, PriceText(cost));
+    if (help) help->BoostPriceIncreaseCommentStart();
+}
+
 void Boosts::SendPurchaseEvent(int boost, bool withBestAnimal) {
     platform::Analytics::Dictionary values;
     if (withBestAnimal && stats) values["Best Animal"] = stats->animalsUnlockedOnce;
@@ -123,13 +130,17 @@ void Boosts::SendPurchaseEvent(int boost, bool withBestAnimal) {
 // ---------------------------------------------------------------------------------------------
 // Boost 2: four times the visitors for two hours
 
-void Boosts::VisitorsBoostFromCommercial() {
+void Boosts::VisitorBoostBegin() {
     visitorBoostEventStartTime = platform::DateTime::Now();
     visitorBoostEventEndTime = visitorBoostEventStartTime.AddMinutes(120.0);
     visitorBoostActive = true;
     Visitors::visitorsBoost = 4.0f;
     Show(visitorsBoostText, true);
     Write(visitorsBoostDisplay, "x 4");
+}
+
+void Boosts::VisitorsBoostFromCommercial() {
+    VisitorBoostBegin();
     VisitorBoostTimerStart();
     Interactable(visitorBoostButton, false);
     if (visitors) visitors->VisitorUIUpdate();
@@ -138,25 +149,16 @@ void Boosts::VisitorsBoostFromCommercial() {
 void Boosts::VisitorsBoost() {
     // 1.
     if (Money::science < visitorBoostCost) return;
-    // 2.
-    visitorBoostEventStartTime = platform::DateTime::Now();
-    visitorBoostEventEndTime = visitorBoostEventStartTime.AddMinutes(120.0);
-    visitorBoostActive = true;
-    Visitors::visitorsBoost = 4.0f;
-    Show(visitorsBoostText, true);
-    Write(visitorsBoostDisplay, "x 4");
-    // 3. and 4.
+    // 2. to 4.
+    VisitorBoostBegin();
     PayGems(visitorBoostCost, gemsSpentBoost2);
     VisitorBoostTimerStart();
     Interactable(visitorBoostButton, false);
-    // 5. and 6.
+    // 5. to 7.
     CountPurchase(visitorBoostCountThisZoo, visitorBoostTotalCount);
     if (visitors) visitors->VisitorUIUpdate();
-    if (achievements) achievements->BoostCountAchievementCheck();
-    // 7. and 8.
-    visitorBoostCost = BoostPrice(kVisitorBase, visitorBoostCountThisZoo);
-    Write(visitorBoostCostDisplay, PriceText(visitorBoostCost));
-    if (help) help->BoostPriceIncreaseCommentStart();
+    RaisePrice(kVisitorBase, visitorBoostCountThisZoo, visitorBoostCost, visitorBoostCostDisplay);
+    // 8.
     BoostUIUpdate();
     SendPurchaseEvent(2, true);
 }
@@ -179,10 +181,7 @@ void Boosts::AnimalBoost() {
     PayGems(birthRateBoostCost, gemsSpentBoost3);
     Interactable(animalBoostButton, false);
     CountPurchase(birthRateBoostCountThisZoo, birthRateBoostTotalCount);
-    if (achievements) achievements->BoostCountAchievementCheck();
-    birthRateBoostCost = BoostPrice(kBirthRateBase, birthRateBoostCountThisZoo);
-    Write(birthRateBoostCostDisplay, PriceText(birthRateBoostCost));
-    if (help) help->BoostPriceIncreaseCommentStart();
+    RaisePrice(kBirthRateBase, birthRateBoostCountThisZoo, birthRateBoostCost, birthRateBoostCostDisplay);
     BoostUIUpdate();
     SendPurchaseEvent(3, true);
 }
@@ -230,10 +229,8 @@ void Boosts::AnimalDonation() {
     // 6.
     PayGems(animalDonationBoostCost, gemsSpentBoost4);
     CountPurchase(animalDonationBoostCountThisZoo, animalDonationBoostTotalCount);
-    if (achievements) achievements->BoostCountAchievementCheck();
-    animalDonationBoostCost = BoostPrice(kDonationBase, animalDonationBoostCountThisZoo);
-    Write(animalDonationBoostCostDisplay, PriceText(animalDonationBoostCost));
-    if (help) help->BoostPriceIncreaseCommentStart();
+    RaisePrice(kDonationBase, animalDonationBoostCountThisZoo, animalDonationBoostCost,
+               animalDonationBoostCostDisplay);
     // 7.
     for (i = 0; i < Stats::speciesOwned && i < static_cast<int>(animal.size()); ++i) animal[i]->WriteCountDisplay();
     // 8.

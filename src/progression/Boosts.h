@@ -159,8 +159,12 @@ private:
     void PurchaseButtonsUpdate(bool withTimeWarp);
     // The price labels of boosts 2 to 6.
     void PriceLabelsUpdate();
-    // A purchase's counters, achievement check, new price and the mascot's price comment.
+    // A purchase's counters.
     void CountPurchase(int& thisZoo, int& total);
+    // After a purchase: the achievement check, the new price and its label, the mascot's comment.
+    void RaisePrice(int base, int thisZoo, int& cost, platform::Text* label);
+    // The visitor boost's two hours begin: four times the visitors, its label shown.
+    void VisitorBoostBegin();
     // Takes a boost's price from the gems.
     void PayGems(int price, int& spent);
     void SendPurchaseEvent(int boost, bool withBestAnimal);

@@ -273,3 +273,20 @@ TEST(TimeWarp, NeverTakesTheGemsBelowItsPrice) {
     EXPECT_EQ(BoostsOf(game).timeWarpCountThisZoo, 0);
     EXPECT_FALSE(BoostsOf(game).timeWarpObject->activeSelf());
 }
+
+TEST(VisitorBoost, TheCommercialGrantsItFreeWithoutCountingAPurchase) {
+    GameFixture game;
+    ASSERT_NO_FATAL_FAILURE(QuietZoo(game, 3, 100, true));
+    Boosts& b = BoostsOf(game);
+    const int boostsBefore = Stats::boostCount;
+    b.VisitorsBoostFromCommercial();
+    EXPECT_TRUE(Boosts::visitorBoostActive);
+    EXPECT_EQ(Visitors::visitorsBoost, 4.0f);
+    EXPECT_EQ(b.visitorBoostEventEndTime, b.visitorBoostEventStartTime.AddMinutes(120.0));
+    EXPECT_TRUE(b.IsRoutineRunning("VisitorsBoostTimer"));
+    EXPECT_FALSE(b.visitorBoostButton->interactable);
+    EXPECT_EQ(Money::science, 100);
+    EXPECT_EQ(Stats::boostCount, boostsBefore);
+    EXPECT_EQ(b.visitorBoostCountThisZoo, 0);
+    EXPECT_EQ(game.AnalyticsLinesWith("\"Boost 2 Purchase\""), 0);
+}

@@ -11,10 +11,10 @@ using platform::Text;
 
 namespace {
 
-constexpr platform::Vec2 kRowSize{1000.0f, 185.0f};
+constexpr platform::Vec2 kRowSize{1000.0f, 175.0f};
 constexpr platform::Vec2 kButtonSize{300.0f, 140.0f};
 constexpr platform::Vec2 kButtonAt{330.0f, 0.0f};
-constexpr float kRowY[6] = {540.0f, 340.0f, 140.0f, -60.0f, -260.0f, -460.0f};
+constexpr float kRowY[6] = {490.0f, 297.0f, 104.0f, -89.0f, -282.0f, -475.0f};
 constexpr platform::Color kGemBlue{0.25f, 0.55f, 0.95f, 1.0f};
 
 // A boost's row: its name and what it does on the left, its purchase button on the right.
@@ -27,8 +27,8 @@ struct Row {
 Row MakeRow(ScreenObject* panel, int n, const char* title, const std::string& description) {
     Row r;
     r.box = Box(panel, "Boost" + std::to_string(n), {0.0f, kRowY[n - 1]}, kRowSize, kDetail);
-    Label(r.box, "Title", {-130.0f, 45.0f}, {560.0f, 60.0f}, title, 40.0f, Text::Align::Left);
-    r.description = Label(r.box, "Description", {-130.0f, -35.0f}, {560.0f, 90.0f}, description, 26.0f,
+    Label(r.box, "Title", {-90.0f, 45.0f}, {540.0f, 60.0f}, title, 40.0f, Text::Align::Left);
+    r.description = Label(r.box, "Description", {-90.0f, -35.0f}, {540.0f, 90.0f}, description, 26.0f,
                           Text::Align::Left);
     r.button = MakeButton(r.box, "Buy", kButtonAt, kButtonSize, "", kGemBlue);
     return r;
@@ -48,7 +48,7 @@ Text* PriceCaption(Button* button, const char* caption, ScreenObject*& captionOb
 // takes its button's place while it runs.
 void TimedParts(const Row& r, ScreenObject*& effectObject, Text*& effect, ScreenObject*& countdownObject,
                 Text*& countdown) {
-    effect = Label(r.box, "Effect", {-440.0f, 0.0f}, {110.0f, 80.0f}, "", 34.0f, Text::Align::Center, kGreen);
+    effect = Label(r.box, "Effect", {-425.0f, -10.0f}, {140.0f, 60.0f}, "", 28.0f, Text::Align::Center, kGreen);
     effectObject = effect->owner();
     effectObject->SetActive(false);
     countdown = Label(r.button->owner(), "TimeLeft", {0.0f, 0.0f}, kButtonSize, "", 38.0f, Text::Align::Center, kWhite);
@@ -59,7 +59,7 @@ void TimedParts(const Row& r, ScreenObject*& effectObject, Text*& effect, Screen
 void BuildRows(ScreenObject* panel, Boosts& b, BoostsPanelView& v) {
     Row mating = MakeRow(panel, 1, "Breeding Boost", "Every species breeds 30% faster");
     b.matingBoostButton = v.buttons[0] = mating.button;
-    b.matingButtonText = Label(mating.button->owner(), "Caption", {0.0f, 0.0f}, kButtonSize, "Watch Video", 28.0f,
+    b.matingButtonText = Label(mating.button->owner(), "Caption", {0.0f, 0.0f}, kButtonSize, "Watch Video", 24.0f,
                                Text::Align::Center, kWhite)->owner();
     TimedParts(mating, b.matingBoostText, b.matingBoostDisplay, b.matingBoostTime, b.matingBoostTimeDisplay);
     mating.button->AddListener([&b] { b.BirthRateBoostStart(); });
@@ -74,7 +74,7 @@ void BuildRows(ScreenObject* panel, Boosts& b, BoostsPanelView& v) {
     b.animalBoostButton = b.boost3 = birth.button;
     b.birthRateBoostCostDisplay = PriceCaption(birth.button, "Activate", b.animalButtonText1, b.animalButtonText2);
     TimedParts(birth, b.animalBoostText, b.animalBoostDisplay, b.animalBoostTime, b.animalBoostTimeDisplay);
-    v.boostedSpecies = b.animalBoostImage = Icon(b.animalBoostText, "Species", {0.0f, 60.0f}, {70.0f, 70.0f}, "");
+    v.boostedSpecies = b.animalBoostImage = Icon(b.animalBoostText, "Species", {0.0f, 50.0f}, {60.0f, 60.0f}, "");
     birth.button->AddListener([&b] { b.AnimalBoost(); });
 
     ScreenObject* unused = nullptr;
