@@ -5,6 +5,7 @@
 
 #include "interface/Help.h"
 #include "interface/UIManager.h"
+#include "persistence/SaveLoad.h"
 #include "progression/Boosts.h"
 #include "progression/BoostsSupport.h"
 #include "simulation/ItemManager.h"
@@ -136,4 +137,29 @@ TEST(BoostTimers, TimeAwayPastItsEndEndsTheVisitorBoostOnReturn) {
         EXPECT_EQ(Boosts::visitorBoostActive, running);
         EXPECT_EQ(Visitors::visitorsBoost, running ? 4.0f : 1.0f);
     }
+}
+
+TEST(BoostTimers, AZooSaleEndsTheTimedBoostsButKeepsAPendingWindfall) {
+    GameFixture game;
+    ASSERT_NO_FATAL_FAILURE(QuietZoo(game, 3, 100, true));
+    ASSERT_NO_FATAL_FAILURE(OpenBoosts(game));
+    Boosts& b = BoostsOf(game);
+    ASSERT_TRUE(game.Press(BoostButton(game, 2)));
+    ASSERT_TRUE(game.Press(BoostButton(game, 3)));
+    ASSERT_TRUE(game.Press(BoostButton(game, 5)));
+    const float windfall = b.cashWindfallRewardAmount;
+    Money::cash = 5e9f;
+    game.scene().saveLoad->SellZoo();
+    EXPECT_FALSE(Boosts::visitorBoostActive);
+    EXPECT_EQ(Visitors::visitorsBoost, 1.0f);
+    EXPECT_FALSE(Boosts::animalBoostActive);
+    EXPECT_TRUE(b.visitorBoostButton->interactable);
+    EXPECT_TRUE(b.animalBoostButton->interactable);
+    EXPECT_EQ(Boosts::matingBoost, 0.3f);  // the permanent boost again
+    EXPECT_TRUE(b.cashWindfallActiveBool);
+    EXPECT_EQ(b.cashWindfallRewardAmount, windfall);
+    game.Advance(5.1);  // the timers' next steps find their boosts over
+    EXPECT_FALSE(b.IsRoutineRunning("VisitorsBoostTimer"));
+    EXPECT_FALSE(b.IsRoutineRunning("AnimalBoostTimer"));
+    EXPECT_EQ(Visitors::visitorsBoost, 1.0f);
 }
