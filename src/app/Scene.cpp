@@ -112,6 +112,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     giftPanels = BuildGiftPanels(root, *uiManager);
     giftClaims = BuildGiftClaims(giftPanels, *events, *uiManager);
     statuePanel = BuildStatuePanel(*overlays.statue.panel, *events);
+    boostsPanel = BuildBoostsPanel(root, bottomPanels.boosts, giftPanels.animalDonation, topBar, *boosts);
     achievementReward =
         BuildAchievementReward(bottomPanels.achievements, giftPanels.achievementReward, *achievements, *uiManager);
     // The mascot talks over every panel; the achievement toast over her.

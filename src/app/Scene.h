@@ -11,6 +11,7 @@
 #include "app/scene/AchievementReward.h"
 #include "app/scene/BackupLine.h"
 #include "app/scene/BottomBar.h"
+#include "app/scene/BoostsPanel.h"
 #include "app/scene/BottomPanels.h"
 #include "app/scene/ConsentPanel.h"
 #include "app/scene/CthulhuPanel.h"
@@ -112,6 +113,7 @@ public:
     GiftPanelsView giftPanels;
     GiftClaimsView giftClaims;
     StatuePanelView statuePanel;
+    BoostsPanelView boostsPanel;
     AchievementRewardView achievementReward;
     HelpPanelView helpPanel;
     AchievementDisplayView achievementDisplay;
@@ -170,6 +172,7 @@ private:
     void WireTrader();
     void WireGifts();
     void WireEvents();
+    void WireBoosts();
 };
 
 template <class Visit>
@@ -208,6 +211,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     giftPanels.ForEachReference(in("giftPanels"));
     giftClaims.ForEachReference(in("giftClaims"));
     statuePanel.ForEachReference(in("statuePanel"));
+    boostsPanel.ForEachReference(in("boostsPanel"));
     achievementReward.ForEachReference(in("achievementReward"));
     helpPanel.ForEachReference(in("helpPanel"));
     achievementDisplay.ForEachReference(in("achievementDisplay"));

@@ -46,6 +46,7 @@ void Scene::WireReferences() {
     WireTrader();
     WireGifts();
     WireEvents();
+    WireBoosts();
 }
 
 // Money and visitors on the top bar and the visitors area; the open-zoo sign and what it swaps.
@@ -371,5 +372,20 @@ void Scene::WireGifts() {
 
 // The random events' own reference beyond the gifts' (the mascot's escaped-animal comment).
 void Scene::WireEvents() { events->help = help; }
+
+// What the boosts reach: the rates, currencies, visitors, panels, mascot, gifts, catch-up and zoo totals.
+void Scene::WireBoosts() {
+    Boosts* b = boosts;
+    b->uiUpdates = uiUpdates;
+    b->money = money;
+    b->visitors = visitors;
+    b->uiManager = uiManager;
+    b->help = help;
+    b->events = events;
+    b->gameTime = gameTime;
+    b->stats = stats;
+    b->saveLoad = saveLoad;
+    b->audioUnit = audioUnit;
+}
 
 }  // namespace app

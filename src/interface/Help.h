@@ -224,6 +224,7 @@ public:
     // takes the small one's place, at x1.
     void ActivateLargeBuyMultiplier();
     void LargeBuyMultiplierCommentStart() {}  // TODO(pending): the comment on the larger multiplier bar
+    void BoostPriceIncreaseCommentStart() {}       // TODO(pending): the comment on the boosts' rising prices
     void SellZooCommentsStart() {}                 // TODO(pending): the comments after the first zoo sales
 
     // The welcome panel's play button, standing in for the tutorial's question until the tutorial

@@ -18,6 +18,7 @@
 #include "interface/UIManager.h"
 #include "persistence/SaveLoad.h"
 #include "platform/DateTime.h"
+#include "platform/TimeSpan.h"
 #include "progression/Boosts.h"
 #include "progression/Events.h"
 #include "progression/Trader.h"
@@ -54,6 +55,8 @@ void Change(T& v) {
         v += "changed";
     } else if constexpr (std::is_same_v<T, platform::DateTime>) {
         v = platform::DateTime(v.Ticks() + 1, platform::DateTimeKind::Local);
+    } else if constexpr (std::is_same_v<T, platform::TimeSpan>) {
+        v = v + platform::TimeSpan(1);
     } else {
         static_assert(sizeof(T) == 0, "teach Change a value of this class-wide field's type");
     }

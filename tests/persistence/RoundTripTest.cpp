@@ -39,6 +39,10 @@ persistence::PlayerData ValidDistinctiveRecord() {
         (*d.animalSpeciesInt)[k] = k % 4;
     }
     d.animalBoostAnimal = 17;
+    // The boosts in force still run when the game starts (a boost whose end has passed ends at its
+    // timer's first step).
+    d.visitorBoostEventEndTime = GameFixture::StartLocal().AddHours(2.0);
+    d.animalBoostEventEndTime = GameFixture::StartLocal().AddMinutes(1.0);
     d.randomTradeAnimal1 = 11;
     d.randomTradeAnimal2 = 12;
     d.randomTradeAnimal3 = 13;
