@@ -93,6 +93,8 @@ public:
     void GiftEventStopper();
     void DailyGiftFunction();
     void freeGiftFunction();
+    // Pays a bought cash windfall (the free-gift panel's button while one is pending).
+    void CashWindfallClaim();
     void freeGiftAdFunction();
     void freeGiftTimeReset();
     void freeGiftAdTimeReset();

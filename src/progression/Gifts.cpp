@@ -7,6 +7,7 @@
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/SceneHelpers.h"
+#include "progression/Boosts.h"
 #include "progression/Events.h"
 #include "simulation/ItemManager.h"
 #include "simulation/Money.h"
@@ -124,7 +125,20 @@ void Events::DailyGiftFunction() {
 
 // The gem gift is paid first; a cash gift offered meanwhile stays pending on the panel for a
 // claim of its own.
+void Events::CashWindfallClaim() {
+    boosts->cashWindfallActiveBool = false;
+    uiManager->panelIsHiddenTrue10();
+    Money::cash += boosts->cashWindfallRewardAmount;
+    Show(freeGiftPanel, false);
+    audioUnit->playClip5();
+}
+
 void Events::freeGiftFunction() {
+    // A bought windfall pays through the same button, and nothing else happens.
+    if (boosts && boosts->cashWindfallActiveBool) {
+        CashWindfallClaim();
+        return;
+    }
     if (freeGiftIsGems) {
         Money::science += freeGemGift;
         money->GemUpdate();

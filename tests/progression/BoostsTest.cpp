@@ -6,6 +6,7 @@
 #include "interface/UIManager.h"
 #include "persistence/SaveLoad.h"
 #include "progression/Boosts.h"
+#include "progression/Events.h"
 #include "progression/BoostsSupport.h"
 #include "simulation/GameTime.h"
 #include "simulation/ItemManager.h"
@@ -236,6 +237,14 @@ TEST(CashWindfall, PaysThirtyPercentOfTheZooValueShownAtItsPurchase) {
     b.CashWindfall();
     EXPECT_EQ(Money::science, 70);
     EXPECT_EQ(b.cashWindfallsThisZoo, 1);
+    // The free-gift panel's claim pays the windfall bought, and only once.
+    const float cash = Money::cash;
+    ASSERT_TRUE(game.Press(game.scene().giftClaims.freeGiftClaim));
+    EXPECT_EQ(Money::cash, cash + 300000.0f);
+    EXPECT_FALSE(b.cashWindfallActiveBool);
+    EXPECT_FALSE(game.scene().events->freeGiftPanel->activeSelf());
+    game.scene().events->freeGiftFunction();
+    EXPECT_EQ(Money::cash, cash + 300000.0f);
 }
 
 TEST(TimeWarp, AnHourOfVisitorIncomeAndBreedingAtFullRate) {
