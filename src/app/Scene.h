@@ -20,6 +20,7 @@
 #include "app/scene/Improvements.h"
 #include "app/scene/MultiplierBar.h"
 #include "app/scene/OpenZooArea.h"
+#include "app/scene/ChallengePanels.h"
 #include "app/scene/Overlays.h"
 #include "app/scene/PickRareAnimalPanel.h"
 #include "app/scene/RareAnimalsPanel.h"
@@ -102,6 +103,7 @@ public:
     SellZooPanelView sellZoo;
     StatisticsPanelView statistics;
     OverlaysView overlays;
+    ChallengePanelsView challengePanels;
     PickRareAnimalPanelView pickRareAnimalPanel;
     GiftPanelsView giftPanels;
     AchievementRewardView achievementReward;
@@ -160,6 +162,7 @@ private:
     void WireHelp();
     void WireHelpPanel();
     void WireTrader();
+    void WireChallenge();
 };
 
 template <class Visit>
@@ -192,6 +195,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     sellZoo.ForEachReference(in("sellZoo"));
     statistics.ForEachReference(in("statistics"));
     overlays.ForEachReference(in("overlays"));
+    challengePanels.ForEachReference(in("challengePanels"));
     pickRareAnimalPanel.ForEachReference(in("pickRareAnimalPanel"));
     giftPanels.ForEachReference(in("giftPanels"));
     achievementReward.ForEachReference(in("achievementReward"));

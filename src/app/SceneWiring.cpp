@@ -44,6 +44,7 @@ void Scene::WireReferences() {
     WireHelp();
     WireHelpPanel();
     WireTrader();
+    WireChallenge();
 }
 
 // Money and visitors on the top bar and the visitors area; the open-zoo sign and what it swaps.
@@ -355,6 +356,17 @@ void Scene::WireTrader() {
     trader->money = money;
     trader->help = help;
     trader->clickOff = signs.clickOff->owner();
+}
+
+// The challenge's sale, zoo value, T-Rex bonus, fossils, breeding refresh, sounds and panels.
+void Scene::WireChallenge() {
+    challenge->saveLoad = saveLoad;
+    challenge->stats = stats;
+    challenge->rareAnimals = rareAnimals;
+    challenge->money = money;
+    challenge->boosts = boosts;
+    challenge->audioUnit = audioUnit;
+    challenge->uiManager = uiManager;
 }
 
 }  // namespace app
