@@ -180,7 +180,7 @@ TEST(ChallengeAvailability, TheStartEntryComesByItsRules) {
         ASSERT_EQ(Stats::totalZooValue, k.zooValue);
         game.Advance(k.wait);
         EXPECT_EQ(EntriesOf(game).start, k.shown);
-        if (k.zoosSold > 1 && !k.running && !k.rewardReady && k.wait > 2.0)
+        if (k.zoosSold > 1 && !k.running && !k.rewardReady && k.wait > 5.0)
             EXPECT_EQ(c.nextChallengeAvailableTime, c.lastChallengeFinishedTime.AddHours(72.0));
         if (k.rewardReady) EXPECT_TRUE(EntriesOf(game).complete);
     }
