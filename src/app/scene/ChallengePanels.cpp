@@ -16,8 +16,8 @@ using platform::Vec2;
 namespace {
 
 constexpr Vec2 kWide{700.0f, 110.0f};
-constexpr Vec2 kEntry{220.0f, 70.0f};
-constexpr Vec2 kEntryPos{-380.0f, -60.0f};
+constexpr Vec2 kEntry{190.0f, 70.0f};
+constexpr Vec2 kEntryPos{-25.0f, 0.0f};  // between the cash and the gems
 constexpr platform::Color kGold{0.85f, 0.65f, 0.15f, 1.0f};
 
 Text* Line(ScreenObject* parent, const char* name, float y, const std::string& text = "", float size = 40.0f) {
