@@ -106,7 +106,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     sellZoo = BuildSellZooPanel(root, *stats, *uiManager);
     statistics = BuildStatisticsPanel(root, *stats, *uiManager, *audioUnit);
     overlays = BuildOverlays(root, *uiManager, *audioUnit);
-    challengePanels = BuildChallengePanels(overlays, topBar, *challenge, *stats, *uiManager);
+    challengePanels = BuildChallengePanels(overlays, topBar, *challenge, *stats, *uiManager, options.developer);
     pickRareAnimalPanel = BuildPickRareAnimalPanel(*overlays.pickRareAnimal.panel, *rareAnimals);
     giftPanels = BuildGiftPanels(root, *uiManager);
     achievementReward =

@@ -185,3 +185,24 @@ TEST(ChallengeAvailability, TheStartEntryComesByItsRules) {
         if (k.rewardReady) EXPECT_TRUE(EntriesOf(game).complete);
     }
 }
+
+// The developer buttons: a challenge offered at once, and a day taken off the running challenge
+// and the last claim, which ends the challenge at the next check.
+TEST(ChallengeDeveloper, OffersAChallengeAndMovesItsTimesADayBack) {
+    GameFixture plain;
+    EXPECT_EQ(Panels(plain).developerOffer, nullptr);
+    GameFixture game(testing_support::FixtureOptions{.developer = true});
+    ASSERT_TRUE(game.PressPlay());
+    Challenge& c = ChallengeOf(game);
+    ASSERT_TRUE(game.Press(Panels(game).developerOffer));
+    EXPECT_TRUE(EntriesOf(game).start);
+    ASSERT_TRUE(game.Press(Panels(game).startEntry));
+    ASSERT_TRUE(game.Press(Panels(game).startButton));
+    ASSERT_TRUE(game.Press(Panels(game).confirmButton));
+    const DateTime end = c.challengeEndTime, finished = c.lastChallengeFinishedTime;
+    ASSERT_TRUE(game.Press(Panels(game).developerDayBack));
+    EXPECT_EQ(c.challengeEndTime, end.AddHours(-24.0));
+    EXPECT_EQ(c.lastChallengeFinishedTime, finished.AddHours(-24.0));
+    game.Advance(1.1);
+    EXPECT_TRUE(c.challengeRewardReady);
+}

@@ -142,10 +142,19 @@ void BuildBadgeGrid(ScreenObject* p, Challenge& c) {
     }
 }
 
+void BuildDeveloperButtons(ScreenObject* bar, Challenge& c, ChallengePanelsView& v) {
+    v.developerOffer = MakeButton(bar, "DevChallengeOffer", {-400.0f, -330.0f}, {240.0f, 50.0f}, "Offer challenge",
+                                  kGrey, 22.0f);
+    v.developerOffer->AddListener([&c] { c.ActivateChallengeButton(); });
+    v.developerDayBack =
+        MakeButton(bar, "DevChallengeDayBack", {-150.0f, -330.0f}, {240.0f, 50.0f}, "Challenge -24 h", kGrey, 22.0f);
+    v.developerDayBack->AddListener([&c] { c.MoveForward24Hours(); });
+}
+
 }  // namespace
 
 ChallengePanelsView BuildChallengePanels(const OverlaysView& o, const TopBarView& topBar, Challenge& c, Stats& stats,
-                                         UIManager& ui) {
+                                         UIManager& ui, bool developer) {
     ChallengePanelsView v;
     BuildTopBarEntries(topBar.bar, c, ui, v);
     BuildStartPanel(o.challengeStart.panel, c, stats, ui, v);
@@ -153,6 +162,7 @@ ChallengePanelsView BuildChallengePanels(const OverlaysView& o, const TopBarView
     BuildProgress(o.challengeProgress.panel, c, v);
     v.prizeList = Label(o.challengePrizeDetail.panel, "Prizes", {0.0f, -20.0f}, {860.0f, 500.0f}, PrizeList(), 20.0f);
     BuildBadgeGrid(o.challengeBadge.panel, c);
+    if (developer) BuildDeveloperButtons(topBar.bar, c, v);
     return v;
 }
 

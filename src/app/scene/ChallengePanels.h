@@ -31,6 +31,9 @@ struct ChallengePanelsView {
     platform::Button* endEarlyButton = nullptr;
     platform::Button* claimButton = nullptr;
     platform::Text* prizeList = nullptr;
+    // Developer buttons (only with the developer option): offer a challenge; move its times a day back.
+    platform::Button* developerOffer = nullptr;
+    platform::Button* developerDayBack = nullptr;
 
     template <class Visit>
     void ForEachReference(Visit&& visit) const {
@@ -47,12 +50,14 @@ struct ChallengePanelsView {
         visit("endEarlyButton", endEarlyButton);
         visit("claimButton", claimButton);
         visit("prizeList", prizeList);
+        if (developerOffer) visit("developerOffer", developerOffer);
+        if (developerDayBack) visit("developerDayBack", developerDayBack);
     }
 };
 
 // Fills the five challenge overlays and the top-bar entry, hands the challenge its labels, buttons
-// and badge grid, and binds the buttons.
+// and badge grid, and binds the buttons; with `developer`, the two developer buttons under the top bar.
 ChallengePanelsView BuildChallengePanels(const OverlaysView& overlays, const TopBarView& topBar, Challenge& challenge,
-                                         Stats& stats, UIManager& uiManager);
+                                         Stats& stats, UIManager& uiManager, bool developer);
 
 }  // namespace app
