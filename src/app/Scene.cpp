@@ -108,6 +108,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     cthulhu = BuildCthulhu(root, rows, *stats, *uiManager, options.developer);
     statistics = BuildStatisticsPanel(root, *stats, *uiManager, *audioUnit);
     overlays = BuildOverlays(root, *uiManager, *audioUnit);
+    challengePanels = BuildChallengePanels(overlays, topBar, *challenge, *stats, *uiManager, options.developer);
     pickRareAnimalPanel = BuildPickRareAnimalPanel(*overlays.pickRareAnimal.panel, *rareAnimals);
     giftPanels = BuildGiftPanels(root, *uiManager);
     giftClaims = BuildGiftClaims(giftPanels, *events, *uiManager);

@@ -23,6 +23,7 @@
 #include "app/scene/Improvements.h"
 #include "app/scene/MultiplierBar.h"
 #include "app/scene/OpenZooArea.h"
+#include "app/scene/ChallengePanels.h"
 #include "app/scene/Overlays.h"
 #include "app/scene/PickRareAnimalPanel.h"
 #include "app/scene/RareAnimalsPanel.h"
@@ -109,6 +110,7 @@ public:
     CthulhuView cthulhu;
     StatisticsPanelView statistics;
     OverlaysView overlays;
+    ChallengePanelsView challengePanels;
     PickRareAnimalPanelView pickRareAnimalPanel;
     GiftPanelsView giftPanels;
     GiftClaimsView giftClaims;
@@ -173,6 +175,7 @@ private:
     void WireGifts();
     void WireEvents();
     void WireBoosts();
+    void WireChallenge();
 };
 
 template <class Visit>
@@ -207,6 +210,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     sellZoo.ForEachReference(in("sellZoo"));
     statistics.ForEachReference(in("statistics"));
     overlays.ForEachReference(in("overlays"));
+    challengePanels.ForEachReference(in("challengePanels"));
     pickRareAnimalPanel.ForEachReference(in("pickRareAnimalPanel"));
     giftPanels.ForEachReference(in("giftPanels"));
     giftClaims.ForEachReference(in("giftClaims"));

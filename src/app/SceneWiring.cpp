@@ -47,6 +47,7 @@ void Scene::WireReferences() {
     WireGifts();
     WireEvents();
     WireBoosts();
+    WireChallenge();
 }
 
 // Money and visitors on the top bar and the visitors area; the open-zoo sign and what it swaps.
@@ -386,6 +387,17 @@ void Scene::WireBoosts() {
     b->stats = stats;
     b->saveLoad = saveLoad;
     b->audioUnit = audioUnit;
+}
+
+// The challenge's sale, zoo value, T-Rex bonus, fossils, breeding refresh, sounds and panels.
+void Scene::WireChallenge() {
+    challenge->saveLoad = saveLoad;
+    challenge->stats = stats;
+    challenge->rareAnimals = rareAnimals;
+    challenge->money = money;
+    challenge->boosts = boosts;
+    challenge->audioUnit = audioUnit;
+    challenge->uiManager = uiManager;
 }
 
 }  // namespace app

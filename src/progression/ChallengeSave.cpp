@@ -6,6 +6,7 @@
 #include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
 #include "persistence/SaveValues.h"
+#include "platform/SceneHelpers.h"
 #include "progression/Challenge.h"
 #include "simulation/Stats.h"
 
@@ -57,8 +58,12 @@ void LoadEndZooValue(const persistence::PlayerData& R, SaveLoad& s) {
 }
 
 void Resume(SaveLoad& s) {
-    s.challenge->ZooChallengeCheckerStart();
-    if (s.challenge->challengeActiveBool) s.challenge->ChallengeFunctionStart();
+    Challenge& c = *s.challenge;
+    c.ZooChallengeCheckerStart();
+    if (c.challengeActiveBool) {
+        platform::Show(c.challengeProgressUpperButtonObject, true);
+        c.ChallengeFunctionStart();
+    }
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -73,6 +78,9 @@ void NewGame(SaveLoad& s, const platform::DateTime& now) {
     c.lastChallengeStartedTime = c.lastChallengeFinishedTime = now.AddHours(-100.0);
     c.endZooValue = 0.0f;
     c.ZooChallengeCheckerStop();
+    platform::Show(c.challengeStartUpperButtonObject, false);
+    platform::Show(c.challengeProgressUpperButtonObject, false);
+    platform::Show(c.challengeCompleteUpperButtonObject, false);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -62,6 +62,8 @@ persistence::PlayerData ValidDistinctiveRecord() {
     d.rareAnimalsOwned = 11;
     d.maxRareAnimals = 5;
     d.bestChallengeTier = 13;
+    // A running challenge whose 24 hours have not yet passed, so that the load does not end it.
+    d.challengeEndTime = GameFixture::StartLocal().AddHours(12.0);
     d.escapeAnimalSpeciesRandomInt = 23;
     d.escapeAnimalRandomInt = 9;
     for (int k = 0; k < 8; ++k) (*d.statueLevel)[k] = k % 7;
