@@ -107,6 +107,8 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     statistics = BuildStatisticsPanel(root, *stats, *uiManager, *audioUnit);
     overlays = BuildOverlays(root, *uiManager, *audioUnit);
     pickRareAnimalPanel = BuildPickRareAnimalPanel(*overlays.pickRareAnimal.panel, *rareAnimals);
+    speciesDetailPanel = BuildSpeciesDetailPanel(*overlays.animalDetail.panel, *overlays.speciesUnlock.panel,
+                                                 *bottomPanels.animalSummary.panel, rows, *species, *uiManager);
     giftPanels = BuildGiftPanels(root, *uiManager);
     achievementReward =
         BuildAchievementReward(bottomPanels.achievements, giftPanels.achievementReward, *achievements, *uiManager);

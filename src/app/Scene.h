@@ -27,6 +27,7 @@
 #include "app/scene/SellZooPanel.h"
 #include "app/scene/SettingsPanel.h"
 #include "app/scene/Signs.h"
+#include "app/scene/SpeciesDetailPanel.h"
 #include "app/scene/SpeciesRow.h"
 #include "app/scene/SpeedBar.h"
 #include "app/scene/Statistics.h"
@@ -103,6 +104,7 @@ public:
     StatisticsPanelView statistics;
     OverlaysView overlays;
     PickRareAnimalPanelView pickRareAnimalPanel;
+    SpeciesDetailPanelView speciesDetailPanel;
     GiftPanelsView giftPanels;
     AchievementRewardView achievementReward;
     HelpPanelView helpPanel;
@@ -160,6 +162,7 @@ private:
     void WireHelp();
     void WireHelpPanel();
     void WireTrader();
+    void WireSpecies();
 };
 
 template <class Visit>
@@ -193,6 +196,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     statistics.ForEachReference(in("statistics"));
     overlays.ForEachReference(in("overlays"));
     pickRareAnimalPanel.ForEachReference(in("pickRareAnimalPanel"));
+    speciesDetailPanel.ForEachReference(in("speciesDetailPanel"));
     giftPanels.ForEachReference(in("giftPanels"));
     achievementReward.ForEachReference(in("achievementReward"));
     helpPanel.ForEachReference(in("helpPanel"));

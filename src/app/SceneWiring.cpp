@@ -44,6 +44,7 @@ void Scene::WireReferences() {
     WireHelp();
     WireHelpPanel();
     WireTrader();
+    WireSpecies();
 }
 
 // Money and visitors on the top bar and the visitors area; the open-zoo sign and what it swaps.
@@ -355,6 +356,21 @@ void Scene::WireTrader() {
     trader->money = money;
     trader->help = help;
     trader->clickOff = signs.clickOff->owner();
+}
+
+
+// The skins: the components the skin switch, the unlock and the detail panel's statistics call.
+void Scene::WireSpecies() {
+    species->uiManager = uiManager;
+    species->uiUpdates = uiUpdates;
+    species->audioUnit = audioUnit;
+    species->animal = SpeciesItems();
+    species->rareAnimals = rareAnimals;
+    species->events = events;
+    species->challenge = challenge;
+    species->money = money;
+    species->boosts = boosts;
+    species->stats = stats;
 }
 
 }  // namespace app
