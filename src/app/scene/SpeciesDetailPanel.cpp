@@ -22,9 +22,9 @@ constexpr const char* kStatCaption[13] = {
     "Animals Bought",  "Animals Sold", "Animals Born", "Animals Died",   "Breeding Rate",
     "Value Per Second", "Total Value", "Shinigami Cash", "Birth Rate",   "Death Rate",
     "Population",      "Statue Bonus", "Population Per Second"};
-constexpr float kTierY = 220.0f;
-constexpr float kStatTop = 40.0f;
-constexpr float kStatStep = 48.0f;
+constexpr float kTierY = 170.0f;
+constexpr float kStatTop = -20.0f;
+constexpr float kStatStep = 44.0f;
 
 void BuildTierButton(ScreenObject& panel, SpeciesDetailPanelView& v, Species& sp, int t) {
     const std::size_t k = static_cast<std::size_t>(t);
@@ -54,15 +54,15 @@ void BuildTierButton(ScreenObject& panel, SpeciesDetailPanelView& v, Species& sp
 }
 
 void BuildHeader(ScreenObject& panel, SpeciesDetailPanelView& v, Species& sp) {
-    v.name = sp.animalNameText = Label(&panel, "Name", {0.0f, 530.0f}, {600.0f, 70.0f}, "", 48.0f);
-    v.biome = sp.biomeText = Label(&panel, "Biome", {0.0f, 470.0f}, {600.0f, 50.0f}, "", 34.0f);
-    sp.speciesPanelAnimalAnimator = Icon(&panel, "Animal", {0.0f, 390.0f}, {110.0f, 110.0f}, "");
-    sp.badgeObject = Box(&panel, "Badge", {380.0f, 470.0f}, {180.0f, 60.0f}, kOrange);
+    v.name = sp.animalNameText = Label(&panel, "Name", {0.0f, 490.0f}, {600.0f, 70.0f}, "", 48.0f);
+    v.biome = sp.biomeText = Label(&panel, "Biome", {0.0f, 435.0f}, {600.0f, 50.0f}, "", 34.0f);
+    sp.speciesPanelAnimalAnimator = Icon(&panel, "Animal", {0.0f, 350.0f}, {100.0f, 100.0f}, "");
+    sp.badgeObject = Box(&panel, "Badge", {360.0f, 435.0f}, {180.0f, 60.0f}, kOrange);
     sp.badgeText = Label(sp.badgeObject, "BadgeBonus", {0.0f, 0.0f}, {170.0f, 56.0f}, "", 30.0f, Text::Align::Center,
                          kWhite);
     sp.badgeObject->SetActive(false);
-    v.backward = MakeButton(&panel, "Backward", {-420.0f, 390.0f}, {100.0f, 100.0f}, "<", kGreen, 56.0f);
-    v.forward = MakeButton(&panel, "Forward", {420.0f, 390.0f}, {100.0f, 100.0f}, ">", kGreen, 56.0f);
+    v.backward = MakeButton(&panel, "Backward", {-420.0f, 350.0f}, {100.0f, 100.0f}, "<", kGreen, 56.0f);
+    v.forward = MakeButton(&panel, "Forward", {420.0f, 350.0f}, {100.0f, 100.0f}, ">", kGreen, 56.0f);
     v.backward->AddListener([s = &sp] { s->SpeciesBackwardButton(); });
     v.forward->AddListener([s = &sp] { s->SpeciesForwardButton(); });
     // The biome names' colours, forest to savanna.
@@ -74,7 +74,7 @@ void BuildHeader(ScreenObject& panel, SpeciesDetailPanelView& v, Species& sp) {
 void BuildStats(ScreenObject& panel, SpeciesDetailPanelView& v, Species& sp) {
     for (int j = 0; j < 13; ++j) {
         const float y = kStatTop - kStatStep * static_cast<float>(j);
-        ScreenObject* line = Box(&panel, "Stat" + std::to_string(j), {0.0f, y}, {860.0f, 44.0f}, kDetail);
+        ScreenObject* line = Box(&panel, "Stat" + std::to_string(j), {0.0f, y}, {860.0f, 42.0f}, kDetail);
         Label(line, "Caption", {-200.0f, 0.0f}, {440.0f, 44.0f}, kStatCaption[j], 28.0f, Text::Align::Left);
         Text* value = Label(line, "Value", {220.0f, 0.0f}, {400.0f, 44.0f}, "", 28.0f, Text::Align::Right);
         v.statLines.push_back(value);
@@ -82,7 +82,7 @@ void BuildStats(ScreenObject& panel, SpeciesDetailPanelView& v, Species& sp) {
         if (j == 7) v.shinigamiLine = sp.shinigamiTextObject = line;
     }
     v.totalBonus = sp.totalBonusBottomText =
-        Label(&panel, "TotalBonus", {0.0f, -590.0f}, {800.0f, 60.0f}, "", 40.0f, Text::Align::Center, kGreen);
+        Label(&panel, "TotalBonus", {0.0f, -610.0f}, {800.0f, 60.0f}, "", 40.0f, Text::Align::Center, kGreen);
 }
 
 }  // namespace
