@@ -110,6 +110,8 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     overlays = BuildOverlays(root, *uiManager, *audioUnit);
     challengePanels = BuildChallengePanels(overlays, topBar, *challenge, *stats, *uiManager, options.developer);
     pickRareAnimalPanel = BuildPickRareAnimalPanel(*overlays.pickRareAnimal.panel, *rareAnimals);
+    speciesDetailPanel = BuildSpeciesDetailPanel(*overlays.animalDetail.panel, *overlays.speciesUnlock.panel,
+                                                 *bottomPanels.animalSummary.panel, rows, *species, *uiManager);
     giftPanels = BuildGiftPanels(root, *uiManager);
     giftClaims = BuildGiftClaims(giftPanels, *events, *uiManager);
     statuePanel = BuildStatuePanel(*overlays.statue.panel, *events);

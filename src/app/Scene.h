@@ -31,6 +31,7 @@
 #include "app/scene/SellZooPanel.h"
 #include "app/scene/SettingsPanel.h"
 #include "app/scene/Signs.h"
+#include "app/scene/SpeciesDetailPanel.h"
 #include "app/scene/SpeciesRow.h"
 #include "app/scene/SpeedBar.h"
 #include "app/scene/StatuePanel.h"
@@ -112,6 +113,7 @@ public:
     OverlaysView overlays;
     ChallengePanelsView challengePanels;
     PickRareAnimalPanelView pickRareAnimalPanel;
+    SpeciesDetailPanelView speciesDetailPanel;
     GiftPanelsView giftPanels;
     GiftClaimsView giftClaims;
     StatuePanelView statuePanel;
@@ -176,6 +178,7 @@ private:
     void WireEvents();
     void WireBoosts();
     void WireChallenge();
+    void WireSpecies();
 };
 
 template <class Visit>
@@ -212,6 +215,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     overlays.ForEachReference(in("overlays"));
     challengePanels.ForEachReference(in("challengePanels"));
     pickRareAnimalPanel.ForEachReference(in("pickRareAnimalPanel"));
+    speciesDetailPanel.ForEachReference(in("speciesDetailPanel"));
     giftPanels.ForEachReference(in("giftPanels"));
     giftClaims.ForEachReference(in("giftClaims"));
     statuePanel.ForEachReference(in("statuePanel"));

@@ -48,6 +48,7 @@ void Scene::WireReferences() {
     WireEvents();
     WireBoosts();
     WireChallenge();
+    WireSpecies();
 }
 
 // Money and visitors on the top bar and the visitors area; the open-zoo sign and what it swaps.
@@ -398,6 +399,20 @@ void Scene::WireChallenge() {
     challenge->boosts = boosts;
     challenge->audioUnit = audioUnit;
     challenge->uiManager = uiManager;
+}
+
+// The skins: the components the skin switch, the unlock and the detail panel's statistics call.
+void Scene::WireSpecies() {
+    species->uiManager = uiManager;
+    species->uiUpdates = uiUpdates;
+    species->audioUnit = audioUnit;
+    species->animal = SpeciesItems();
+    species->rareAnimals = rareAnimals;
+    species->events = events;
+    species->challenge = challenge;
+    species->money = money;
+    species->boosts = boosts;
+    species->stats = stats;
 }
 
 }  // namespace app

@@ -176,7 +176,7 @@ public:
     void ChallengeBadgePanelClose();
     void ChallengeStartAreYouSureOpen();
     void ChallengeStartAreYouSureClose();
-    void SpeciesUnlockPanelOpen() {}  // TODO(pending): the skin unlock confirmation with the chosen tier's price
+    void SpeciesUnlockPanelOpen();
     void SpeciesUnlockPanelClose();
     // The sell button's opening: the panel in front without a confirmation, then the sale's
     // refresh (which marks the panel open).

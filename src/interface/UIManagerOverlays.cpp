@@ -6,12 +6,14 @@
 #include "interface/UIManager.h"
 #include "persistence/SaveLoad.h"
 #include "platform/Log.h"
+#include "platform/NumberText.h"
 #include "progression/Boosts.h"
 #include "progression/Challenge.h"
 #include "progression/Events.h"
 #include "progression/RareAnimals.h"
 #include "progression/Species.h"
 #include "simulation/AnimalUpgradeSelector.h"
+#include "simulation/IntSelect.h"
 #include "simulation/ItemManager.h"
 #include "simulation/Money.h"
 #include "simulation/Stats.h"
@@ -75,6 +77,14 @@ void UIManager::AnimalDetailPanelClose() {
     if (speciesUnlockPanelBool) SpeciesUnlockPanelClose();
     Show(animalDetailPanel, false);
     animalDetailPanelBool = false;
+}
+
+void UIManager::SpeciesUnlockPanelOpen() {
+    Show(speciesUnlockPanel, true);
+    speciesUnlockPanelBool = true;
+    if (speciesUnlockPanelCostText)
+        speciesUnlockPanelCostText->text =
+            "x " + platform::NumberText::Format(static_cast<float>(Species::UnlockPrice(IntSelect::speciesInt)), "f0");
 }
 
 void UIManager::SpeciesUnlockPanelClose() {

@@ -211,9 +211,10 @@ void LoadVersionGatedState(const PlayerData& R, SaveLoad& s) {
         }
     }
     s.events->CalculateStatueBenefits();
-    // 45. The skins; the three extra skins whatever the version.
+    // 45. The skins; the three extra skins whatever the version; the loaded tiers checked.
     if (version > SaveLoad::kVersionSkins) SkinsSave::Load(R, s);
     SkinsSave::UnlockExtraSkins(s);
+    SkinsSave::ValidateTiers(s);
     // 46. (The file was read whole and closed in step 1.)
 }
 

@@ -1,10 +1,12 @@
 #include "progression/SkinsSave.h"
 
 #include <algorithm>
+#include <string>
 
 #include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
 #include "persistence/SaveValues.h"
+#include "platform/Log.h"
 #include "progression/Species.h"
 #include "simulation/Stats.h"
 
@@ -65,6 +67,26 @@ void UnlockExtraSkins(SaveLoad& s) {
     s.species->speciesUnlocked[6][3] = true;
     s.species->speciesUnlocked[16][2] = true;
     s.stats->speciesPackPurchasedBool = true;
+}
+
+// A skin that does not exist cannot have been unlocked, and a species shows only a look it has
+// unlocked: a save that says otherwise gets the standard look.
+void ValidateTiers(SaveLoad& s) {
+    Species& species = *s.species;
+    for (int k = 0; k < Species::kSpecies; ++k) {
+        auto& unlocked = species.speciesUnlocked[static_cast<std::size_t>(k)];
+        for (int t = 1; t < Species::kTiers; ++t) {
+            if (!unlocked[static_cast<std::size_t>(t)] || Species::TierExists(k, t)) continue;
+            platform::Log::Warning("Save value speciesUnlocked: species " + std::to_string(k) + " has no skin " +
+                                   std::to_string(t) + ", left locked");
+            unlocked[static_cast<std::size_t>(t)] = false;
+        }
+        int& shown = species.animalSpeciesInt[static_cast<std::size_t>(k)];
+        if (shown == 0 || unlocked[static_cast<std::size_t>(shown)]) continue;
+        platform::Log::Warning("Save value animalSpeciesInt: species " + std::to_string(k) + " shows locked skin " +
+                               std::to_string(shown) + ", using 0");
+        shown = 0;
+    }
 }
 
 }  // namespace SkinsSave

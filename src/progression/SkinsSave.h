@@ -27,5 +27,8 @@ void NewGame(SaveLoad& s);
 // The three extra skins every game has (species 0, 6 and 16), and the pack
 // that brings them marked as bought.
 void UnlockExtraSkins(SaveLoad& s);
+// After the extra skins: unlocked skins that do not exist are locked again, and a species shown
+// in a locked look shows its standard one.
+void ValidateTiers(SaveLoad& s);
 
 }  // namespace SkinsSave

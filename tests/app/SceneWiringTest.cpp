@@ -371,8 +371,36 @@ void CheckProgression(const app::Scene& s) {
     {
         Wiring w("species");
         const Species& c = *s.species;
-        WAITS(skinsIntroPanel, "the skins tutorial");
-        WAITS(tutorialArrow1, "the skins tutorial");
+        NEED(uiManager);
+        NEED(uiUpdates);
+        NEED(audioUnit);
+        NEED_ALL(animal, 40);
+        NEED(rareAnimals);
+        NEED(events);
+        NEED(challenge);
+        NEED(money);
+        NEED(boosts);
+        NEED(stats);
+        NEED_ALL(speciesButtonObject, 4);
+        NEED_ALL(speciesButtonImage, 4);
+        NEED(speciesPanelAnimalAnimator);
+        NEED_ALL(speciesPanelSpeciesAnimator, 4);
+        NEED(noAlternateBreedsTextObject);
+        NEED(animalNameText);
+        NEED(biomeText);
+        NEED(badgeObject);
+        NEED(badgeText);
+        NEED_WHERE(gemCostObject, 4, [](int t) { return t > 0; });
+        NEED_WHERE(lockObject, 4, [](int t) { return t > 0; });
+        NEED_WHERE(speciesPackRequiredTextObject, 4, [](int t) { return t > 0; });
+        NEED_ALL(statDisplay, 13);
+        NEED(shinigamiTextObject);
+        NEED(lockPanel);
+        NEED(totalBonusBottomText);
+        NEED_ALL(animalSummaryAnimator, 40);
+        NEED(skinsIntroPanel);
+        NEED(tutorialArrow1);
+        NEED(tutorialArrow2);
     }
     {
         Wiring w("events");

@@ -211,12 +211,15 @@ TEST(BackupRestore, DuringPlayEndsInExactlyTheBackupsState) {
     EXPECT_EQ(fresh.saveLoad->saveLocation, game.dataDir() + "/playerInfo.dat");
     EXPECT_FALSE(fresh.savePanels.failedToLoadPanel->activeSelf());
     EXPECT_TRUE(fresh.saveLoad->IsRoutineRunning("AutoSave"));
-    // One breeding loop, not two: every tick is a birth, ten ticks in 3.7 s.
+    // One breeding loop, not two: every tick is a birth, one tick per interval. Species 0's epic
+    // skin makes the interval short from the loop's second wait on (the skins' start step comes
+    // after the loop's start); 0.6 s of ticks stay below the room left for 20 animals.
     game.random().fallback = 50;
+    game.Advance(0.3);
     const int born = game.row(0).animalsBorn;
     const float interval = game.row(0).matingSpeed;
-    game.Advance(3.7);
-    EXPECT_NEAR(game.row(0).animalsBorn - born, 3.7 / (std::ceil(interval * 60.0f) / 60.0), 1.0);
+    game.Advance(0.6);
+    EXPECT_NEAR(game.row(0).animalsBorn - born, 0.6 / (std::ceil(interval * 60.0f) / 60.0), 1.0);
     // The restored state goes to the main file with the next save.
     game.Advance(40.0);
     EXPECT_EQ(SavedCash(game.dataDir() + "/playerInfo.dat"), Money::cash);

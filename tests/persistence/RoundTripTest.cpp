@@ -10,6 +10,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "progression/RareAnimals.h"
+#include "progression/Species.h"
 #include "support/GameFixture.h"
 #include "support/SaveRecordSupport.h"
 
@@ -36,7 +37,8 @@ persistence::PlayerData ValidDistinctiveRecord() {
         (*d.animdrBoostLevel)[k] = (k + 7) % 21;
         (*d.animspBoostLevel)[k] = (k + 13) % 21;
         (*d.animencBoostLevel)[k] = k % 9;
-        (*d.animalSpeciesInt)[k] = k % 4;
+        // A shown look the species has unlocked (below), else its standard look.
+        (*d.animalSpeciesInt)[k] = Species::TierExists(k, k % 4) ? k % 4 : 0;
     }
     d.animalBoostAnimal = 17;
     // The boosts in force still run when the game starts (a boost whose end has passed ends at its
@@ -68,8 +70,12 @@ persistence::PlayerData ValidDistinctiveRecord() {
     d.escapeAnimalRandomInt = 9;
     for (int k = 0; k < 8; ++k) (*d.statueLevel)[k] = k % 7;
     // Skins: column 0 (the standard look) is neither saved nor read; three extra skins are always
-    // unlocked.
-    for (int k = 0; k < 40; ++k) d.speciesUnlocked->at(k, 0) = false;
+    // unlocked; only skins that exist can be unlocked.
+    for (int k = 0; k < 40; ++k) {
+        d.speciesUnlocked->at(k, 0) = false;
+        for (int t = 1; t < 4; ++t) d.speciesUnlocked->at(k, t) = Species::TierExists(k, t) && (k + t) % 2 == 0;
+        if (const int shown = (*d.animalSpeciesInt)[k]; shown > 0) d.speciesUnlocked->at(k, shown) = true;
+    }
     d.speciesUnlocked->at(0, 2) = d.speciesUnlocked->at(6, 3) = d.speciesUnlocked->at(16, 2) = true;
     // The trading post open with three slots showing their offers, so every slot's rewards are read.
     d.tradePostOpen = d.trade2Unlocked = d.trade3Unlocked = true;

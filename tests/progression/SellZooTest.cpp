@@ -299,7 +299,8 @@ TEST(SellZoo, FullSaleOfATwelveSpeciesOpenZoo) {
     // The permanent breeding boost is back after the boosts' reset.
     EXPECT_TRUE(Boosts::matingBoostActive);
     EXPECT_FLOAT_EQ(Boosts::matingBoost, 0.3f);
-    EXPECT_FLOAT_EQ(game.row(0).matingSpeed, (1.0f - 0.0f) / 1.3f / 1.15f * 1.2f);
+    // Species 0 keeps its epic skin (bonus 5) through the sale.
+    EXPECT_FLOAT_EQ(game.row(0).matingSpeed, (1.0f - 0.0f) / 1.3f / 1.15f / 5.0f * 1.2f);
     EXPECT_FALSE(scene.saveLoad->fpsIs60);
     // Rare animals stay.
     EXPECT_TRUE(scene.rareAnimals->animalUnlockedBool[18]);

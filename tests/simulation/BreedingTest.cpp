@@ -119,6 +119,11 @@ TEST(BreedingLoop, OneLoopPerRowAfterALoadAndAtANewGame) {
         // leaves the population as it is, so a row's born counter counts its ticks.
         game.random().fallback = 0;
         game.StartUp();
+        // Without the skins every game has, so that every row breeds at one interval (the skins'
+        // bonus, set at the skins' start step, applies from a loop's next wait on).
+        Species& species = *game.scene().species;
+        for (auto& tiers : species.speciesUnlocked) tiers = {false, false, false, false};
+        species.CalculateAllSpeciesBonuses();
         if (!load) {
             game.row(0).maxCount = 1100;
             game.SetCount(0, 180);

@@ -17,6 +17,7 @@
 #include "interface/UIManager.h"
 #include "progression/Boosts.h"
 #include "progression/RareAnimals.h"
+#include "progression/Species.h"
 #include "simulation/ItemManager.h"
 #include "simulation/Money.h"
 #include "simulation/Stats.h"
@@ -164,6 +165,11 @@ void GameFixture::ClearLastingBonuses() {
     std::fill(rare.animalUnlockedBool.begin(), rare.animalUnlockedBool.end(), false);
     rare.RareAnimalsOwnedCalc();
     rare.CalculateRareAnimalBenefits();
+    Species& species = *scene().species;
+    for (auto& tiers : species.speciesUnlocked) tiers = {false, false, false, false};
+    std::fill(species.animalSpeciesInt.begin(), species.animalSpeciesInt.end(), 0);
+    species.CalculateAllSpeciesBonuses();
+    species.CalculateTotalSpeciesUnlocked();
     Boosts::matingBoost = 0.0f;
     Boosts::matingBoostActive = false;
     scene().boosts->MatingSpeedCalc();

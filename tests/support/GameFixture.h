@@ -83,8 +83,8 @@ public:
     // The trading-post sign from the bottom bar (unless it is open), then its buy button.
     bool PressBuyTradingPost();
     // Test set-up for the simulation's own formulas: no rare animal owned (every game owns two
-    // from its start) and no breeding boost (every game has it), with the rates and prices that
-    // depend on them recomputed.
+    // from its start), no skin unlocked (every game has three) and no breeding boost (every game
+    // has it), with the rates and prices that depend on them recomputed.
     void ClearLastingBonuses();
     // The new game's welcome panel: play (the next species' row and the controls come with it).
     bool PressPlay() { return Press(scene().welcomeScreen.playButton); }
