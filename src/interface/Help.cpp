@@ -6,6 +6,7 @@
 #include "simulation/AnimalUnlock.h"
 #include "simulation/BuyMultiplier.h"
 
+using platform::Interactable;
 using platform::Show;
 
 Help::Help() {
@@ -26,11 +27,10 @@ void Help::Start() {
 
 void Help::WelcomeScreenPlay() {
     welcomeScreenPanel->SetActive(false);
-    if (animalUnlock->animalPanel.size() > 1) animalUnlock->animalPanel[1]->SetActive(true);
-    for (platform::Button* b : uiManager->bottomPanelButton)
-        if (b) b->interactable = true;
-    if (uiManager->achievementButtonObject) uiManager->achievementButtonObject->SetActive(true);
-    if (uiManager->statsButtonObject) uiManager->statsButtonObject->SetActive(true);
+    Show(animalUnlock->animalPanel, 1, true);
+    for (platform::Button* b : uiManager->bottomPanelButton) Interactable(b, true);
+    Show(uiManager->achievementButtonObject, true);
+    Show(uiManager->statsButtonObject, true);
     Show(buyMultiplier, !SaveLoad::bottomPanelLargeActive);
     Show(buyMultiplierLarge, SaveLoad::bottomPanelLargeActive);
 }

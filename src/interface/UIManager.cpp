@@ -6,6 +6,7 @@
 #include "achievements/Achievements.h"
 #include "interface/AudioUnit.h"
 #include "interface/Help.h"
+#include "platform/SceneHelpers.h"
 #include "platform/System.h"
 #include "progression/Boosts.h"
 #include "progression/Challenge.h"
@@ -18,11 +19,7 @@
 #include "simulation/Stats.h"
 #include "simulation/UIUpdates.h"
 
-namespace {
-void Show(platform::ScreenObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-}  // namespace
+using platform::Show;
 
 UIManager::UIManager() {
     RegisterSwitchOffRoutines();

@@ -3,17 +3,14 @@
 #include "interface/AudioUnit.h"
 #include "interface/Help.h"
 #include "interface/UIManager.h"
+#include "platform/SceneHelpers.h"
 #include "platform/System.h"
 #include "progression/Boosts.h"
 #include "progression/Trader.h"
 #include "simulation/Stats.h"
 #include "simulation/UIUpdates.h"
 
-namespace {
-void Show(platform::ScreenObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-}  // namespace
+using platform::Show;
 
 // Only the first open panel of this order closes; later ones stay open.
 void UIManager::ClickOffFunction() {

@@ -7,6 +7,7 @@
 #include "persistence/SaveLoad.h"
 #include "platform/Log.h"
 #include "platform/NumberText.h"
+#include "platform/SceneHelpers.h"
 #include "progression/Boosts.h"
 #include "progression/Challenge.h"
 #include "progression/Events.h"
@@ -19,11 +20,7 @@
 #include "simulation/Stats.h"
 #include "simulation/UpgradeManager2.h"
 
-namespace {
-void Show(platform::ScreenObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-}  // namespace
+using platform::Show;
 
 // An overlay or a settings sub-panel: the click effect, its flag, its panel.
 void UIManager::ClickOverlay(bool& flag, platform::ScreenObject* panel, bool open) {

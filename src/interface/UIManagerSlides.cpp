@@ -2,7 +2,10 @@
 #include <cmath>
 
 #include "interface/UIManager.h"
+#include "platform/SceneHelpers.h"
 #include "progression/Events.h"
+
+using platform::Show;
 
 // One panel's slide: its animator and root, the parameter, whether sliding in also switches the
 // root on, and the routine that switches the root off once the slide-out has had its delay.
@@ -55,11 +58,6 @@ const Slide* const kSlides[] = {&kImprovement,  &kOpenZoo,    &kSettings,   &kBo
                                 &kTradingPost,  &kFreeGift,   &kIdle,       &kWelcome,        &kStats,
                                 &kFreeGiftAd,   &kDailyGift,  &kHelp,       &kAchievement,    &kAchievementReward,
                                 &kAnimalDonation, &kAnimalSummary, &kPermanentUpgrade, &kUpgrade};
-
-void Show(platform::ScreenObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
-
 }  // namespace
 
 void UIManager::RegisterSwitchOffRoutines() {

@@ -44,8 +44,7 @@ void RareAnimals::CalculateIncreaseMaxRareAnimalsCost() {
         increaseMaxRareAnimalsButton->interactable = Money::science >= increaseMaxRareAnimalsCost && !maxReached;
     Write(increaseMaxRareAnimalsDescriptionText, maxReached ? "Max Reached" : "Increase Max");
     if (rareAnimalsOwned >= maxRareAnimalsReal)
-        for (platform::Button* b : pickRareAnimalPurchaseButton)
-            if (b) b->interactable = false;
+        for (platform::Button* b : pickRareAnimalPurchaseButton) platform::Interactable(b, false);
     tempInt = 0;
     MaxRareAnimalsTextUpdate();
 }

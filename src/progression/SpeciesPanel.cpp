@@ -3,6 +3,7 @@
 #include "interface/UIManager.h"
 #include "platform/Log.h"
 #include "platform/NumberText.h"
+#include "platform/SceneHelpers.h"
 #include "progression/Challenge.h"
 #include "progression/Events.h"
 #include "progression/RareAnimals.h"
@@ -14,15 +15,13 @@
 #include "simulation/UIUpdates.h"
 
 using platform::NumberText;
+using platform::Show;
 
 namespace {
 
 constexpr const char* kBiomeName[8] = {"Forest Biome", "Swamp Biome",  "Outback Biome", "Jungle Biome",
                                        "Arctic Biome", "Safari Biome", "Sea Biome",     "Savanna Biome"};
 
-void Show(platform::ScreenObject* o, bool on) {
-    if (o) o->SetActive(on);
-}
 
 void Paint(platform::Image* image, const platform::Color& c) {
     if (image) image->SetColor(c);
