@@ -141,8 +141,11 @@ void BuildRow(ImprovementsView& v, platform::Engine& engine, int k) {
 void GiveIconsToMascot(const ImprovementsView& v, Help& help) {
     for (std::size_t k = 0; k < v.icons.size(); ++k) {
         platform::Image* icon = v.icons[k];
-        if (k < help.improvementImagesObject.size()) help.improvementImagesObject[k] = icon->owner();
-        if (k < help.improvementImages.size()) help.improvementImages[k] = icon;
+        // Pictures 0 to 18 are found on their objects at the mascot's start; 19 is handed over as it is.
+        if (k < help.improvementImagesObject.size())
+            help.improvementImagesObject[k] = icon->owner();
+        else if (k < help.improvementImages.size())
+            help.improvementImages[k] = icon;
         help.originalImprovementSprites.push_back(icon->sprite);
     }
     // The drink stand, the entertainer and the petting zoo show the player's choices.
