@@ -110,6 +110,7 @@ void Scene::WireRareAnimals() {
     rareAnimals->audioUnit = audioUnit;
     rareAnimals->stats = stats;
     rareAnimals->uiManager = uiManager;
+    rareAnimals->upgradeManager2 = upgradeManager2;
 }
 
 void Scene::WireStats() {

@@ -11,6 +11,7 @@
 #include "simulation/Counters.h"
 #include "simulation/Money.h"
 #include "simulation/UIUpdates.h"
+#include "simulation/UpgradeManager2.h"
 #include "simulation/Visitors.h"
 
 using platform::NumberText;
@@ -76,9 +77,11 @@ void RareAnimals::AnimalUpgrade3() {
     LevelUpEnd(3);
 }
 
+// The Dodo lowers the upgrade prices too, and an open upgrade panel shows and charges the new ones.
 void RareAnimals::AnimalUpgrade4() {
     if (!LevelUpBegin(4)) return;
     uiUpdates->AnimalPricesUpdate();
+    upgradeManager2->CalculateEveryAnimalUpgradePrices();
     LevelUpEnd(4);
 }
 

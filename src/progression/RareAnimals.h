@@ -27,6 +27,7 @@ class AudioUnit;
 class Stats;
 class UIManager;
 class Achievements;
+class UpgradeManager2;
 
 class RareAnimals : public platform::Component {
 public:
@@ -43,6 +44,7 @@ public:
     Stats* stats = nullptr;
     UIManager* uiManager = nullptr;
     Achievements* achievements = nullptr;
+    UpgradeManager2* upgradeManager2 = nullptr;  // the upgrade prices the Dodo lowers
 
     int rareAnimalsOwned = 0;
     std::vector<bool> animalUnlockedBool = std::vector<bool>(kCount, false);

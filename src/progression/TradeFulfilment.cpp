@@ -147,25 +147,30 @@ platform::Routine Trader::TradeAvailableChecker() {
 
 // ---- The Ogre's rises -------------------------------------------------------------------------
 
-// Trades rolled later carry the Ogre's lasting bonuses already; these raise the ones on offer.
-void Trader::OgreInitialUnlock() {
-    for (int n = 1; n <= 3; ++n) {
-        Slot s = SlotAt(n);
-        if (!s.tradeActive) continue;
-        s.cashReward *= 1.5f;
-        s.scienceReward += 1.0f;
-        WriteRewards(s);
-    }
+// Trades rolled later carry the Ogre's lasting bonuses already; these raise the ones on offer to
+// match them, so a trade kept open through many level-ups pays no more than a new one.
+void Trader::OgreInitialUnlock() { RaiseTradesOnOffer(0.0f, 0.0f); }
+
+// Called once the new level's bonuses are in force; the level before it had its own (below
+// level 1 the Ogre gave none).
+void Trader::TradeRewardFromRareAnimalUpdate() {
+    const int before = rareAnimals->level[kOgre] - 1;
+    const bool owned = before >= 1;
+    RaiseTradesOnOffer(owned ? RareAnimals::OgreCashBonusAt(before) : 0.0f,
+                       owned ? RareAnimals::OgreGemBonusAt(before) : 0.0f);
 }
 
-// A gem more every second level.
-void Trader::TradeRewardFromRareAnimalUpdate() {
-    const bool oddLevel = rareAnimals->level[kOgre] % 2 == 1;
+// The cash is multiplied before it is divided, so a raised reward that a float holds exactly
+// comes out exactly as the new roll's.
+void Trader::RaiseTradesOnOffer(float oldCashBonus, float oldGemBonus) {
+    const float newShare = CashShare(rareAnimals->rareAnimalTradeCashBonus);
+    const float oldShare = CashShare(oldCashBonus);
+    const float gems = rareAnimals->rareAnimalTradeGemBonus - oldGemBonus;
     for (int n = 1; n <= 3; ++n) {
         Slot s = SlotAt(n);
         if (!s.tradeActive) continue;
-        s.cashReward *= 1.25f;
-        if (oddLevel) s.scienceReward += 1.0f;
+        s.cashReward = s.cashReward * newShare / oldShare;
+        s.scienceReward += gems;
         WriteRewards(s);
     }
 }

@@ -163,7 +163,7 @@ void Trader::NewTrade(int n) {
     s.scienceReward = rareAnimals->rareAnimalTradeGemBonus + static_cast<float>(kBaseGems[roll - 1]);
     const ItemManager* species = AskedSpecies(s);
     const float onePrice = species ? species->sellPrice / static_cast<float>(BuyMultiplier::buyMultiplier) : 0.0f;
-    s.cashReward = onePrice * static_cast<float>(s.tradeCount) * (rareAnimals->rareAnimalTradeCashBonus + 1.5f);
+    s.cashReward = onePrice * static_cast<float>(s.tradeCount) * CashShare(rareAnimals->rareAnimalTradeCashBonus);
     TraderUIUpdateSlot(n);
 }
 

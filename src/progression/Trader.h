@@ -135,6 +135,9 @@ public:
     void OgreInitialUnlock();
     void TradeRewardFromRareAnimalUpdate();
 
+    // The share of the asked animals' value a trade pays in cash, with the Ogre's cash bonus.
+    static float CashShare(float cashBonus) { return cashBonus + 1.5f; }
+
     // The asked count of a fulfilled or cancelled trade: no species holds it.
     static constexpr int kTradeDone = 1000000000;
     static constexpr float kPostPrice = 50000.0f;
@@ -167,6 +170,9 @@ private:
     void NewTrade(int n);
     void TraderUIUpdateSlot(int n);
     void WriteRewards(const Slot& s);
+    // Each trade on offer pays what it would if rolled with the Ogre's bonuses now in force
+    // instead of the ones given.
+    void RaiseTradesOnOffer(float oldCashBonus, float oldGemBonus);
     void ShowCooling(const Slot& s, bool cooling);
     void MoneyReward(int n);
     void ScienceReward(int n);

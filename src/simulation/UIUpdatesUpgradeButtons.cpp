@@ -36,9 +36,4 @@ void UIUpdates::UpgradeButtonChangerReset() {
         ShowPicture(upgradeButtonImages, k, orangeUpgradeButton);
 }
 
-void UIUpdates::SellZooAnimalUpgradePriceRefresh() {
-    for (int k = 0; k < 40; ++k) {
-        upgradeManager2->i = k;
-        upgradeManager2->CalculateAnimalUpgradePrices();
-    }
-}
+void UIUpdates::SellZooAnimalUpgradePriceRefresh() { upgradeManager2->CalculateEveryAnimalUpgradePrices(); }

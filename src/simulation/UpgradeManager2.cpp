@@ -61,6 +61,13 @@ void UpgradeManager2::CalculateAnimalUpgradePrices() {
     a.encBoostCost = a.baseCost * 10.0f * powf(e, static_cast<float>(a.encBoostLevel)) * keep;
 }
 
+void UpgradeManager2::CalculateEveryAnimalUpgradePrices() {
+    for (int k = 0; k < static_cast<int>(animal.size()); ++k) {
+        i = k;
+        CalculateAnimalUpgradePrices();
+    }
+}
+
 const UpgradeManager2::Upgrade UpgradeManager2::kBirthRate{
     &ItemManager::brBoostCost,        &ItemManager::brBoostLevel,        &UpgradeManager2::brLevelDisplay,
     &UpgradeManager2::brBoostDisplay, &UpgradeManager2::brCostDisplay,   &UpgradeManager2::BirthEffect,

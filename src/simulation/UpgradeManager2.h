@@ -47,6 +47,8 @@ public:
 
     // The four upgrade prices of species i.
     void CalculateAnimalUpgradePrices();
+    // The same for every species, one after another through i.
+    void CalculateEveryAnimalUpgradePrices();
     // The panel's four buy buttons; each acts on species AnimalUpgradeSelector::uP.
     void BirthRateUpgrade();
     void DeathRateUpgrade();

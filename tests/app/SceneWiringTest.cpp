@@ -286,6 +286,7 @@ void CheckRareAnimals(const app::Scene& s) {
     NEED(stats);
     NEED(uiManager);
     NEED(achievements);
+    NEED(upgradeManager2);
     // The list has a row for each catalogue animal only.
     NEED_WHERE(animalPanelObject, 20, InCatalogue);
     NEED_WHERE(animalImage, 20, InCatalogue);

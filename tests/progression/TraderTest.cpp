@@ -148,8 +148,9 @@ TEST(TradingPost, TheCashRewardIsOneAnimalsPriceTimesTheBatchTimesTheOgreBonus) 
     }
 }
 
-// The Ogre's purchase and level-ups raise the trades already on offer, and their labels, whether
-// or not the panel is open; a trade rolled afterwards has the bonus already.
+// The Ogre's purchase and level-ups raise the trades already on offer to what a trade rolled then
+// pays, and their labels, whether or not the panel is open; a trade rolled afterwards has the
+// bonus already.
 TEST(TradingPost, TheOgreRaisesTheTradesOnOffer) {
     GameFixture game;
     ASSERT_NO_FATAL_FAILURE(ZooWithPost(game, 10, {0, 5}));
@@ -164,25 +165,28 @@ TEST(TradingPost, TheOgreRaisesTheTradesOnOffer) {
     game.PressBack();  // the panel closes
     ASSERT_FALSE(UIManager::traderOpen);
 
+    // Cash shares 1.5 without the Ogre, then 2, 2.25 and 2.5 at levels 1 to 3.
     OwnOgre(game, 1);
     t.OgreInitialUnlock();
     EXPECT_EQ(t.scienceReward1, 6.0f);
     EXPECT_EQ(t.scienceReward2, 3.0f);
-    EXPECT_EQ(t.cashReward1, cash1 * 1.5f);
-    EXPECT_EQ(t.cashReward2, cash2 * 1.5f);
+    const float level1 = cash1 * 2.0f / 1.5f;
+    EXPECT_EQ(t.cashReward1, level1);
+    EXPECT_EQ(t.cashReward2, cash2 * 2.0f / 1.5f);
     EXPECT_EQ(SlotView(game, 1).gemReward->text, "6");
-    EXPECT_EQ(SlotView(game, 2).cashReward->text, CashText(cash2 * 1.5f));
+    EXPECT_EQ(SlotView(game, 2).cashReward->text, CashText(cash2 * 2.0f / 1.5f));
 
-    game.scene().rareAnimals->level[6] = 2;
+    OwnOgre(game, 2);
     t.TradeRewardFromRareAnimalUpdate();
     EXPECT_EQ(t.scienceReward1, 6.0f);
-    EXPECT_EQ(t.cashReward1, cash1 * 1.5f * 1.25f);
-    game.scene().rareAnimals->level[6] = 3;
+    const float level2 = level1 * 2.25f / 2.0f;
+    EXPECT_EQ(t.cashReward1, level2);
+    OwnOgre(game, 3);
     t.TradeRewardFromRareAnimalUpdate();
     EXPECT_EQ(t.scienceReward1, 7.0f);
-    EXPECT_EQ(t.cashReward1, cash1 * 1.5f * 1.25f * 1.25f);
+    EXPECT_EQ(t.cashReward1, level2 * 2.5f / 2.25f);
     EXPECT_EQ(SlotView(game, 1).gemReward->text, "7");
-    EXPECT_EQ(SlotView(game, 1).cashReward->text, CashText(cash1 * 1.5f * 1.25f * 1.25f));
+    EXPECT_EQ(SlotView(game, 1).cashReward->text, CashText(level2 * 2.5f / 2.25f));
 }
 
 // Slot 3 is saved only together with slot 2: it is bought only once slot 2 is, and its button

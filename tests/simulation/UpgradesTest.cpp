@@ -19,6 +19,7 @@
 #include "simulation/SpeciesTable.h"
 #include "simulation/Stats.h"
 #include "support/GameFixture.h"
+#include "support/RareAnimalSupport.h"
 
 using testing_support::FixtureOptions;
 using testing_support::GameFixture;
@@ -140,6 +141,38 @@ TEST(UpgradePrices, TheDodoLowersEveryPrice) {
         EXPECT_EQ(panel.birthRate.price->text, c.rate1);
         EXPECT_EQ(panel.enclosure.price->text, c.enclosure1);
     }
+}
+
+// The upgrade panel stays open over the rare-animals list; the Dodo's level-up there lowers the
+// price the panel shows and charges, and every other species' prices with it.
+TEST(UpgradePrices, ADodoLevelUpLowersThePricesOfTheOpenPanel) {
+    GameFixture game;
+    app::Scene& scene = game.scene();
+    RareAnimals& rare = *scene.rareAnimals;
+    testing_support::OwnRareAnimal(game, 4, 1);
+    Money::prestigePoints = rare.upgradeCost[4];
+    testing_support::OpenRareAnimals(game);
+    const app::UpgradePanelView& panel = scene.upgradePanel;
+    ASSERT_TRUE(game.Press(game.rowView(0).upgrade));
+    ASSERT_TRUE(UIManager::upgradesOpen);
+    ASSERT_TRUE(UIManager::permanentUpgradesOpen);
+    EXPECT_EQ(panel.birthRate.price->text, "$ 2.64");   // 3 x (1 - 0.12)
+    EXPECT_EQ(panel.enclosure.price->text, "$ 26.40");  // 3 x 10 x 0.88
+
+    ASSERT_TRUE(game.Press(rare.upgradeButton[4]));
+    ASSERT_EQ(rare.level[4], 2);
+    const float keep = 1.0f - rare.currentBenefit[4];  // 0.14 off at level 2
+    EXPECT_EQ(game.row(0).brBoostCost, 3.0f * keep);
+    EXPECT_EQ(game.row(0).encBoostCost, 3.0f * 10.0f * keep);
+    EXPECT_EQ(game.row(1).brBoostCost, 10.0f * keep);  // a species not yet built, lowered too
+    game.Advance(1.0);  // the panel's refresh
+    EXPECT_EQ(panel.birthRate.price->text, "$ 2.58");
+    EXPECT_EQ(panel.enclosure.price->text, "$ 25.80");
+
+    Money::cash = 100.0f;
+    ASSERT_TRUE(game.Press(panel.birthRate.buy));
+    EXPECT_EQ(Money::cash, 100.0f - 3.0f * keep);
+    EXPECT_EQ(game.row(0).brBoostLevel, 1);
 }
 
 TEST(UpgradePurchases, EachUpgradeAsThePlayerBuysItOnTheFirstSpecies) {
