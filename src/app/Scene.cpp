@@ -112,6 +112,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     pickRareAnimalPanel = BuildPickRareAnimalPanel(*overlays.pickRareAnimal.panel, *rareAnimals);
     speciesDetailPanel = BuildSpeciesDetailPanel(*overlays.animalDetail.panel, *overlays.speciesUnlock.panel,
                                                  *bottomPanels.animalSummary.panel, rows, *species, *uiManager);
+    animalStatsToolTip = BuildAnimalStatsToolTip(*bottomPanels.animalSummary.panel, *animalToolTips);
     giftPanels = BuildGiftPanels(root, *uiManager);
     giftClaims = BuildGiftClaims(giftPanels, *events, *uiManager);
     statuePanel = BuildStatuePanel(*overlays.statue.panel, *events);

@@ -37,6 +37,7 @@
 #include "app/scene/StatuePanel.h"
 #include "app/scene/Statistics.h"
 #include "app/scene/TimeAway.h"
+#include "app/scene/AnimalStatsToolTip.h"
 #include "app/scene/TopBar.h"
 #include "app/scene/TradingPostPanel.h"
 #include "app/scene/UpgradePanel.h"
@@ -114,6 +115,7 @@ public:
     ChallengePanelsView challengePanels;
     PickRareAnimalPanelView pickRareAnimalPanel;
     SpeciesDetailPanelView speciesDetailPanel;
+    AnimalStatsToolTipView animalStatsToolTip;
     GiftPanelsView giftPanels;
     GiftClaimsView giftClaims;
     StatuePanelView statuePanel;
@@ -216,6 +218,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     challengePanels.ForEachReference(in("challengePanels"));
     pickRareAnimalPanel.ForEachReference(in("pickRareAnimalPanel"));
     speciesDetailPanel.ForEachReference(in("speciesDetailPanel"));
+    animalStatsToolTip.ForEachReference(in("animalStatsToolTip"));
     giftPanels.ForEachReference(in("giftPanels"));
     giftClaims.ForEachReference(in("giftClaims"));
     statuePanel.ForEachReference(in("statuePanel"));

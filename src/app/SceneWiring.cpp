@@ -111,6 +111,8 @@ void Scene::WireRareAnimals() {
     rareAnimals->stats = stats;
     rareAnimals->uiManager = uiManager;
     rareAnimals->upgradeManager2 = upgradeManager2;
+    animalToolTips->rareAnimals = rareAnimals;
+    animalToolTips->challenge = challenge;
 }
 
 void Scene::WireStats() {
@@ -138,6 +140,7 @@ void Scene::WireSpeciesLists() {
     boosts->animal = all;
     saveLoad->animal = all;
     gameTime->animal = all;
+    animalToolTips->animal = all;
     for (BuyMultiplier* bm : multiplierBar.small.multipliers) bm->itemManager = all;
     for (BuyMultiplier* bm : multiplierBar.large.multipliers) bm->itemManager = all;
     for (const SpeciesRowView& row : rows) {

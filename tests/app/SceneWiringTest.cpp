@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "achievements/Achievements.h"
+#include "interface/AnimalToolTips.h"
 #include "interface/Help.h"
 #include "interface/UIManager.h"
 #include "persistence/Notifications.h"
@@ -777,6 +778,20 @@ void CheckInterface(const app::Scene& s) {
     }
 }
 
+void CheckAnimalToolTips(const app::Scene& s) {
+    Wiring w("animalToolTips");
+    const AnimalToolTips& c = *s.animalToolTips;
+    NEED(rareAnimals);
+    NEED(challenge);
+    NEED(toolTip);
+    NEED(toolTipTransform);
+    NEED(toolTipTextBoxTransform);
+    NEED_ALL(statDisplay, 8);
+    NEED_ALL(animal, 40);
+    NEED_ALL(animalImageTransform, 40);
+    NEED(shinigamiTextObject);
+}
+
 void CheckAnimalUnlock(const app::Scene& s) {
     Wiring w("animalUnlock");
     const AnimalUnlock& c = *s.animalUnlock;
@@ -1030,6 +1045,7 @@ TEST(SceneWiring, EveryComponentReferenceIsSet) {
     CheckProgression(s);
     CheckBoosts(s);
     CheckInterface(s);
+    CheckAnimalToolTips(s);
     CheckAnimalUnlock(s);
     CheckSaveLoad(s);
     CheckGameTime(s);

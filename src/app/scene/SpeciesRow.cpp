@@ -71,6 +71,10 @@ void AddRowComponents(platform::Engine& engine, SpeciesRowView& v, int k, const 
     TextColorChanger* flash = engine.Add<TextColorChanger>(v.count->owner());
     flash->rareAnimals = refs.rareAnimals;
     flash->uiManager = refs.uiManager;
+    flash->standard = v.count->color;
+    flash->born = {0.15f, 0.62f, 0.20f, 1.0f};
+    flash->dead = kRed;
+    flash->shinigami = {0.55f, 0.22f, 0.78f, 1.0f};
     row->textColorChanger = flash;
     v.textColorChanger = flash;
 

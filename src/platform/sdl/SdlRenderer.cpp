@@ -10,6 +10,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/Screen.h"
 #include "platform/ScreenObject.h"
 #include "platform/ScrollRect.h"
 #include "platform/Slider.h"
@@ -167,6 +168,8 @@ void SdlRenderer::Draw(const ScreenObject& root) {
     ++frame_;
     SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
     box_ = Letterbox::Fit(outW_, outH_, kDesignWidth, kDesignHeight);
+    Screen::width = outW_;
+    Screen::height = outH_;
 
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);

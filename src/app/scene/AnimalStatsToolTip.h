@@ -1,0 +1,41 @@
+#pragma once
+// The animal summary's statistics pictures and their tooltip: every species' picture in a grid on
+// the summary; a tap on one shows the tooltip hanging below and to the right of it, with a line
+// each for the animals bought, sold, born and dead, the population and value change a second, the
+// value and the cash Shinigami has paid; its cross closes it.
+#include <array>
+
+#include "app/scene/ViewReferences.h"
+#include "platform/Button.h"
+#include "platform/ScreenObject.h"
+#include "platform/Text.h"
+
+class AnimalToolTips;
+
+namespace app {
+
+struct AnimalStatsToolTipView {
+    std::array<platform::ScreenObject*, 40> pictures{};
+    std::array<platform::Button*, 40> pictureButtons{};
+    platform::ScreenObject* toolTip = nullptr;  // the anchor at the bubble's top left corner
+    platform::ScreenObject* textBox = nullptr;
+    std::array<platform::Text*, 8> lines{};
+    platform::ScreenObject* shinigamiLine = nullptr;
+    platform::Button* closeButton = nullptr;
+
+    template <class Visit>
+    void ForEachReference(Visit&& visit) const {
+        VisitEach(visit, "pictures", pictures);
+        VisitEach(visit, "pictureButtons", pictureButtons);
+        visit("toolTip", toolTip);
+        visit("textBox", textBox);
+        VisitEach(visit, "lines", lines);
+        visit("shinigamiLine", shinigamiLine);
+        visit("closeButton", closeButton);
+    }
+};
+
+// Fills the animal summary panel's root (its heading and close button are there already).
+AnimalStatsToolTipView BuildAnimalStatsToolTip(platform::ScreenObject& summaryPanel, AnimalToolTips& toolTips);
+
+}  // namespace app
