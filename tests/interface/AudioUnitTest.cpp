@@ -244,6 +244,12 @@ TEST(SoundEffects, EachActionPlaysItsClip) {
          [](SoundGame& g) { ASSERT_TRUE(g.Press(g.scene().settings.openButtons[0])); }, {"click"}},
         {"the effects switch", OpenSettings,
          [](SoundGame& g) { ASSERT_TRUE(g.Press(g.scene().sound.soundToggle)); }, {"switch"}},
+        {"the upgrade panel closes",
+         [](SoundGame& g) {
+             Play(g);
+             ASSERT_TRUE(g.Press(g.rowView(0).upgrade));
+         },
+         [](SoundGame& g) { ASSERT_TRUE(g.Press(g.scene().upgradePanel.closeButton)); }, {"close"}},
         {"a rare-animal slot bought",
          [](SoundGame& g) {
              Play(g);
