@@ -311,6 +311,16 @@ TEST(SoundEffects, EveryOperationPlaysItsOwnClipOnTheEffectsSource) {
 // ---------------------------------------------------------------------------------------------
 // The switches across a save and a load
 
+// A game whose player switched the effects or the music off in the settings, then quit (which saves).
+void SaveWithSwitches(const TempFolder& folder, bool muteSound, bool muteMusic) {
+    SoundGame first(FixtureOptions{.dataDir = folder.path()});
+    ASSERT_TRUE(first.PressPlay());
+    ASSERT_TRUE(first.Press(first.scene().bottomBar.settingsButton));
+    if (muteSound) ASSERT_TRUE(first.Press(first.scene().sound.soundToggle));
+    if (muteMusic) ASSERT_TRUE(first.Press(first.scene().sound.musicToggle));
+    first.Quit();
+}
+
 TEST(SoundSwitches, MutesSurviveASaveAndALoad) {
     struct Case { const char* why; bool muteSound, muteMusic; };
     const Case cases[] = {
@@ -322,14 +332,7 @@ TEST(SoundSwitches, MutesSurviveASaveAndALoad) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         TempFolder folder;
-        {
-            SoundGame first(FixtureOptions{.dataDir = folder.path()});
-            ASSERT_TRUE(first.PressPlay());
-            ASSERT_TRUE(first.Press(first.scene().bottomBar.settingsButton));
-            if (c.muteSound) ASSERT_TRUE(first.Press(first.scene().sound.soundToggle));
-            if (c.muteMusic) ASSERT_TRUE(first.Press(first.scene().sound.musicToggle));
-            first.Quit();
-        }
+        ASSERT_NO_FATAL_FAILURE(SaveWithSwitches(folder, c.muteSound, c.muteMusic));
         SoundGame game(FixtureOptions{.dataDir = folder.path()});
         AudioUnit& a = game.audio();
         EXPECT_EQ(a.audioSource.mute(), c.muteSound);
@@ -343,13 +346,7 @@ TEST(SoundSwitches, MutesSurviveASaveAndALoad) {
 // Music muted in the save: switching it on unmutes the source, but only the next start plays.
 TEST(SoundSwitches, MusicSwitchedOnAfterAMutedLoadWaitsForTheNextStart) {
     TempFolder folder;
-    {
-        SoundGame first(FixtureOptions{.dataDir = folder.path()});
-        ASSERT_TRUE(first.PressPlay());
-        ASSERT_TRUE(first.Press(first.scene().bottomBar.settingsButton));
-        ASSERT_TRUE(first.Press(first.scene().sound.musicToggle));
-        first.Quit();
-    }
+    ASSERT_NO_FATAL_FAILURE(SaveWithSwitches(folder, false, true));
     SoundGame game(FixtureOptions{.dataDir = folder.path()});
     ASSERT_TRUE(game.Press(game.scene().bottomBar.settingsButton));
     ASSERT_TRUE(game.Press(game.scene().sound.musicToggle));
