@@ -17,6 +17,7 @@ PACKAGES=(
   mono-mcs mono-runtime
   clang libclang-rt-14-dev
   xvfb
+  fluidsynth fluid-soundfont-gm sox libsox-fmt-base  # the build renders the music and the effect clips
   locales-all  # number texts are tested under real locales (en_IN, de_DE)
 )
 

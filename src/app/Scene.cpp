@@ -92,6 +92,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     signs.openZoo.openButton->AddListener([z = openZoo] { z->OpenZooFunction(); });
     bottomPanels = BuildBottomPanels(root, *uiManager, *audioUnit);
     settings = BuildSettingsPanel(root, *uiManager, *audioUnit, *help);
+    sound = BuildSoundSwitches(*settings.settings.panel, *audioUnit);
 
     savePanels = BuildSavePanels(root, *saveLoad);
     welcomeScreen = BuildWelcomeScreen(root, *help, *uiManager);

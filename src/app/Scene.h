@@ -30,6 +30,7 @@
 #include "app/scene/SavePanels.h"
 #include "app/scene/SellZooPanel.h"
 #include "app/scene/SettingsPanel.h"
+#include "app/scene/SoundSwitches.h"
 #include "app/scene/Signs.h"
 #include "app/scene/SpeciesDetailPanel.h"
 #include "app/scene/SpeciesRow.h"
@@ -99,6 +100,7 @@ public:
     SignsView signs;
     BottomPanelsView bottomPanels;
     SettingsPanelView settings;
+    SoundSwitchesView sound;
     SavePanelsView savePanels;
     WelcomeScreenView welcomeScreen;
     ConsentPanelView consent;
@@ -202,6 +204,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     signs.ForEachReference(in("signs"));
     bottomPanels.ForEachReference(in("bottomPanels"));
     settings.ForEachReference(in("settings"));
+    sound.ForEachReference(in("sound"));
     savePanels.ForEachReference(in("savePanels"));
     welcomeScreen.ForEachReference(in("welcomeScreen"));
     consent.ForEachReference(in("consent"));

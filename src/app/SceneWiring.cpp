@@ -214,6 +214,8 @@ void Scene::WireSaveLoad() {
     saveLoad->mult100000xLargeimage = large[5];
     saveLoad->welcomeScreenPanel = welcomeScreen.panel;
     saveLoad->disableCommentsToggle = settings.commentsToggle;
+    saveLoad->musicMuteButton = sound.musicToggle;
+    saveLoad->soundMuteButton = sound.soundToggle;
 }
 
 // Time away and the notifications it schedules.

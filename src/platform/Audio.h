@@ -1,7 +1,9 @@
 #pragma once
 // Audio: clips by name (files under assets/sounds) played through audio sources. A source plays one
 // clip at a time (a new Play cuts the previous one); mute silences it without stopping it. The
-// window backend plays them through SDL2_mixer; headless, a source only tracks its state.
+// window backend plays them through SDL2_mixer; headless, a source only tracks its state. A
+// streamed source (long music) is read from its file as it plays instead of loaded whole; the
+// window has room for one such source.
 #include <string>
 
 namespace platform {
@@ -24,6 +26,7 @@ class AudioSource {
 public:
     AudioClip* clip = nullptr;
     bool loop = false;
+    bool stream = false;
     float volume = 1.0f;
 
     bool mute() const { return mute_; }

@@ -840,8 +840,8 @@ void CheckSaveLoad(const app::Scene& s) {
     NEED(stats);
     NEED(welcomeScreenPanel);
     NEED(idlePanel);
-    WAITS(musicMuteButton, settings);
-    WAITS(soundMuteButton, settings);
+    NEED(musicMuteButton);
+    NEED(soundMuteButton);
     WAITS(batterySaverToggle, settings);
     NEED(disableCommentsToggle);
     NEED(money);

@@ -13,7 +13,7 @@ namespace app {
 int RunScreenshot(const RunOptions& o) {
     auto game = std::make_unique<Game>(FixedFramesConfig(o));
     platform::sdl::SdlOffscreen picture;
-    if (!picture.Open(PELLBROOK_ASSET_DIR)) return 1;
+    if (!picture.Open(PELLBROOK_ASSET_DIR, PELLBROOK_SOUND_DIR)) return 1;
     platform::AudioSource::backend = &picture.audio();
     game->onSceneTeardown = [&] { picture.audio().ForgetSources(); };
     game->StartUp();

@@ -18,7 +18,7 @@ constexpr int kWindowHeight = 960;
 int RunWindow(const RunOptions& o) {
     auto game = std::make_unique<Game>(GameConfigOf(o));
     platform::sdl::SdlWindow window;
-    if (!window.Open("Pellbrook", kWindowWidth, kWindowHeight, PELLBROOK_ASSET_DIR)) return 1;
+    if (!window.Open("Pellbrook", kWindowWidth, kWindowHeight, PELLBROOK_ASSET_DIR, PELLBROOK_SOUND_DIR)) return 1;
     platform::AudioSource::backend = &window.audio();
     // A backup restore builds the scene on a fresh engine: the window lets go of the old scene
     // first and is the fresh engine's backend before that engine starts up.

@@ -29,7 +29,7 @@ SdlOffscreen::~SdlOffscreen() {
     libraries_.reset();
 }
 
-bool SdlOffscreen::Open(const std::string& assetDir) {
+bool SdlOffscreen::Open(const std::string& assetDir, const std::string& soundDir) {
     // No display is needed: nothing is shown, and the sounds go nowhere.
     if (!HasDisplay()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
@@ -42,7 +42,7 @@ bool SdlOffscreen::Open(const std::string& assetDir) {
         Log::Warning(std::string("cannot create the screenshot renderer: ") + SDL_GetError());
         return false;
     }
-    audio_ = std::make_unique<SdlAudio>(assetDir + "/sounds");
+    audio_ = std::make_unique<SdlAudio>(std::vector<std::string>{soundDir, assetDir + "/sounds"});
     drawer_ = std::make_unique<SdlRenderer>(renderer_, assetDir);
     drawer_->Init();
     return true;

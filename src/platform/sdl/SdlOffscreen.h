@@ -24,9 +24,10 @@ public:
     SdlOffscreen(const SdlOffscreen&) = delete;
     SdlOffscreen& operator=(const SdlOffscreen&) = delete;
 
-    // Starts SDL, the surface and its renderer, the sounds under assetDir/sounds and the fonts and
-    // pictures under assetDir; false (logged) when SDL or the renderer cannot start.
-    bool Open(const std::string& assetDir);
+    // Starts SDL, the surface and its renderer, the sounds under soundDir (the build's) or
+    // assetDir/sounds and the fonts and pictures under assetDir; false (logged) when SDL or the
+    // renderer cannot start.
+    bool Open(const std::string& assetDir, const std::string& soundDir);
     // Draws the tree onto the surface.
     void Render(const ScreenObject& root);
     // Writes the surface as a PNG; false (logged) when the file cannot be written.

@@ -25,7 +25,8 @@ SdlWindow::~SdlWindow() {
     libraries_.reset();
 }
 
-bool SdlWindow::Open(const std::string& title, int width, int height, const std::string& assetDir) {
+bool SdlWindow::Open(const std::string& title, int width, int height, const std::string& assetDir,
+                     const std::string& soundDir) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -44,7 +45,7 @@ bool SdlWindow::Open(const std::string& title, int width, int height, const std:
         Log::Warning(std::string("cannot draw in the game window: ") + SDL_GetError());
         return false;
     }
-    audio_ = std::make_unique<SdlAudio>(assetDir + "/sounds");
+    audio_ = std::make_unique<SdlAudio>(std::vector<std::string>{soundDir, assetDir + "/sounds"});
     drawer_ = std::make_unique<SdlRenderer>(renderer_, assetDir);
     drawer_->Init();
     input_ = std::make_unique<SdlInput>(*drawer_);

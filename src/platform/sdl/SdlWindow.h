@@ -26,9 +26,11 @@ public:
     SdlWindow& operator=(const SdlWindow&) = delete;
 
     // Starts SDL and opens the window at `width` x `height` points with its renderer, the sounds
-    // under assetDir/sounds and the fonts and pictures under assetDir; false (logged) when SDL, the
-    // window or its renderer cannot start. A missing audio device or font only logs.
-    bool Open(const std::string& title, int width, int height, const std::string& assetDir);
+    // under soundDir (the build's) or assetDir/sounds and the fonts and pictures under assetDir;
+    // false (logged) when SDL, the window or its renderer cannot start. A missing audio device or
+    // font only logs.
+    bool Open(const std::string& title, int width, int height, const std::string& assetDir,
+              const std::string& soundDir);
 
     WindowEvents PollEvents(bool holdInput) override;
     bool shown() const override { return focused_ && !minimised_; }
