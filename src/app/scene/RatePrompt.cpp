@@ -25,13 +25,15 @@ Button* Answer(ScreenObject* box, const std::string& name, float x, const std::s
     return b;
 }
 
-// The settings' notification toggle: a box with its check mark and caption.
+// The settings' notification toggle: a row with its check box and caption; the check mark in the
+// box is the switch's own, shown by the mascot's switch, not the row's.
 void BuildNotificationToggle(ScreenObject* settings, Help& help, RatePromptView& v) {
-    ScreenObject* row = Box(settings, "NotificationsToggle", kToggleAt, kToggleSize, kDetail);
-    v.notificationsToggle = row->AddToggle();
-    v.notificationsToggle->AddListener([h = &help](bool) { h->NotificationsToggleFunction(); });
-    Box(row, "CheckBox", {-250.0f, 0.0f}, {70.0f, 70.0f}, kGrey);
-    v.notificationsCheckMark = Box(row, "CheckMark", {-250.0f, 0.0f}, {50.0f, 50.0f}, kGreen);
+    v.notificationsToggle = MakeButton(settings, "NotificationsToggle", kToggleAt, kToggleSize, "", kDetail);
+    v.notificationsToggle->AddListener([h = &help] { h->NotificationsToggleFunction(); });
+    ScreenObject* row = v.notificationsToggle->owner();
+    ScreenObject* box = Box(row, "CheckBox", {-250.0f, 0.0f}, {64.0f, 64.0f}, kDark);
+    Box(box, "Inside", {0.0f, 0.0f}, {52.0f, 52.0f}, kWhite);
+    v.notificationsCheckMark = Box(box, "CheckMark", {0.0f, 0.0f}, {40.0f, 40.0f}, kGreen);
     v.notificationsCheckMark->SetActive(false);
     Label(row, "Caption", {55.0f, 0.0f}, {470.0f, 110.0f}, "Notifications", 38.0f, Text::Align::Left);
     v.notificationYes = MakeButton(row, "NotificationYes", {150.0f, 0.0f}, {120.0f, 80.0f}, "Yes", kGreen)->owner();

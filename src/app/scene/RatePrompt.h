@@ -9,7 +9,6 @@
 #include "app/scene/SettingsPanel.h"
 #include "platform/Button.h"
 #include "platform/ScreenObject.h"
-#include "platform/Toggle.h"
 
 class Help;
 
@@ -18,7 +17,7 @@ namespace app {
 struct RatePromptView {
     platform::Button* rateYes = nullptr;
     platform::Button* rateNo = nullptr;
-    platform::Toggle* notificationsToggle = nullptr;
+    platform::Button* notificationsToggle = nullptr;
     platform::ScreenObject* notificationsCheckMark = nullptr;
     platform::ScreenObject* notificationYes = nullptr;
     platform::ScreenObject* notificationNo = nullptr;
