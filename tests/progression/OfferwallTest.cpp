@@ -182,3 +182,20 @@ TEST(Offerwall, ContentThatNeverComesBringsTheNoConnectionPanelAfter51Checks) {
     game.Advance(5.0);
     EXPECT_FALSE(w.NoConnectionShown()) << "the second press started no opening of its own";
 }
+
+TEST(Offerwall, OnlyAnEnabledBoostsComponentHearsTheBalance) {
+    GameFixture game;
+    ASSERT_NO_FATAL_FAILURE(QuietWall(game, 0));
+    Wall w{game};
+    ASSERT_TRUE(platform::Offerwall::WriteBalance(6));
+    w.boosts().SetEnabled(false);
+    w.service().GetCurrencyBalance();
+    game.Frames(1);
+    EXPECT_EQ(Money::science, 0);
+    EXPECT_EQ(Wall::Balance(), 6);
+    w.boosts().SetEnabled(true);
+    w.boosts().SetEnabled(true);  // registered once
+    w.NextPoll();
+    EXPECT_EQ(Money::science, 6);
+    EXPECT_EQ(Wall::Balance(), 0);
+}
