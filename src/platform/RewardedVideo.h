@@ -2,7 +2,8 @@
 // The rewarded-video service, played locally: a video is an on-screen stand-in (a panel with a
 // countdown) that the player watches to its end or closes early. Initialised with an application
 // key and the ad units it serves (only the rewarded-video unit), it reports through callbacks on
-// the main thread, always on a frame after the call that caused them:
+// the main thread: the answer to a show request on the next frame (a second request in that frame
+// is dropped), the end of a video on the frame its countdown runs out, a close at once:
 //   opened, started, availability changed (false while a video plays, true after), then either
 //   ended + rewarded(placement) + closed for a video watched to its end, or closed alone for one
 //   closed early; show failed(error) when no video can be shown (not initialised, one already
