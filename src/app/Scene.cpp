@@ -123,6 +123,10 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     // The mascot talks over every panel; the achievement toast over her.
     helpPanel = BuildHelpPanel(root, *help, *uiManager);
     achievementDisplay = BuildAchievementDisplay(root, topBar, *achievements);
+    // The outside services' screens: a video or the offerwall plays over everything.
+    rewardedVideo = BuildRewardedVideo(engine, root, giftClaims, *boosts, *events);
+    offerwall = BuildOfferwall(engine, root, bottomPanels.boosts, *boosts);
+    ratePrompt = BuildRatePrompt(helpPanel, settings, *help);
     // In front of everything: the player learns first that nothing will be saved.
     dataFolderNotice = BuildDataFolderNotice(root, platform::DataFolderProblem());
 

@@ -22,11 +22,14 @@
 #include "app/scene/HelpPanel.h"
 #include "app/scene/Improvements.h"
 #include "app/scene/MultiplierBar.h"
+#include "app/scene/OfferwallPanels.h"
 #include "app/scene/OpenZooArea.h"
 #include "app/scene/ChallengePanels.h"
 #include "app/scene/Overlays.h"
 #include "app/scene/PickRareAnimalPanel.h"
 #include "app/scene/RareAnimalsPanel.h"
+#include "app/scene/RatePrompt.h"
+#include "app/scene/RewardedVideoPanels.h"
 #include "app/scene/SavePanels.h"
 #include "app/scene/SellZooPanel.h"
 #include "app/scene/SettingsPanel.h"
@@ -125,6 +128,9 @@ public:
     AchievementRewardView achievementReward;
     HelpPanelView helpPanel;
     AchievementDisplayView achievementDisplay;
+    RewardedVideoView rewardedVideo;
+    OfferwallView offerwall;
+    RatePromptView ratePrompt;
     DataFolderNoticeView dataFolderNotice;
 
     // The scene-wide components.
@@ -229,6 +235,9 @@ void Scene::ForEachReference(Visit&& visit) const {
     achievementReward.ForEachReference(in("achievementReward"));
     helpPanel.ForEachReference(in("helpPanel"));
     achievementDisplay.ForEachReference(in("achievementDisplay"));
+    rewardedVideo.ForEachReference(in("rewardedVideo"));
+    offerwall.ForEachReference(in("offerwall"));
+    ratePrompt.ForEachReference(in("ratePrompt"));
     dataFolderNotice.ForEachReference(in("dataFolderNotice"));
     visit("numberConverter", numberConverter);
     visit("rareAnimals", rareAnimals);

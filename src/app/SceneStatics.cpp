@@ -3,6 +3,7 @@
 #include "app/Scene.h"
 #include "interface/Help.h"
 #include "interface/UIManager.h"
+#include "persistence/RewardedAds.h"
 #include "persistence/SaveLoad.h"
 #include "progression/Boosts.h"
 #include "progression/Events.h"
@@ -39,6 +40,7 @@ void Scene::ResetStatics() {
     SpeedControl::ResetStatics();
     IntSelect::ResetStatics();
     AnimalUpgradeSelector::ResetStatics();
+    RewardedAds::ResetStatics();
     ResetSaveLoadStatics();
 }
 

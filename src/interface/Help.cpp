@@ -14,6 +14,7 @@ Help::Help() {
     RegisterRoutine("HelpCommentTimer", [this] { return HelpCommentTimer(); });
     RegisterRoutine("HelpComments", [this] { return HelpComments(); });
     RegisterChoiceRoutines();
+    RegisterRatePromptRoutines();
 }
 
 void Help::Start() {

@@ -212,8 +212,10 @@ public:
     void TutorialEndStart() {}            // TODO(pending): the tutorial's last step
     void HelpFrogStart() {}               // TODO(pending): the frog comment after species 2 is unlocked
     void HelpCheck1Start() {}             // TODO(pending): the first hint check
-    void NotificationMessageStart() {}    // TODO(pending): switch local notifications on with the mascot's message
-    void RateUs1Start() {}                // TODO(pending): the rating prompt
+    // The fourth species of the first zoo switches local notifications on (HelpRatePrompt.cpp).
+    void NotificationMessageStart();
+    // The rate prompt at the 10th and the 26th species (HelpRatePrompt.cpp).
+    void RateUs1Start();
     void HelpMonkeyStart() {}             // TODO(pending): the monkey hint
     void UnlockLionCommentStart() {}      // TODO(pending): the lion comment
     void UnlockHumanCommentStart() {}     // TODO(pending): the human comment
@@ -244,7 +246,18 @@ public:
     void MonkeyApocalypseImprovementPanelReset() {}  // TODO(pending): the improvement icons' own pictures back
     void ManualStartCthulhuComments() {}           // TODO(pending): the side-game introduction
 
-    void NotificationsChecker() {}   // TODO(pending): the settings' notification toggle follows notificationsBool
+    // ----- The rate prompt and the notification switch (HelpRatePrompt.cpp) -----
+    // The prompt, once the lock is free: it keeps the lock until one of its buttons is pressed.
+    platform::Routine RateUs1();
+    void RateYesFunctionStart();
+    void RateNoFunctionStart();
+    // Yes: the game's store page, and the prompt is not offered again.
+    platform::Routine RateYesFunction();
+    platform::Routine RateNoFunction();
+    // The settings' notification toggle: flips the switch; its check mark follows.
+    void NotificationsToggleFunction();
+    // The settings' opening: the check mark shows exactly while notifications are on.
+    void NotificationsChecker();
     void CthulhuOKButtonClick() {}   // TODO(pending): advance a pending Cthulhu introduction message
     void BathroomCommentStart() {}    // TODO(pending): the bathrooms' comment at 5, 25 and 100 bought
     void BurgerCommentStart() {}      // TODO(pending): the burger stand's comment at the first one bought
@@ -260,6 +273,9 @@ public:
 private:
     // The reply routines' names (HelpChoices.cpp).
     void RegisterChoiceRoutines();
+    void RegisterRatePromptRoutines();
+    // The end of either answer: the idle panel back and the lock free.
+    void EndRatePrompt();
     // The last step of a reply: the panel out, the large box hidden, the lock free and the
     // comment clock restarted from now.
     void EndReply();

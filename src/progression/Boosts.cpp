@@ -5,6 +5,7 @@
 #include "achievements/Achievements.h"
 #include "interface/AudioUnit.h"
 #include "interface/UIManager.h"
+#include "persistence/RewardedAds.h"
 #include "platform/SceneHelpers.h"
 #include "progression/Events.h"
 #include "simulation/ItemManager.h"
@@ -21,6 +22,7 @@ Boosts::Boosts() {
     RegisterRoutine("AnimalBoostTimer", [this] { return AnimalBoostTimer(); });
     RegisterRoutine("CashWindfallUpdate", [this] { return CashWindfallUpdate(); });
     RegisterRoutine("TimeWarpFunction", [this] { return TimeWarpFunction(); });
+    RegisterOfferwallRoutines();
 }
 
 void Boosts::Start() {
@@ -61,7 +63,7 @@ void Boosts::MatingBoost() {
 void Boosts::BirthRateBoostStart() {
     if (events) events->freeGiftAd = false;
     birthRateBoostAdBool = true;
-    MatingBoost();
+    if (ads) ads->ShowRewardedAd();
 }
 
 void Boosts::StopMatingBoostTimer() {

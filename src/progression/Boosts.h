@@ -7,6 +7,7 @@
 //   Boosts.cpp          start step, breeding interval, the breeding boost and its top-bar entry
 //   BoostPurchases.cpp  the purchases and their prices, the panel's refresh
 //   BoostTimers.cpp     the three boost timers and the time warp's sequence
+//   BoostsOfferwall.cpp the offerwall: its balance poll turned into gems, and its opening
 #include <array>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@
 #include "platform/Text.h"
 #include "platform/TimeSpan.h"
 
+namespace platform {
+class Offerwall;
+}
 class Achievements;
 class AudioUnit;
 class Events;
@@ -27,6 +31,7 @@ class GameTime;
 class Help;
 class ItemManager;
 class Money;
+class RewardedAds;
 class SaveLoad;
 class Stats;
 class UIManager;
@@ -71,7 +76,9 @@ public:
     GameTime* gameTime = nullptr;
     Stats* stats = nullptr;
     SaveLoad* saveLoad = nullptr;
+    RewardedAds* ads = nullptr;
     AudioUnit* audioUnit = nullptr;
+    platform::Offerwall* offerwall = nullptr;  // the offerwall service (the platform's)
 
     int i = 0;  // loop index of the count refresh after a donation
     int donation1 = 0, donation2 = 0, donation3 = 0, donation4 = 0;
@@ -96,7 +103,7 @@ public:
     platform::ScreenObject* timeWarpObject = nullptr;
     platform::Image* timeWarpImage = nullptr;
     platform::Text* timeWarpText = nullptr;
-    platform::ScreenObject* tapjoyNoInternetPanel = nullptr;  // not used
+    platform::ScreenObject* tapjoyNoInternetPanel = nullptr;  // the offerwall could not be opened
     bool birthRateBoostAdBool = false;  // set when the breeding boost is asked for; not read
     platform::ScreenObject *matingBoostInactiveTopButtonObject = nullptr, *matingBoostActiveTopButtonObject = nullptr;
     platform::Text* matingRateBoostTimeLeftMainText = nullptr;
@@ -105,6 +112,9 @@ public:
 
     Boosts();
     void Start() override;
+    // The offerwall's balance answers reach HandleGetCurrencyBalanceResponse while enabled.
+    void OnEnable() override;
+    void OnDisable() override;
 
     // ----- The breeding interval and the breeding boost (Boosts.cpp) -----
     // Recomputes the breeding interval of every owned species.
@@ -113,7 +123,7 @@ public:
     platform::Routine ConstantMatingRateUpdate();
     // The timed breeding boost: an hour of x 1.3 (the reward that followed a video).
     void MatingBoost();
-    // The breeding boost's button: granted at once, as the ad-free mode grants every reward.
+    // The breeding boost's video button: the hour of the boost once the video is watched.
     void BirthRateBoostStart();
     // Stops a timed breeding boost's timer: its caption shows again and its countdown hides.
     void StopMatingBoostTimer();
@@ -148,10 +158,24 @@ public:
     platform::Routine TimeWarpFunction();
     void TimeWarpCalcs();
 
-    void TapJoyReadCheck() {}  // TODO(pending): preload the offerwall placement "Offer Wall"
-    void TapjoyBalanceCheckStart() {}  // TODO(pending): poll the offerwall balance every 3 s into gems
+    // ----- The offerwall (BoostsOfferwall.cpp) -----
+    static constexpr const char* kOfferwallPlacement = "Offer Wall";
+    // Preloads the offerwall's content (the boosts panel's opening).
+    void TapJoyReadCheck();
+    // Starts the balance poll, at once and then every 3 s; it runs at most once.
+    void TapjoyBalanceCheckStart();
+    platform::Routine TapjoyBalanceCheckFunction();
+    // Every unit of a positive balance becomes a gem (up to the largest gem count) and is spent.
+    void HandleGetCurrencyBalanceResponse(const std::string& currencyName, int balance);
+    void SpendBalance(int amount);
+    // The offerwall button: one opening at a time, which shows the offerwall once its content is
+    // ready or, about 5 s on, the no-connection panel.
+    void TapJoyOfferWallOpen();
+    platform::Routine TapJoyFunctionDelay();
 
 private:
+    void RegisterOfferwallRoutines();
+    int balanceHandlerToken = 0;  // the offerwall's handle on the registered balance handler
     // The 30% windfall of the current zoo value, and its description on the panel; the amount a
     // bought windfall pays stays as it was shown at its purchase.
     void CashWindfallAmountUpdate();

@@ -19,6 +19,7 @@
 #include "persistence/SaveLoad.h"
 #include "platform/DateTime.h"
 #include "platform/TimeSpan.h"
+#include "persistence/RewardedAds.h"
 #include "progression/Boosts.h"
 #include "progression/Events.h"
 #include "progression/Trader.h"
@@ -116,6 +117,7 @@ const std::vector<ClassList>& GameClasses() {
         ListOf<SpeedControl>("SpeedControl"),
         ListOf<Stats>("Stats"),
         ListOf<Visitors>("Visitors"),
+        ListOf<RewardedAds>("RewardedAds"),
     };
     return classes;
 }

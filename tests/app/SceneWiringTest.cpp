@@ -14,6 +14,7 @@
 #include "interface/Help.h"
 #include "interface/UIManager.h"
 #include "persistence/Notifications.h"
+#include "persistence/RewardedAds.h"
 #include "persistence/SaveLoad.h"
 #include "progression/Boosts.h"
 #include "progression/Challenge.h"
@@ -568,11 +569,22 @@ void CheckBoosts(const app::Scene& s) {
     NEED(timeWarpObject);
     NEED(timeWarpImage);
     NEED(timeWarpText);
-    WAITS(tapjoyNoInternetPanel, "the offerwall");
+    NEED(tapjoyNoInternetPanel);
+    NEED(ads);
+    NEED(offerwall);
     NEED(matingBoostInactiveTopButtonObject);
     NEED(matingBoostActiveTopButtonObject);
     NEED(matingRateBoostTimeLeftMainText);
     NEED(matingBoostSpecificPanel);
+}
+
+void CheckRewardedAds(const app::Scene& s) {
+    Wiring w("rewardedAds");
+    const RewardedAds& c = *s.rewardedVideo.ads;
+    NEED(noInternetPanel);
+    NEED(boosts);
+    NEED(events);
+    NEED(service);
 }
 
 void CheckUIManagerPanels(const UIManager& c, Wiring& w) {
@@ -760,11 +772,11 @@ void CheckInterface(const app::Scene& s) {
         WAITS(cthulhuHelpPanel, introduction);
         WAITS(cthulhuHelpTextbox, introduction);
         NEED(buyMultiplierScript);
-        WAITS(RateYes, "the rate prompt");
-        WAITS(RateNo, "the rate prompt");
-        WAITS(notificationsCheckMark, "the notification switch");
-        WAITS(notificationYesButtonObject, "the notification switch");
-        WAITS(notificationNoButtonObject, "the notification switch");
+        NEED(RateYes);
+        NEED(RateNo);
+        NEED(notificationsCheckMark);
+        NEED(notificationYesButtonObject);
+        NEED(notificationNoButtonObject);
         WAITS(helpArrow1, tutorial);
         WAITS(helpArrow2, tutorial);
         WAITS(helpArrow3, tutorial);
@@ -1044,6 +1056,7 @@ TEST(SceneWiring, EveryComponentReferenceIsSet) {
     CheckRareAnimals(s);
     CheckProgression(s);
     CheckBoosts(s);
+    CheckRewardedAds(s);
     CheckInterface(s);
     CheckAnimalToolTips(s);
     CheckAnimalUnlock(s);

@@ -112,6 +112,7 @@ const std::vector<Answer>& Answers() {
 
 // The zoo a prompt's row needs, that row the only one left, due at the clock's next poll.
 void PromptDue(MascotZoo& z, int row) {
+    z.help.userRated = true;  // no rate prompt at the 10th species to hold the lock
     ASSERT_TRUE(z.game.GrowZoo(12));
     MascotZoo::OnlyRowLeft(row);
     z.help.build[1]->count = 4;   // drink stands

@@ -6,6 +6,7 @@
 #include "interface/Help.h"
 #include "interface/UIManager.h"
 #include "persistence/SaveLoad.h"
+#include "platform/RewardedVideo.h"
 #include "progression/Boosts.h"
 #include "progression/BoostsSupport.h"
 #include "simulation/ItemManager.h"
@@ -39,7 +40,8 @@ TEST(BreedingBoost, TheTimedHourShowsOnTheTopBarAndGivesWayToThePermanentBoost) 
     ASSERT_NO_FATAL_FAILURE(QuietZoo(game, 3, 100, false));
     Boosts& b = BoostsOf(game);
     const int boostsBefore = Stats::boostCount;
-    b.BirthRateBoostStart();  // granted without a video
+    b.BirthRateBoostStart();  // its video, watched to the end
+    game.Advance(game.scene().rewardedVideo.service->videoSeconds + 0.1);
     EXPECT_TRUE(b.birthRateBoostAdBool);
     EXPECT_TRUE(b.MatingBoostTimed());
     EXPECT_EQ(b.matingBoostEventEndTime, b.matingBoostEventStartTime.AddMinutes(60.0));
