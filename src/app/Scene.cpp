@@ -94,7 +94,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     settings = BuildSettingsPanel(root, *uiManager, *audioUnit, *help);
 
     savePanels = BuildSavePanels(root, *saveLoad);
-    welcomeScreen = BuildWelcomeScreen(root, *help, *uiManager);
+    welcomeScreen = BuildWelcomeScreen(root, *help, *uiManager, *openZoo, *animalUnlock);
     consent = BuildConsentPanel(root, *saveLoad);
     timeAway = BuildTimeAway(root, *gameTime, *uiManager);
     backupLine = BuildBackupLine(root, *saveLoad);
@@ -120,6 +120,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
         BuildAchievementReward(bottomPanels.achievements, giftPanels.achievementReward, *achievements, *uiManager);
     // The mascot talks over every panel; the achievement toast over her.
     helpPanel = BuildHelpPanel(root, *help, *uiManager);
+    tutorialArrows = BuildTutorialArrows(rows[0], upgradePanel);
     achievementDisplay = BuildAchievementDisplay(root, topBar, *achievements);
     // In front of everything: the player learns first that nothing will be saved.
     dataFolderNotice = BuildDataFolderNotice(root, platform::DataFolderProblem());

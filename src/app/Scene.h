@@ -39,6 +39,7 @@
 #include "app/scene/TimeAway.h"
 #include "app/scene/TopBar.h"
 #include "app/scene/TradingPostPanel.h"
+#include "app/scene/TutorialArrows.h"
 #include "app/scene/UpgradePanel.h"
 #include "app/scene/WelcomeScreen.h"
 #include "app/scene/WerewolfBadge.h"
@@ -120,6 +121,7 @@ public:
     BoostsPanelView boostsPanel;
     AchievementRewardView achievementReward;
     HelpPanelView helpPanel;
+    TutorialArrowsView tutorialArrows;
     AchievementDisplayView achievementDisplay;
     DataFolderNoticeView dataFolderNotice;
 
@@ -173,6 +175,7 @@ private:
     void WireBottomBar();
     void WireHelp();
     void WireHelpPanel();
+    void WireTutorial();
     void WireTrader();
     void WireGifts();
     void WireEvents();
@@ -222,6 +225,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     boostsPanel.ForEachReference(in("boostsPanel"));
     achievementReward.ForEachReference(in("achievementReward"));
     helpPanel.ForEachReference(in("helpPanel"));
+    tutorialArrows.ForEachReference(in("tutorialArrows"));
     achievementDisplay.ForEachReference(in("achievementDisplay"));
     dataFolderNotice.ForEachReference(in("dataFolderNotice"));
     visit("numberConverter", numberConverter);
