@@ -26,7 +26,8 @@ ScreenObject* Arrow(ScreenObject* target, const char* name, Vec2 offset, const c
 
 TutorialArrowsView BuildTutorialArrows(const SpeciesRowView& firstRow, const UpgradePanelView& upgradePanel) {
     TutorialArrowsView v;
-    v.buy = Arrow(firstRow.buy->owner(), "HelpArrow1", {-120.0f, 0.0f}, "emoji:👉");
+    // The buy button has the upgrade button at its left: its pointer sits on its free right end.
+    v.buy = Arrow(firstRow.buy->owner(), "HelpArrow1", {125.0f, 0.0f}, "emoji:👈");
     v.upgrade = Arrow(firstRow.upgrade->owner(), "HelpArrow2", {-100.0f, 0.0f}, "emoji:👉");
     v.birthRate = Arrow(upgradePanel.birthRate.buy->owner(), "HelpArrow3", {-200.0f, 0.0f}, "emoji:👉");
     return v;
