@@ -78,6 +78,8 @@ void Help::ResetPanelsDefault() {
     Show(welcomeFirstButton, false);
     Show(tutorialOKButton1, false);
     Show(tutorialYesButton, true);
+    // A new game in the middle of the tutorial leaves none of its pointers behind.
+    for (Object arrow : {helpArrow1, helpArrow2, helpArrow3}) Show(arrow, false);
 }
 
 void Help::StartTutorial() {

@@ -30,6 +30,35 @@ TEST(TutorialQuestion, ANewGameAsksWithTheControlsItHandsOutLaterLocked) {
     EXPECT_FALSE(Help::helpActive);
 }
 
+TEST(TutorialQuestion, ANewGameInTheMiddleOfTheTutorialAsksAgainOnScreen) {
+    struct Case {
+        const char* why;
+        Step step;
+    };
+    for (const Case& c : {Case{"after No", Step::Skipped}, Case{"on the first page", Step::BuyingBeetles}}) {
+        SCOPED_TRACE(c.why);
+        TutorialZoo z;
+        z.PlayTo(c.step);
+        z.game.Advance(6.0);  // the welcome panel has slid away
+        ASSERT_FALSE(z.welcome().panel->activeSelf());
+        z.game.scene().saveLoad->Reset();
+        z.game.Advance(0.3);
+        EXPECT_TRUE(z.Shown(z.welcome().panel));
+        EXPECT_FALSE(z.game.scene().uiManager->welcomePanel->GetBool("slideFromBottomIsHidden")) << "on screen";
+        EXPECT_EQ(z.welcome().question->text, kQuestion);
+        EXPECT_TRUE(z.Shown(z.welcome().yesButton));
+        EXPECT_TRUE(z.Shown(z.welcome().noButton));
+        EXPECT_FALSE(z.GemsShown());
+        EXPECT_FALSE(z.UpgradeUsable());
+        EXPECT_TRUE(z.BottomBarLocked());
+        for (const platform::ScreenObject* arrow : {z.arrows().buy, z.arrows().upgrade, z.arrows().birthRate})
+            EXPECT_FALSE(arrow->activeSelf());
+        z.game.Advance(1.0);
+        EXPECT_FALSE(Help::helpActive);
+        EXPECT_FALSE(z.TutorialBoxShown());
+    }
+}
+
 TEST(TutorialNo, EveryControlAtOnceAndTheFarewellForFiveSeconds) {
     struct Case {
         const char* why;
