@@ -95,7 +95,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     sound = BuildSoundSwitches(*settings.settings.panel, *audioUnit);
 
     savePanels = BuildSavePanels(root, *saveLoad);
-    welcomeScreen = BuildWelcomeScreen(root, *help, *uiManager);
+    welcomeScreen = BuildWelcomeScreen(root, *help, *uiManager, *openZoo, *animalUnlock);
     consent = BuildConsentPanel(root, *saveLoad);
     timeAway = BuildTimeAway(root, *gameTime, *uiManager);
     backupLine = BuildBackupLine(root, *saveLoad);
@@ -122,6 +122,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
         BuildAchievementReward(bottomPanels.achievements, giftPanels.achievementReward, *achievements, *uiManager);
     // The mascot talks over every panel; the achievement toast over her.
     helpPanel = BuildHelpPanel(root, *help, *uiManager);
+    tutorialArrows = BuildTutorialArrows(rows[0], upgradePanel);
     achievementDisplay = BuildAchievementDisplay(root, topBar, *achievements);
     // The outside services' screens: a video or the offerwall plays over everything.
     rewardedVideo = BuildRewardedVideo(engine, root, giftClaims, *boosts, *events);

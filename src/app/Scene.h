@@ -44,6 +44,7 @@
 #include "app/scene/AnimalStatsToolTip.h"
 #include "app/scene/TopBar.h"
 #include "app/scene/TradingPostPanel.h"
+#include "app/scene/TutorialArrows.h"
 #include "app/scene/UpgradePanel.h"
 #include "app/scene/WelcomeScreen.h"
 #include "app/scene/WerewolfBadge.h"
@@ -127,6 +128,7 @@ public:
     BoostsPanelView boostsPanel;
     AchievementRewardView achievementReward;
     HelpPanelView helpPanel;
+    TutorialArrowsView tutorialArrows;
     AchievementDisplayView achievementDisplay;
     RewardedVideoView rewardedVideo;
     OfferwallView offerwall;
@@ -183,6 +185,7 @@ private:
     void WireBottomBar();
     void WireHelp();
     void WireHelpPanel();
+    void WireTutorial();
     void WireTrader();
     void WireGifts();
     void WireEvents();
@@ -234,6 +237,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     boostsPanel.ForEachReference(in("boostsPanel"));
     achievementReward.ForEachReference(in("achievementReward"));
     helpPanel.ForEachReference(in("helpPanel"));
+    tutorialArrows.ForEachReference(in("tutorialArrows"));
     achievementDisplay.ForEachReference(in("achievementDisplay"));
     rewardedVideo.ForEachReference(in("rewardedVideo"));
     offerwall.ForEachReference(in("offerwall"));

@@ -43,6 +43,7 @@ void Scene::WireReferences() {
     WireBottomBar();
     WireHelp();
     WireHelpPanel();
+    WireTutorial();
     WireTrader();
     WireGifts();
     WireEvents();
@@ -90,7 +91,7 @@ void Scene::WireImprovements() {
     uiManager->zooImprovementsPanelTransform = improvements.content;
 }
 
-// What the welcome panel's play button hands out: the next species' row and the controls.
+// What the tutorial hands out: the next species' row and the controls.
 void Scene::WireWelcomeScreen() {
     help->animalUnlock = animalUnlock;
     help->uiManager = uiManager;
@@ -355,6 +356,26 @@ void Scene::WireHelpPanel() {
     h->buttonBear = v.bear->owner();
     h->buttonCommercialMonkey = v.commercialMonkey->owner();
     h->buttonCommercialToucan = v.commercialToucan->owner();
+}
+
+// The welcome question, the tutorial box's pages, its arrows and the upgrade button it unlocks.
+void Scene::WireTutorial() {
+    Help* h = help;
+    h->welcomeDisplay = welcomeScreen.question;
+    h->welcomeTextBox1 = welcomeScreen.questionPage;
+    h->welcomeTextBox2 = welcomeScreen.firstPage;
+    h->welcomeFirstButton = welcomeScreen.firstButton->owner();
+    h->tutorialYesButton = welcomeScreen.yesButton->owner();
+    h->tutorialOKButton1 = helpPanel.tutorialOK1->owner();
+    h->tutorialOKButton2 = helpPanel.tutorialOK2->owner();
+    h->tutorialButton3 = helpPanel.tutorialEnd2->owner();
+    h->tutorialButton4 = helpPanel.tutorialEnd3->owner();
+    h->tutorialButton5 = helpPanel.tutorialEnd4->owner();
+    h->helpArrow1 = tutorialArrows.buy;
+    h->helpArrow2 = tutorialArrows.upgrade;
+    h->helpArrow3 = tutorialArrows.birthRate;
+    h->upgradeButton = rows[0].upgrade;
+    rows[0].upgrade->AddListener([h] { h->UpgradeClickedBool(); });
 }
 
 // The trading post's species rows, the components it calls and the click-off overlay.

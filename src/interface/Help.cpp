@@ -1,20 +1,13 @@
 #include "interface/Help.h"
 
-#include "interface/UIManager.h"
-#include "persistence/SaveLoad.h"
-#include "platform/SceneHelpers.h"
-#include "simulation/AnimalUnlock.h"
-#include "simulation/BuyMultiplier.h"
-
-using platform::Interactable;
-using platform::Show;
-
 Help::Help() {
     RegisterRoutine("HelpCloseRoutine", [this] { return HelpCloseRoutine(); });
     RegisterRoutine("HelpCommentTimer", [this] { return HelpCommentTimer(); });
     RegisterRoutine("HelpComments", [this] { return HelpComments(); });
     RegisterChoiceRoutines();
     RegisterRatePromptRoutines();
+    RegisterTutorialRoutines();
+    RegisterHintRoutines();
 }
 
 void Help::Start() {
@@ -24,25 +17,4 @@ void Help::Start() {
     drinkImage = imageOf(drinkImageObject);
     for (std::size_t i = 0; i < 19 && i < improvementImagesObject.size() && i < improvementImages.size(); ++i)
         improvementImages[i] = imageOf(improvementImagesObject[i]);
-}
-
-void Help::WelcomeScreenPlay() {
-    welcomeScreenPanel->SetActive(false);
-    Show(animalUnlock->animalPanel, 1, true);
-    for (platform::Button* b : uiManager->bottomPanelButton) Interactable(b, true);
-    Show(uiManager->achievementButtonObject, true);
-    Show(uiManager->statsButtonObject, true);
-    Show(buyMultiplier, !SaveLoad::bottomPanelLargeActive);
-    Show(buyMultiplierLarge, SaveLoad::bottomPanelLargeActive);
-}
-
-void Help::ActivateLargeBuyMultiplier() {
-    Show(buyMultiplier, false);
-    Show(buyMultiplierLarge, true);
-    BuyMultiplier::buyMultiplier = 1;
-    if (buyMultiplierScript) {
-        buyMultiplierScript->buttonValue = 1;
-        buyMultiplierScript->BuyMultiplierButton();
-    }
-    LargeBuyMultiplierCommentStart();
 }

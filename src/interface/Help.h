@@ -141,9 +141,6 @@ public:
     bool notificationsBool = false;                            // the player wants local notifications
     Object helpArrow1 = nullptr, helpArrow2 = nullptr, helpArrow3 = nullptr;  // the tutorial's arrows
 
-    // The new game's welcome panel and what its play button hands out.
-    Object welcomeScreenPanel = nullptr;
-
     Help();
     // The improvement pictures the mascot changes, taken from their objects.
     void Start() override;
@@ -207,37 +204,70 @@ public:
     platform::Routine PettingZooPickGoat2();
     platform::Routine PettingZooPickLlama();
 
+    // ----- The tutorial (HelpTutorial.cpp) -----
+    // The welcome question: the question page with its Yes button, the controls the tutorial
+    // hands out later hidden or locked. The caller shows the welcome panel.
+    void ResetPanelsDefault();
+    // The welcome panel's Yes and No.
+    void StartTutorial();
+    void StartGameNoTutorial();
+    // The button that opens the upgrade panel, while the tutorial waits for it.
+    void UpgradeClickedBool();
+    // Part 1: the farewell after No; with Yes, 20 dung beetles, then the upgrade panel.
+    platform::Routine StartHelp1();
+    // A load's resumed selling pages (they take the lock, as the tutorial's own part 1 left it).
+    void StartHelp2Start();
+    // Part 2: once the upgrade panel is closed, the selling pages.
+    platform::Routine StartHelp2();
+    void TutorialButton1Function();
+    void TutorialButton2Function();
+    // The closing message once the second species has four animals; only while the tutorial is on.
+    void TutorialEndStart();
+    platform::Routine TutorialEnd();
+    void TutorialEnd2();
+    void TutorialEnd3();
+    void TutorialEnd4();
+    // A load of a skipped or finished tutorial: the controls it hands out.
+    void ActivateNormalFeatures();
     // ----- Other mascot features the zoo already calls -----
-    void HelpSpiderStart() {}             // TODO(pending): the spider comment after species 1 is unlocked
-    void TutorialEndStart() {}            // TODO(pending): the tutorial's last step
-    void HelpFrogStart() {}               // TODO(pending): the frog comment after species 2 is unlocked
-    void HelpCheck1Start() {}             // TODO(pending): the first hint check
     // The fourth species of the first zoo switches local notifications on (HelpRatePrompt.cpp).
     void NotificationMessageStart();
     // The rate prompt at the 10th and the 26th species (HelpRatePrompt.cpp).
     void RateUs1Start();
-    void HelpMonkeyStart() {}             // TODO(pending): the monkey hint
     void UnlockLionCommentStart() {}      // TODO(pending): the lion comment
     void UnlockHumanCommentStart() {}     // TODO(pending): the human comment
-    void BuyMultiplierClicked() {}        // TODO(pending): the buy-multiplier hint
-    void OpenZooHelp() {}                 // TODO(pending): the opening hint of the open zoo
-    void OpenTraderHelp() {}              // TODO(pending): the trading post's help box at its first purchase
     // The achievement checker found a species past 20,000 animals: the large buy-multiplier bar
     // takes the small one's place, at x1.
     void ActivateLargeBuyMultiplier();
+
+    // ----- Hints (HelpHints.cpp) -----
+    // The hint loop: every 5 s while fewer than 14 species are owned, each hint once; a running
+    // loop is stopped first.
+    void HelpCheck1Start();
+    void HelpCheck1Stop();
+    platform::Routine HelpCheck1();
+    // The help boxes of opening the zoo and the trading post; they hold the lock until closed.
+    void OpenZooHelp();
+    void OpenTraderHelp();
+    // A press of the buy multiplier before it was ever used: its explanation, once.
+    void BuyMultiplierClicked();
+    platform::Routine BuyMultiplierClickedFunction();
+    // The lines on unlocking the spiders, the frogs and the monkeys.
+    void HelpSpiderStart();
+    void HelpFrogStart();
+    void HelpMonkeyStart();
+    platform::Routine HelpSpider();
+    platform::Routine HelpFrog();
+    platform::Routine HelpMonkey();
+    // One of those lines in the small box (HelpHints.cpp).
+    struct SpeciesLine;
+    platform::Routine SpeciesLineRoutine(const SpeciesLine& line);
+
+    // ----- Other mascot features the zoo already calls -----
     void LargeBuyMultiplierCommentStart() {}  // TODO(pending): the comment on the larger multiplier bar
     void BoostPriceIncreaseCommentStart() {}       // TODO(pending): the comment on the boosts' rising prices
     void SellZooCommentsStart() {}                 // TODO(pending): the comments after the first zoo sales
 
-    // The welcome panel's play button, standing in for the tutorial's question until the tutorial
-    // lands: the panel goes, and the player gets the next species' row and the controls the
-    // tutorial would give (the buy-multiplier bar the zoo has earned among them).
-    void WelcomeScreenPlay();
-
-    void HelpCheck1Stop() {}                       // TODO(pending): stop the first hint check
-    void ResetPanelsDefault() {}                   // TODO(pending): the help panel's opening look
-    void StartHelp2Start() {}                      // TODO(pending): the tutorial's second step
-    void ActivateNormalFeatures() {}               // TODO(pending): the bottom bar after the tutorial
     void RobotMonkeyStart() {}                     // TODO(pending): the robot-monkey storyline's first act
     void RobotMonkeyTimerFunction1Starter() {}     // TODO(pending): the robot-monkey storyline's timer
     void MonkeyApocalypseCommentsStart() {}        // TODO(pending): the apocalypse comments
@@ -271,6 +301,16 @@ public:
     void EscapeAnimalCommentStart() {}  // TODO(pending): the mascot names the animal that escaped
 
 private:
+    // The tutorial's and the hints' routine names.
+    void RegisterTutorialRoutines();
+    void RegisterHintRoutines();
+    // Gives the buttons 2, 3, 5 and 6 of the bottom bar and shows the achievement and statistics
+    // buttons (the tutorial's end, or skipping it).
+    void UnlockBottomBar();
+    // The open-zoo or trading-post help box over the panel, with the lock.
+    void ShowHelpBox(Object box);
+    // Set while a hint of the loop holds the lock.
+    bool hintShowing = false;
     // The reply routines' names (HelpChoices.cpp).
     void RegisterChoiceRoutines();
     void RegisterRatePromptRoutines();

@@ -35,13 +35,13 @@ TEST(ChoiceBars, TheSmallMultiplierBarMarksThePressedButtonAndTheSaleMarksX1) {
     for (std::size_t k = 0; k < std::size(values); ++k) {
         SCOPED_TRACE(values[k]);
         GameFixture game;
+        ASSERT_TRUE(game.PressPlay());
         const app::MultiplierBarView& bars = game.scene().multiplierBar;
         EXPECT_TRUE(bars.small.bar->ActiveInHierarchy());
         EXPECT_FALSE(bars.large.bar->ActiveInHierarchy());
         EXPECT_EQ(Selected(bars.small.selected), 0) << "x1 at the start";
         ASSERT_TRUE(game.PressMultiplier(values[k]));
         EXPECT_EQ(Selected(bars.small.selected), k == 3 ? 0 : static_cast<int>(k) + 1);
-        ASSERT_TRUE(game.PressPlay());
         Money::cash = 1e8f;
         ASSERT_TRUE(game.SellZoo());
         EXPECT_EQ(BuyMultiplier::buyMultiplier, 1);
@@ -100,7 +100,7 @@ TEST(ChoiceBars, AReloadedZooGetsTheBarItEarnedWithItsControls) {
     }
     GameFixture game(testing_support::FixtureOptions{.dataDir = dir.path()});
     const app::MultiplierBarView& bars = game.scene().multiplierBar;
-    ASSERT_TRUE(game.PressPlay());
+    EXPECT_FALSE(game.scene().welcomeScreen.panel->activeSelf()) << "the question was answered before";
     EXPECT_FALSE(bars.small.bar->ActiveInHierarchy());
     EXPECT_TRUE(bars.large.bar->ActiveInHierarchy());
     EXPECT_EQ(Selected(bars.large.selected), 0);

@@ -22,9 +22,17 @@ struct MascotZoo {
     Help& help = *game.scene().help;
     const app::HelpPanelView& panel = game.scene().helpPanel;
 
-    // Started up; a new game's forced close of the help panel (1 s) is over.
+    // Started up; a new game's forced close of the help panel (1 s) is over. Every hint counts as
+    // shown, so that the hint loop never takes the panel from the message under test.
     explicit MascotZoo(testing_support::FixtureOptions options = {}) : game(std::move(options)) {
         if (options.startUp) RunUntil([this] { return !help.IsRoutineRunning("HelpCloseRoutine"); }, 2.0);
+        NoHintsLeft();
+    }
+
+    static void NoHintsLeft() {
+        for (bool* flag : {&Help::comment14Shown, &Help::help2Shown, &Help::help3Shown, &Help::help4Shown,
+                           &Help::help7Shown, &Help::comment10Shown, &Help::help6Shown})
+            *flag = true;
     }
 
     double Now() { return game.engine().time(); }

@@ -44,7 +44,7 @@ std::vector<int> Range(int from, int to) {  // from .. to - 1
 // then the panel's button for the offers.
 void OpenPick(GameFixture& game) {
     app::Scene& scene = game.scene();
-    if (scene.welcomeScreen.playButton->owner()->ActiveInHierarchy()) ASSERT_TRUE(game.PressPlay());
+    if (scene.welcomeScreen.noButton->owner()->ActiveInHierarchy()) ASSERT_TRUE(game.PressPlay());
     if (!UIManager::permanentUpgradesOpen) ASSERT_TRUE(game.Press(scene.bottomBar.rareAnimalsButton));
     ASSERT_TRUE(game.Press(scene.rareAnimalsPanel.pickButton));
     ASSERT_TRUE(UIManager::pickRareAnimalPanelOpen);

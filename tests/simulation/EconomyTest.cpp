@@ -68,12 +68,14 @@ TEST(Scene, StartsWithTheFirstSpeciesAndCoveredNext) {
     EXPECT_EQ(v0.sellPrice->text, "$ 1.65");  // half the price plus Pigasus's 5 %
     EXPECT_EQ(v0.birthRate->text, "0 %");
     EXPECT_FALSE(v0.birthBoost->activeSelf());
-    // The new game hides the next species' row behind the welcome panel; playing shows it covered.
+    // The new game hides the next species' row behind the welcome panel; answering shows it covered.
     EXPECT_TRUE(game.scene().welcomeScreen.panel->ActiveInHierarchy());
     EXPECT_FALSE(game.rowView(1).panel->ActiveInHierarchy());
     EXPECT_TRUE(game.rowView(1).cover->activeSelf());
     EXPECT_FALSE(game.scene().bottomBar.statsButton->owner()->activeSelf());
     EXPECT_TRUE(game.PressPlay());
+    // The mascot's farewell after No, then the panel slides away.
+    game.Advance(5.6);
     EXPECT_FALSE(game.scene().welcomeScreen.panel->activeSelf());
     EXPECT_TRUE(game.scene().bottomBar.statsButton->owner()->activeSelf());
     EXPECT_TRUE(game.rowView(1).panel->ActiveInHierarchy());
@@ -149,6 +151,7 @@ TEST(BuySell, SellingBatches) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         GameFixture game;
+        ASSERT_TRUE(game.PressPlay());
         game.ClearLastingBonuses();
         game.SetCount(0, c.countBefore);
         game.PressMultiplier(c.multiplier);

@@ -37,6 +37,7 @@ void WriteZoo(const std::string& dir, int owned, Levels (*levelsOf)(int), int do
     persistence::PlayerData d;
     d.versionNumber = 88;
     d.welcomeScreenDone = true;
+    d.tutorialDecisionClicked = d.tutorialSkipped = true;  // the player said No to the tutorial
     d.cash = 1000.0f;
     d.speciesOwned = owned;
     d.animalsUnlockedOnce = owned;
@@ -197,6 +198,7 @@ TEST(UpgradePurchases, EachUpgradeAsThePlayerBuysItOnTheFirstSpecies) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
         GameFixture game;
+        ASSERT_TRUE(game.PressPlay());
         game.SetCount(0, 50);
         ASSERT_TRUE(game.Press(game.rowView(0).upgrade));
         const app::UpgradeLineView& line = game.scene().upgradePanel.*c.line;
@@ -218,6 +220,7 @@ TEST(UpgradePurchases, EachUpgradeAsThePlayerBuysItOnTheFirstSpecies) {
 
 TEST(UpgradePurchases, WhatTheSpeciesRowShowsAfterwards) {
     GameFixture game;
+    ASSERT_TRUE(game.PressPlay());
     game.SetCount(0, 50);
     Money::cash = 1000.0f;
     const app::SpeciesRowView& row = game.rowView(0);
@@ -239,6 +242,7 @@ TEST(UpgradePurchases, WhatTheSpeciesRowShowsAfterwards) {
 
 TEST(UpgradePurchases, NotEnoughCashBuysNothing) {
     GameFixture game;
+    ASSERT_TRUE(game.PressPlay());
     const app::UpgradePanelView& panel = game.scene().upgradePanel;
     ASSERT_TRUE(game.Press(game.rowView(0).upgrade));
     // A cent short of each price.
@@ -343,6 +347,7 @@ TEST(UpgradeButtons, ASaleOrANewGameTurnsThemOrangeWithTheUpgradesAtLevelZero) {
 
 TEST(UpgradeStatistics, EachPurchaseRecordsTheNextLevelsPrice) {
     GameFixture game;
+    ASSERT_TRUE(game.PressPlay());
     Money::cash = 1000.0f;
     const app::UpgradePanelView& panel = game.scene().upgradePanel;
     ASSERT_TRUE(game.Press(game.rowView(0).upgrade));
@@ -362,6 +367,7 @@ TEST(UpgradeStatistics, EachPurchaseRecordsTheNextLevelsPrice) {
 
 TEST(UpgradePanel, OpensOnTheRowsSpeciesAndClosesAQuarterSecondAfterItsSlide) {
     GameFixture game;
+    ASSERT_TRUE(game.PressPlay());
     const app::UpgradePanelView& panel = game.scene().upgradePanel;
     // At start the panel is slid out and off.
     EXPECT_FALSE(panel.panel->activeSelf());
@@ -435,6 +441,7 @@ TEST(UpgradeSave, ASavedZooLoadsWithTheSamePricesLevelsAndLabels) {
     float prices[4] = {};
     {
         GameFixture game(FixtureOptions{.dataDir = dir.path()});
+        ASSERT_TRUE(game.PressPlay());
         game.SetCount(0, 60);
         Money::cash = 5000.0f;
         const app::UpgradePanelView& panel = game.scene().upgradePanel;

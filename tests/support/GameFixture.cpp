@@ -147,11 +147,17 @@ void GameFixture::SetCount(int k, int count) {
 bool GameFixture::GrowZoo(int n) {
     if (!PressPlay()) return false;
     Money::cash = 1e12f;
+    Help& help = *scene().help;
+    const bool lockBefore = Help::helpActive;
     for (int k = 1; k < n; ++k) {
         SetCount(k - 1, 50);
         Money::cash = std::max(Money::cash, 2.0f * row(k).unlockPrice);
         if (!PressUnlock(k)) return false;
     }
+    // The mascot's lines on the spiders, frogs and monkeys are not part of the zoo set up here:
+    // they have taken the lock at most, and shown nothing yet.
+    for (const char* line : {"HelpSpider", "HelpFrog", "HelpMonkey"}) help.StopRoutine(line);
+    Help::helpActive = lockBefore;
     return Stats::speciesOwned == n;
 }
 

@@ -86,12 +86,16 @@ public:
     // from its start), no skin unlocked (every game has three) and no breeding boost (every game
     // has it), with the rates and prices that depend on them recomputed.
     void ClearLastingBonuses();
-    // The new game's welcome panel: play (the next species' row and the controls come with it).
-    bool PressPlay() { return Press(scene().welcomeScreen.playButton); }
+    // The new game's welcome question answered No: every control at once, with the next
+    // species' row (the panel slides away after the mascot's farewell).
+    bool PressPlay() { return Press(scene().welcomeScreen.noButton); }
+    // The welcome question answered Yes: the tutorial begins.
+    bool PressTutorialYes() { return Press(scene().welcomeScreen.yesButton); }
     // Gives species k a population and recomputes its chances, as buying would (test set-up).
     void SetCount(int k, int count);
-    // After the welcome panel's play: species 1 to n - 1 unlocked with their "Build" buttons, each
+    // After the welcome question's No: species 1 to n - 1 unlocked with their "Build" buttons, each
     // once its predecessor has 50 animals, with cash to spare for its price (false when an unlock fails).
+    // The mascot's lines on those unlocks are dropped.
     bool GrowZoo(int n);
     // The sale as a player makes it: the bottom bar's sell button, the panel's sell button, the
     // confirmation (false at the first that cannot be pressed).

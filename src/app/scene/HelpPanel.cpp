@@ -89,6 +89,22 @@ Button* HelpBoxClose(const HelpBoxView& v, Help& help, UIManager& ui) {
     return b;
 }
 
+// An OK button of the tutorial box, hidden until its page shows.
+Button* TutorialOk(const HelpPanelView& v, const std::string& name, Help& help, void (Help::*page)()) {
+    Button* b = MakeButton(v.tutorialBox.box, name, kOkAt, kOkSize, "OK", kGreen);
+    b->AddListener([h = &help, page] { (h->*page)(); });
+    b->owner()->SetActive(false);
+    return b;
+}
+
+void AddTutorialButtons(HelpPanelView& v, Help& help) {
+    v.tutorialOK1 = TutorialOk(v, "TutorialOKButton1", help, &Help::TutorialButton1Function);
+    v.tutorialOK2 = TutorialOk(v, "TutorialOKButton2", help, &Help::TutorialButton2Function);
+    v.tutorialEnd2 = TutorialOk(v, "TutorialButton3", help, &Help::TutorialEnd2);
+    v.tutorialEnd3 = TutorialOk(v, "TutorialButton4", help, &Help::TutorialEnd3);
+    v.tutorialEnd4 = TutorialOk(v, "TutorialButton5", help, &Help::TutorialEnd4);
+}
+
 void AddAnswers(HelpPanelView& v, Help& help) {
     ScreenObject* box = v.largeBox.box;
     v.goat = Answer(box, "Goat", 0, "Goat", kAnswer, help, &Help::PettingZooPickGoat1);
@@ -133,6 +149,7 @@ HelpPanelView BuildHelpPanel(ScreenObject& root, Help& help, UIManager& ui) {
     v.smallBox = TextBox(v.panel, "TextBox13", kSmallBoxAt, kSmallBoxSize, {0.0f, 0.0f},
                          {kSmallBoxSize.x - 30.0f, kSmallBoxSize.y - 30.0f}, 32.0f);
     v.tutorialBox = LargeBox(v.panel, "TextBox1");
+    AddTutorialButtons(v, help);
     v.openZooBox = LargeBox(v.panel, "TextBox3",
                             "Our zoo is open! Visitors pay to come in, and the more improvements and exhibits we "
                             "build, the more of them come and the more each one spends.\n\nThe improvements are in "

@@ -40,6 +40,9 @@ struct HelpPanelView {
     platform::Button* largeBoxButton = nullptr;  // OK: the panel slides away
     HelpBoxView smallBox;
     HelpBoxView tutorialBox;
+    // The tutorial box's OK buttons: the two selling pages and the three closing pages.
+    platform::Button *tutorialOK1 = nullptr, *tutorialOK2 = nullptr;
+    platform::Button *tutorialEnd2 = nullptr, *tutorialEnd3 = nullptr, *tutorialEnd4 = nullptr;
     HelpBoxView openZooBox;
     platform::Button* openZooBoxClose = nullptr;
     HelpBoxView tradingPostBox;
@@ -66,6 +69,11 @@ struct HelpPanelView {
         visit("largeBoxButton", largeBoxButton);
         smallBox.ForEachReference(in("smallBox"));
         tutorialBox.ForEachReference(in("tutorialBox"));
+        visit("tutorialOK1", tutorialOK1);
+        visit("tutorialOK2", tutorialOK2);
+        visit("tutorialEnd2", tutorialEnd2);
+        visit("tutorialEnd3", tutorialEnd3);
+        visit("tutorialEnd4", tutorialEnd4);
         openZooBox.ForEachReference(in("openZooBox"));
         visit("openZooBoxClose", openZooBoxClose);
         tradingPostBox.ForEachReference(in("tradingPostBox"));
