@@ -120,6 +120,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
         BuildAchievementReward(bottomPanels.achievements, giftPanels.achievementReward, *achievements, *uiManager);
     // The mascot talks over every panel; the achievement toast over her.
     helpPanel = BuildHelpPanel(root, *help, *uiManager);
+    story = BuildStoryPanels(root, helpPanel, cthulhu, *help);
     achievementDisplay = BuildAchievementDisplay(root, topBar, *achievements);
     // In front of everything: the player learns first that nothing will be saved.
     dataFolderNotice = BuildDataFolderNotice(root, platform::DataFolderProblem());

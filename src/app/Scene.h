@@ -35,6 +35,7 @@
 #include "app/scene/SpeciesRow.h"
 #include "app/scene/SpeedBar.h"
 #include "app/scene/StatuePanel.h"
+#include "app/scene/StoryPanels.h"
 #include "app/scene/Statistics.h"
 #include "app/scene/TimeAway.h"
 #include "app/scene/TopBar.h"
@@ -120,6 +121,7 @@ public:
     BoostsPanelView boostsPanel;
     AchievementRewardView achievementReward;
     HelpPanelView helpPanel;
+    StoryPanelsView story;
     AchievementDisplayView achievementDisplay;
     DataFolderNoticeView dataFolderNotice;
 
@@ -222,6 +224,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     boostsPanel.ForEachReference(in("boostsPanel"));
     achievementReward.ForEachReference(in("achievementReward"));
     helpPanel.ForEachReference(in("helpPanel"));
+    story.ForEachReference(in("story"));
     achievementDisplay.ForEachReference(in("achievementDisplay"));
     dataFolderNotice.ForEachReference(in("dataFolderNotice"));
     visit("numberConverter", numberConverter);

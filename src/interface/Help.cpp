@@ -14,6 +14,7 @@ Help::Help() {
     RegisterRoutine("HelpCommentTimer", [this] { return HelpCommentTimer(); });
     RegisterRoutine("HelpComments", [this] { return HelpComments(); });
     RegisterChoiceRoutines();
+    RegisterStoryRoutines();
 }
 
 void Help::Start() {
@@ -43,5 +44,5 @@ void Help::ActivateLargeBuyMultiplier() {
         buyMultiplierScript->buttonValue = 1;
         buyMultiplierScript->BuyMultiplierButton();
     }
-    LargeBuyMultiplierCommentStart();
+    StartRoutine("LargeBuyMultiplierComment");
 }
