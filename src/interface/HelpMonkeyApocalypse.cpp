@@ -71,7 +71,9 @@ void Help::MonkeyApocalypseImprovementPanelReset() {
 
 // Whatever act the story was in, nothing of it goes on in the next zoo: no step waits for the
 // lock or the clock, no OK button leads anywhere, and neither the robot monkey nor the cage stays.
+// Caged, Zoe already sees bananas before the apocalypse begins: they go too.
 void Help::RobotMonkeyStoryStop() {
+    if (roboMonkeyBool10) SetImprovementIcons(originalImprovementSprites);
     for (const char* name : {"RobotMonkey1", "RobotMonkey5", "RobotMonkeyTimeFunction1", "RobotMonkey6", "RobotMonkey8",
                              "RobotMonkey11", "RobotMonkey12", "MonkeyApocalypseEnd", "MonkeyApocalypseEnd4"})
         StopRoutine(name);

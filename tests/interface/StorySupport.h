@@ -88,10 +88,15 @@ struct StoryZoo : MascotZoo {
         ASSERT_TRUE(PressStoryOk());
         ASSERT_TRUE(RunUntil([] { return Help::monkeyApocalypse; }, 2.0));
     }
-    // The chip bought and act 3 read to its last OK.
-    void PlayAct3() {
+    // Improvement 20, then the chip (improvement 21): act 3 begins.
+    void BuyChip() {
         OpenImprovements();
         ASSERT_TRUE(BuyImprovement(20));
+        ASSERT_TRUE(BuyImprovement(21));
+    }
+    // The chip bought and act 3 read to its last OK.
+    void PlayAct3() {
+        BuyChip();
         ASSERT_TRUE(RunUntilText("You say this chip", 6.0));
         for (int k = 0; k < 3; ++k) ASSERT_TRUE(PressStoryOk());
         ASSERT_TRUE(RunUntil([] { return !Help::monkeyApocalypse; }, 2.0));
