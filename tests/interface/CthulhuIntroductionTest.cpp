@@ -58,6 +58,8 @@ TEST(CthulhuIntroduction, TheEggHatchesIntoTheSideGameAndCthulhuShowsHisControls
     EXPECT_TRUE(z.story.cthulhuImage->ActiveInHierarchy());
     EXPECT_EQ(z.LargeText(), "");
     EXPECT_TRUE(side.bottomButton->owner()->activeSelf());
+    EXPECT_GT(side.bottomButton->owner()->SiblingIndex(), z.panel.panel->SiblingIndex())
+        << "his button stands in front of the help panel, which reaches down over it";
     z.game.Advance(1.0);
     EXPECT_EQ(z.LargeText().rfind("<color=#098100ff>Hello Zoo Keepers! I am the mighty Cthulhu", 0), 0u);
 

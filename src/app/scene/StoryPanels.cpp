@@ -114,7 +114,10 @@ StoryPanelsView BuildStoryPanels(ScreenObject& root, const HelpPanelView& hp, co
     help.cthulhuPanelCloseButton = cthulhu.panel.closeButton ? cthulhu.panel.closeButton->owner() : nullptr;
     BuildCthulhuHelp(v, root, help);
     // The hatched Cthulhu asks for his button, then for the switch: each press leads the
-    // introduction on when it waits for that press (and does nothing otherwise).
+    // introduction on when it waits for that press (and does nothing otherwise). His button stands
+    // where the help panel reaches down: it comes in front of the panel, so it can be pressed while
+    // he asks for it.
+    cthulhu.bottomButton->owner()->SetAsLastSibling();
     cthulhu.bottomButton->AddListener([h = &help] { h->CthulhuOKButtonClick(); });
     cthulhu.sacrificeToggle->AddListener([h = &help] { h->CthulhuOKButtonClick(); });
     return v;
