@@ -3,6 +3,7 @@
 // animal's name; the first zoo sale's two pages; and a new game that lets them come again.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -314,4 +315,46 @@ TEST(OneShotComments, ANewGameLetsEveryRemarkComeAgain) {
     z.help.UnlockUnicornCommentStart();
     ASSERT_TRUE(z.RunUntil([&z] { return z.SmallShown(); }, 3.1));
     EXPECT_EQ(z.SmallText(), "I always knew they were real...");
+}
+
+// The large multiplier bar brings its remark with it, whatever the comments switch says.
+TEST(OneShotComments, TheLargeMultiplierBarBringsItsRemark) {
+    MascotZoo z;
+    ASSERT_TRUE(z.game.PressPlay());
+    z.help.disableComments = true;
+    z.game.UseLargeMultiplierBar();
+    EXPECT_TRUE(Help::comment62Shown);
+    ASSERT_TRUE(z.RunUntil([&z] { return z.SmallShown(); }, 2.1));
+    EXPECT_EQ(z.SmallText(), "Seems you have too many animals to count, guess we should get a larger sell multiplier!");
+    EXPECT_EQ(z.Face(), "normal");
+}
+
+// Unlocked from their rows: species 36 (not the lion, 37) and the human (39) bring their remarks.
+TEST(OneShotComments, UnlockingSpecies36AndTheHumanBringTheirRemarks) {
+    MascotZoo z;
+    ASSERT_TRUE(z.game.GrowZoo(36));
+    Help::nextCommentTime = platform::DateTime::Now().AddMinutes(600.0);  // no timed comment meanwhile
+    ASSERT_TRUE(z.RunUntil([] { return !Help::helpActive; }, 120.0));
+    struct Case {
+        int species;
+        const char* text;
+    };
+    const Case cases[] = {{36, "ROARRRRRRRrrrrrr!!!"},
+                          {37, ""},
+                          {38, ""},
+                          {39, "What could be more valuable than a human? It had to be done, this is what we've become"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.species);
+        z.game.SetCount(c.species - 1, 50);
+        Money::cash = std::max(Money::cash, 2.0f * z.game.row(c.species).unlockPrice);
+        ASSERT_TRUE(z.game.PressUnlock(c.species));
+        if (!*c.text) {
+            z.game.Advance(1.5);
+            EXPECT_FALSE(z.SmallShown());
+            continue;
+        }
+        ASSERT_TRUE(z.RunUntil([&z] { return z.SmallShown(); }, 60.0));
+        EXPECT_EQ(z.SmallText(), c.text);
+        ASSERT_TRUE(z.RunUntil([] { return !Help::helpActive; }, 10.0));
+    }
 }
