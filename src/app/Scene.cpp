@@ -123,6 +123,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     // The mascot talks over every panel; the achievement toast over her.
     helpPanel = BuildHelpPanel(root, *help, *uiManager);
     tutorialArrows = BuildTutorialArrows(rows[0], upgradePanel);
+    story = BuildStoryPanels(root, helpPanel, cthulhu, *help);
     achievementDisplay = BuildAchievementDisplay(root, topBar, *achievements);
     // The outside services' screens: a video or the offerwall plays over everything.
     rewardedVideo = BuildRewardedVideo(engine, root, giftClaims, *boosts, *events);

@@ -39,6 +39,7 @@
 #include "app/scene/SpeciesRow.h"
 #include "app/scene/SpeedBar.h"
 #include "app/scene/StatuePanel.h"
+#include "app/scene/StoryPanels.h"
 #include "app/scene/Statistics.h"
 #include "app/scene/TimeAway.h"
 #include "app/scene/AnimalStatsToolTip.h"
@@ -129,6 +130,7 @@ public:
     AchievementRewardView achievementReward;
     HelpPanelView helpPanel;
     TutorialArrowsView tutorialArrows;
+    StoryPanelsView story;
     AchievementDisplayView achievementDisplay;
     RewardedVideoView rewardedVideo;
     OfferwallView offerwall;
@@ -238,6 +240,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     achievementReward.ForEachReference(in("achievementReward"));
     helpPanel.ForEachReference(in("helpPanel"));
     tutorialArrows.ForEachReference(in("tutorialArrows"));
+    story.ForEachReference(in("story"));
     achievementDisplay.ForEachReference(in("achievementDisplay"));
     rewardedVideo.ForEachReference(in("rewardedVideo"));
     offerwall.ForEachReference(in("offerwall"));

@@ -8,6 +8,7 @@ Help::Help() {
     RegisterRatePromptRoutines();
     RegisterTutorialRoutines();
     RegisterHintRoutines();
+    RegisterStoryRoutines();
 }
 
 void Help::Start() {

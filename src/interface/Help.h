@@ -234,8 +234,6 @@ public:
     void NotificationMessageStart();
     // The rate prompt at the 10th and the 26th species (HelpRatePrompt.cpp).
     void RateUs1Start();
-    void UnlockLionCommentStart() {}      // TODO(pending): the lion comment
-    void UnlockHumanCommentStart() {}     // TODO(pending): the human comment
     // The achievement checker found a species past 20,000 animals: the large buy-multiplier bar
     // takes the small one's place, at x1.
     void ActivateLargeBuyMultiplier();
@@ -264,17 +262,7 @@ public:
     platform::Routine SpeciesLineRoutine(const SpeciesLine& line);
 
     // ----- Other mascot features the zoo already calls -----
-    void LargeBuyMultiplierCommentStart() {}  // TODO(pending): the comment on the larger multiplier bar
-    void BoostPriceIncreaseCommentStart() {}       // TODO(pending): the comment on the boosts' rising prices
-    void SellZooCommentsStart() {}                 // TODO(pending): the comments after the first zoo sales
 
-    void RobotMonkeyStart() {}                     // TODO(pending): the robot-monkey storyline's first act
-    void RobotMonkeyTimerFunction1Starter() {}     // TODO(pending): the robot-monkey storyline's timer
-    void MonkeyApocalypseCommentsStart() {}        // TODO(pending): the apocalypse comments
-    void MonkeyApocalypseCommentsStop() {}         // TODO(pending): stop the apocalypse comments
-    void MonkeyApocalypseEndStart() {}             // TODO(pending): the apocalypse's end
-    void MonkeyApocalypseImprovementPanelReset() {}  // TODO(pending): the improvement icons' own pictures back
-    void ManualStartCthulhuComments() {}           // TODO(pending): the side-game introduction
 
     // ----- The rate prompt and the notification switch (HelpRatePrompt.cpp) -----
     // The prompt, once the lock is free: it keeps the lock until one of its buttons is pressed.
@@ -288,17 +276,81 @@ public:
     void NotificationsToggleFunction();
     // The settings' opening: the check mark shows exactly while notifications are on.
     void NotificationsChecker();
-    void CthulhuOKButtonClick() {}   // TODO(pending): advance a pending Cthulhu introduction message
-    void BathroomCommentStart() {}    // TODO(pending): the bathrooms' comment at 5, 25 and 100 bought
-    void BurgerCommentStart() {}      // TODO(pending): the burger stand's comment at the first one bought
-    void BugExhibitCommentStart() {}  // TODO(pending): the bug exhibit's comments at 1, 25 and 100 bought
     // The improvement pictures from the stored choices (the improvement panel's refresh).
     void DrinkImageChange();        // once the drink is chosen
     void EntertainerImageChange();  // the costume, the sheep while it is on
     void PettingZooImageChange();   // the llama once picked, then the background's petting zoo
-    // TODO(pending): icons 0 to 18 show the banana during the apocalypse
-    void MonkeyApocalypseReplaceImprovementIconsWithBananas() {}
-    void EscapeAnimalCommentStart() {}  // TODO(pending): the mascot names the animal that escaped
+
+    // ----- One-shot remarks (HelpOneShots.cpp) -----
+    // Each starts its remark's routine by name ("BathroomComment", ...). The remark tests its
+    // trigger once, when it starts, and marks itself shown there, so a second start while the
+    // first waits for the lock finds it shown.
+    void BathroomCommentStart();
+    void BurgerCommentStart();
+    void BugExhibitCommentStart();
+    void BoostPriceIncreaseCommentStart();
+    void EscapeAnimalCommentStart();
+    // Only from side-game level 10 on, with the sacrifice switch on.
+    void SacrificeHumanCommentStart();
+    void UnlockUnicornCommentStart();
+    void UnlockHumanCommentStart();
+    void UnlockLionCommentStart();
+    void UnlockStegCommentStart();
+    void SellZooCommentsStart();
+    // A remark in the small box, chosen by its routine's name among the remarks of the table
+    // (HelpOneShots.cpp): the first whose trigger holds now.
+    platform::Routine OneShotComment(const std::string& routine);
+    // The first zoo sale's two pages in the large box, then the comment clock from now.
+    platform::Routine SellZooComments();
+
+    // ----- The robot-monkey storyline (HelpRobotMonkey.cpp, HelpMonkeyApocalypse.cpp) -----
+    void RobotMonkeyStart();
+    // The four OK buttons: the step of the lowest dialogue flag set.
+    void RoboMonkeyOK();
+    void RobotMonkeyTimerFunction1Starter();
+    void MonkeyApocalypseCommentsStart();
+    void MonkeyApocalypseCommentsStop();
+    void MonkeyApocalypseEndStart();
+    void MonkeyApocalypseReplaceImprovementIconsWithBananas();
+    void MonkeyApocalypseOnLoad();
+    // Only during the apocalypse: icons 0 to 18 get their own pictures back.
+    void MonkeyApocalypseImprovementPanelReset();
+    // A zoo sale or a new game: every routine of the story stopped (the remarks by their own
+    // stop), no dialogue step pending, its figures and buttons hidden.
+    void RobotMonkeyStoryStop();
+    platform::Routine RobotMonkey1();
+    void RobotMonkey2();
+    void RobotMonkey3();
+    void RobotMonkey4();
+    platform::Routine RobotMonkey5();
+    platform::Routine RobotMonkeyTimeFunction1();
+    platform::Routine RobotMonkey6();
+    void RobotMonkey7();
+    platform::Routine RobotMonkey8();
+    void RobotMonkey9();
+    void RobotMonkey10();
+    platform::Routine RobotMonkey11();
+    platform::Routine RobotMonkey12();
+    platform::Routine MonkeyApocalypseComments();
+    platform::Routine MonkeyApocalypseEnd();
+    void MonkeyApocalypseEnd2();
+    void MonkeyApocalypseEnd3();
+    platform::Routine MonkeyApocalypseEnd4();
+
+    // ----- The side-game introduction (HelpCthulhuIntro.cpp) -----
+    void ManualStartCthulhuComments();
+    // The introduction's OK, the Cthulhu panel's close, the Cthulhu button and the sacrifice
+    // switch: the step of the lowest of cthulhuBool1 to cthulhuBool5 set.
+    void CthulhuOKButtonClick();
+    // The small Cthulhu help panel's OK.
+    void CthulhuOKButtonCick2();
+    platform::Routine Cthulhu1();
+    platform::Routine Cthulhu2();
+    void Cthulhu3();
+    void Cthulhu4();
+    platform::Routine Cthulhu5();
+    platform::Routine Cthulhu6();
+    void Cthulhu7();
 
 private:
     // The tutorial's and the hints' routine names.
@@ -316,6 +368,15 @@ private:
     void RegisterRatePromptRoutines();
     // The end of either answer: the idle panel back and the lock free.
     void EndRatePrompt();
+    // The remarks', the storyline's and the introduction's routine names.
+    void RegisterStoryRoutines();
+    void RegisterRobotMonkeyRoutines();
+    void RegisterCthulhuRoutines();
+    // The dialogue's large box up: close button not usable, Zoe's face hidden.
+    void OpenStoryBox();
+    // The robot monkey in the panel with one of his portraits.
+    void ShowRoboMonkey(const Picture& portrait);
+    void SetImprovementIcons(const std::vector<Picture>& pictures);
     // The last step of a reply: the panel out, the large box hidden, the lock free and the
     // comment clock restarted from now.
     void EndReply();

@@ -247,5 +247,5 @@ void Help::ActivateLargeBuyMultiplier() {
         buyMultiplierScript->buttonValue = 1;
         buyMultiplierScript->BuyMultiplierButton();
     }
-    LargeBuyMultiplierCommentStart();
+    StartRoutine("LargeBuyMultiplierComment");
 }

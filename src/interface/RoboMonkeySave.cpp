@@ -23,8 +23,9 @@
 namespace {
 
 // The storyline back to its start; the improvement icons get their own pictures back first,
-// while the apocalypse flag still tells whether it was on.
+// while the apocalypse flag still tells whether it was on. No step of it goes on in the new zoo.
 void StorylineToStart(Help& help) {
+    help.RobotMonkeyStoryStop();
     help.MonkeyApocalypseImprovementPanelReset();
     help.roboMonkeyPart1 = help.roboMonkeyPart2 = help.roboMonkeyPart2Complete = help.roboMonkeyPart3 = false;
     Help::monkeyApocalypse = false;

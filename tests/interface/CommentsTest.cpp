@@ -257,6 +257,7 @@ TEST(CommentRules, InternCountsAreKeptAndTheDrinkPromptComesBeforeThePettingZoo)
     MascotZoo::OnlyRowLeft(1);
     z.game.row(0).StopMyMethod();
     z.game.row(0).count = 1234567;
+    SaveLoad::bottomPanelLargeActive = true;  // the large multiplier bar (and its remark) came long ago
     MascotZoo::PauseOver();
     ASSERT_TRUE(z.RunUntilShown(12.0));
     EXPECT_EQ(z.help.dungBeetleCount, "1,234,567");

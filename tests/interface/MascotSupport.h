@@ -10,6 +10,7 @@
 #include "app/Scene.h"
 #include "interface/Help.h"
 #include "interface/HelpCommentTable.h"
+#include "progression/Events.h"
 #include "platform/DateTime.h"
 #include "support/GameFixture.h"
 
@@ -22,10 +23,14 @@ struct MascotZoo {
     Help& help = *game.scene().help;
     const app::HelpPanelView& panel = game.scene().helpPanel;
 
-    // Started up; a new game's forced close of the help panel (1 s) is over. Every hint counts as
+    // Started up; a new game's forced close of the help panel (1 s) is over. No event cycle
+    // runs: an escaped animal would bring its own remark into the panel. Every hint counts as
     // shown, so that the hint loop never takes the panel from the message under test.
     explicit MascotZoo(testing_support::FixtureOptions options = {}) : game(std::move(options)) {
-        if (options.startUp) RunUntil([this] { return !help.IsRoutineRunning("HelpCloseRoutine"); }, 2.0);
+        if (options.startUp) {
+            game.scene().events->EventStopper();
+            RunUntil([this] { return !help.IsRoutineRunning("HelpCloseRoutine"); }, 2.0);
+        }
         NoHintsLeft();
     }
 

@@ -1,0 +1,122 @@
+// The side-game's introduction after the monkey apocalypse: the egg, its hatching that starts the
+// side-game, Cthulhu's panel, the animal summary with the sacrifice switch, what Cthulhu accepts,
+// and the steps' buttons that do nothing out of turn.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "interface/StorySupport.h"
+#include "simulation/Stats.h"
+
+using story_support::StoryZoo;
+
+namespace {
+
+const char* const kEgg =
+    "It looks like RoboMonkey left some sort an egg behind. It's definitely not looking of this world. \n\nI wonder if "
+    "we can take special care of it and see what it hatches into";
+
+// The story ended; the egg's routine just started.
+void StoryEnded(StoryZoo& z) {
+    z.OpenRichZoo();
+    z.BuyRobotMonkey();
+    z.PlayAct1();
+    z.PlayAct2();
+    z.PlayAct3();
+    ASSERT_TRUE(z.RunUntil([] { return !Help::helpActive; }, 1.1));
+    ASSERT_TRUE(z.game.Press(z.game.scene().bottomBar.improvementsButton));  // the chip's panel closed
+    ASSERT_FALSE(UIManager::improvementsOpen);
+}
+
+}  // namespace
+
+TEST(CthulhuIntroduction, TheEggHatchesIntoTheSideGameAndCthulhuShowsHisControls) {
+    StoryZoo z;
+    StoryEnded(z);
+    Stats& stats = *z.game.scene().stats;
+    const app::CthulhuView& side = z.game.scene().cthulhu;
+    const double ended = z.Now();
+    // The egg: 10 s, then the lock and 3 s.
+    ASSERT_TRUE(z.RunUntil([&z] { return z.LargeShown() && z.LargeText() == kEgg; }, 13.1));
+    EXPECT_NEAR(z.Now() - ended, 13.0, 0.05);
+    EXPECT_TRUE(z.story.cthulhuEgg->ActiveInHierarchy());
+    EXPECT_TRUE(Help::helpActive);
+    EXPECT_FALSE(z.panel.largeBoxButton->interactable);
+    EXPECT_TRUE(z.PanelShown());
+
+    // The hatching; a second press (the Cthulhu panel's close, say) while it hatches does nothing.
+    ASSERT_TRUE(z.game.Press(z.story.cthulhuOK));
+    EXPECT_EQ(z.LargeText(), "Wait! I think it's already hatching!");
+    EXPECT_FALSE(z.story.cthulhuOK->owner()->activeSelf());
+    z.help.CthulhuOKButtonClick();
+    z.game.Advance(4.95);
+    EXPECT_FALSE(stats.cthulhuActive);
+    z.game.Advance(0.1);
+    EXPECT_TRUE(stats.cthulhuActive) << "the egg hatched: the side-game runs";
+    EXPECT_EQ(z.game.AnalyticsLinesWith("Cthulhu Start"), 1);
+    EXPECT_FALSE(z.story.cthulhuEgg->activeSelf());
+    EXPECT_TRUE(z.story.cthulhuImage->ActiveInHierarchy());
+    EXPECT_EQ(z.LargeText(), "");
+    EXPECT_TRUE(side.bottomButton->owner()->activeSelf());
+    EXPECT_GT(side.bottomButton->owner()->SiblingIndex(), z.panel.panel->SiblingIndex())
+        << "his button stands in front of the help panel, which reaches down over it";
+    z.game.Advance(1.0);
+    EXPECT_EQ(z.LargeText().rfind("<color=#098100ff>Hello Zoo Keepers! I am the mighty Cthulhu", 0), 0u);
+
+    // His button on the bottom bar opens his panel, and the mascot's panel stands in front of it.
+    ASSERT_TRUE(z.game.Press(side.bottomButton));
+    EXPECT_TRUE(stats.cthulhuPanelOpen);
+    EXPECT_EQ(z.LargeText().rfind("<color=#098100ff>This is the Cthulhu panel", 0), 0u);
+    EXPECT_FALSE(side.panel.closeButton->owner()->activeSelf());
+    EXPECT_GT(z.panel.panel->SiblingIndex(), side.panel.panel->SiblingIndex());
+    EXPECT_TRUE(z.story.cthulhuOK->owner()->activeSelf());
+    EXPECT_EQ(z.Face(), "several or none");
+
+    // On to the animals: the Cthulhu panel closes, the animal summary opens, the switch follows.
+    ASSERT_TRUE(z.game.Press(z.story.cthulhuOK));
+    const double toAnimals = z.Now();
+    EXPECT_FALSE(stats.cthulhuPanelOpen);
+    EXPECT_TRUE(UIManager::animalSummaryOpen);
+    EXPECT_TRUE(side.panel.closeButton->owner()->activeSelf());
+    EXPECT_FALSE(z.PanelShown());
+    EXPECT_TRUE(z.help.cthulhuBool5) << "the close of his panel went on to the next step";
+    EXPECT_TRUE(Help::helpActive);
+    ASSERT_TRUE(z.RunUntil([&] { return stats.sacrificeToggleObject->activeSelf(); }, 2.1));
+    EXPECT_NEAR(z.Now() - toAnimals, 2.0, 0.02);
+    EXPECT_TRUE(stats.weightSummarySliderObject->activeSelf());
+    ASSERT_TRUE(z.RunUntil([&z] { return z.story.cthulhuHelpPanel->activeSelf(); }, 1.1));
+    EXPECT_NEAR(z.Now() - toAnimals, 3.0, 0.02);
+    EXPECT_EQ(z.story.cthulhuHelpText->text.rfind("The sacrifice button is a toggle", 0), 0u);
+    EXPECT_TRUE(z.panel.faceNormal->activeSelf());
+
+    // The switch pressed: what Cthulhu accepts, 2 s later; a second press meanwhile does nothing.
+    ASSERT_TRUE(z.game.Press(side.sacrificeToggle));
+    EXPECT_TRUE(Stats::sacrificeToggleOn);
+    EXPECT_EQ(z.story.cthulhuHelpText->text, "");
+    ASSERT_TRUE(z.game.Press(side.sacrificeToggle));
+    z.game.Advance(2.05);
+    EXPECT_EQ(z.story.cthulhuHelpText->text.rfind("For now, I can only accept small animals.", 0), 0u);
+    EXPECT_TRUE(z.story.cthulhuOK2->owner()->activeSelf());
+    EXPECT_TRUE(z.help.cthulhuBool6);
+
+    ASSERT_TRUE(z.game.Press(z.story.cthulhuOK2));
+    EXPECT_FALSE(z.story.cthulhuHelpPanel->activeSelf());
+    EXPECT_FALSE(Help::helpActive);
+    EXPECT_TRUE(z.help.cthulhuTutorialFinished);
+    EXPECT_FALSE(z.help.cthulhuBool6);
+}
+
+TEST(CthulhuIntroduction, ItsOKDoesNothingAtTheLastStepOrWhenNoStepWaits) {
+    for (bool lastStep : {false, true}) {
+        SCOPED_TRACE(lastStep ? "the last step" : "no step");
+        StoryZoo z;
+        z.OpenRichZoo();
+        z.help.cthulhuBool6 = lastStep;
+        z.help.CthulhuOKButtonClick();
+        for (const char* routine : {"Cthulhu1", "Cthulhu2", "Cthulhu5", "Cthulhu6"})
+            EXPECT_FALSE(z.help.IsRoutineRunning(routine)) << routine;
+        EXPECT_EQ(z.help.cthulhuBool6, lastStep);
+        EXPECT_FALSE(z.game.scene().stats->cthulhuActive);
+        EXPECT_FALSE(Help::helpActive);
+    }
+}
