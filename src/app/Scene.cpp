@@ -92,10 +92,10 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     signs.openZoo.openButton->AddListener([z = openZoo] { z->OpenZooFunction(); });
     bottomPanels = BuildBottomPanels(root, *uiManager, *audioUnit);
     settings = BuildSettingsPanel(root, *uiManager, *audioUnit, *help);
+    services = BuildServicesSettings(root, settings, *saveLoad, *uiUpdates, *achievements);
 
     savePanels = BuildSavePanels(root, *saveLoad);
     welcomeScreen = BuildWelcomeScreen(root, *help, *uiManager);
-    consent = BuildConsentPanel(root, *saveLoad);
     timeAway = BuildTimeAway(root, *gameTime, *uiManager);
     backupLine = BuildBackupLine(root, *saveLoad);
 
@@ -121,6 +121,8 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     // The mascot talks over every panel; the achievement toast over her.
     helpPanel = BuildHelpPanel(root, *help, *uiManager);
     achievementDisplay = BuildAchievementDisplay(root, topBar, *achievements);
+    // The consent question over the zoo and the mascot: it is answered first.
+    consent = BuildConsentPanel(root, *saveLoad);
     // In front of everything: the player learns first that nothing will be saved.
     dataFolderNotice = BuildDataFolderNotice(root, platform::DataFolderProblem());
 

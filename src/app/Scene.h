@@ -29,6 +29,7 @@
 #include "app/scene/RareAnimalsPanel.h"
 #include "app/scene/SavePanels.h"
 #include "app/scene/SellZooPanel.h"
+#include "app/scene/ServicesSettings.h"
 #include "app/scene/SettingsPanel.h"
 #include "app/scene/Signs.h"
 #include "app/scene/SpeciesDetailPanel.h"
@@ -98,6 +99,7 @@ public:
     SignsView signs;
     BottomPanelsView bottomPanels;
     SettingsPanelView settings;
+    ServicesSettingsView services;
     SavePanelsView savePanels;
     WelcomeScreenView welcomeScreen;
     ConsentPanelView consent;
@@ -200,6 +202,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     signs.ForEachReference(in("signs"));
     bottomPanels.ForEachReference(in("bottomPanels"));
     settings.ForEachReference(in("settings"));
+    services.ForEachReference(in("services"));
     savePanels.ForEachReference(in("savePanels"));
     welcomeScreen.ForEachReference(in("welcomeScreen"));
     consent.ForEachReference(in("consent"));

@@ -673,7 +673,7 @@ void CheckUIManager(const UIManager& c) {
     NEED(burstPanel);
     NEED(burstTransform);
     NEED(speciesUnlockPanelCostText);
-    WAITS(googlePlayAchievementsButton, "the game-services achievements screen");
+    NEED(googlePlayAchievementsButton);
     EXPECT_NE(c.whiteColor, c.orangeColor) << "the open tint differs from the closed one";
 }
 
@@ -826,7 +826,7 @@ void CheckSaveLoad(const app::Scene& s) {
     NEED(idlePanel);
     WAITS(musicMuteButton, settings);
     WAITS(soundMuteButton, settings);
-    WAITS(batterySaverToggle, settings);
+    NEED(batterySaverToggle);
     NEED(disableCommentsToggle);
     NEED(money);
     NEED(help);
@@ -849,7 +849,14 @@ void CheckSaveLoad(const app::Scene& s) {
     NEED(backupSaveButton);
     NEED(failedToSavePanel);
     NEED(failedToLoadPanel);
+    NEED(signInButtonText);
+    NEED(authStatus);
+    NEED(betaRewardPanel);
+    NEED(betaRatePanel);
     NEED(GDPRPanel);
+    NEED(GDPRCheckMark);
+    NEED(GDPRPlayButton);
+    NEED(GDPRBackground);
     NEED(updateNotesPanel);
 }
 
