@@ -105,6 +105,7 @@ void SaveLoad::TakeLaunchState(const LaunchState& launch) {
     attributionStarted_ = launch.attributionStarted;
     googlePlayServicesInitiated = launch.gameServicesInitiated;
     Show(GDPRPanel, launch.consentPanelShown);
+    Show(GDPRBackground, launch.consentPanelShown);
     unreadableMainKept = launch.unreadableMainKept;
 }
 

@@ -8,6 +8,7 @@
 #include "persistence/SaveLoad.h"
 #include "persistence/ServicesSupport.h"
 #include "platform/Attribution.h"
+#include "platform/GameServices.h"
 #include "platform/System.h"
 #include "simulation/Money.h"
 #include "support/GameFixture.h"
@@ -49,6 +50,26 @@ TEST(Consent, ANewGameKeepsTheAgreement) {
     ASSERT_TRUE(game.AcceptConsent());
     game.scene().saveLoad->Reset();
     EXPECT_TRUE(game.scene().saveLoad->GDPRBool);
+}
+
+TEST(Consent, ARestoreOfTheBackupKeepsAnUnansweredQuestionAndTheSignedInPlayer) {
+    GameFixture game;
+    game.Frames(1);
+    ASSERT_TRUE(platform::GameServices::IsSignedIn());
+    SaveLoad& sl = *game.scene().saveLoad;
+    sl.SaveLocationChangeToBackup();
+    sl.Save();
+    ASSERT_TRUE(game.Press(game.scene().backupLine.refreshButton));
+    ASSERT_TRUE(game.Press(game.scene().backupLine.restoreButton));
+    game.Frames(1);
+    const app::ConsentPanelView& v = game.scene().consent;
+    EXPECT_TRUE(v.panel->activeSelf());
+    EXPECT_TRUE(v.background->activeSelf());
+    EXPECT_TRUE(platform::Attribution::calls.empty());
+    EXPECT_TRUE(game.scene().saveLoad->googlePlayServicesInitiated);
+    EXPECT_TRUE(platform::GameServices::IsSignedIn());
+    ASSERT_TRUE(game.AcceptConsent());
+    EXPECT_EQ(platform::Attribution::calls.size(), 2u);
 }
 
 TEST(Settings, LinksOpenTheConfiguredPages) {
