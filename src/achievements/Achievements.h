@@ -149,11 +149,15 @@ public:
     static bool& SpecialAchievementFlag(int k);
     static int FlagCount();  // how many of the 215 flags are set
 
-    // Later parts of the achievements: the game-services reports and the panel.
-    platform::Routine GooglePlayAchievementsCheckFunction() { co_return; }  // TODO(pending): report the species, open-zoo and robot-monkey milestones every 60 s while signed in
-    void BoostApprenticeReport() {}  // TODO(pending): report the boost milestone while signed in and a boost was used
-    void TradeApprenticeReport() {}  // TODO(pending): report the trade milestone while signed in and a trade was made
-    void ZooSoldReport() {}          // TODO(pending): report the zoo-sale milestone while signed in and a zoo was sold
+    // The six milestones mirrored to the game services while signed in (GameServicesReports.cpp):
+    // species, open zoo and robot monkey every 60 s, the others after their checks.
+    platform::Routine GooglePlayAchievementsCheckFunction();
+    void BoostApprenticeReport();
+    void TradeApprenticeReport();
+    void ZooSoldReport();
+    // The game services' own achievements screen, while signed in.
+    void ShowAchievements();
+    // Later parts of the achievements: the panel.
     void ResetAchievementPanels() {}  // TODO(pending): hide the animals tab's rows 1 to 39 and darken its stars
     void ResetGoalAchievements() {}   // TODO(pending): darken the goal stars, placeholder pictures, hide the special entries
     void AchievementsMethod3Start() {}  // TODO(pending): restart the goals tab's refresher

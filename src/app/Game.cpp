@@ -2,6 +2,7 @@
 
 #include "platform/DataFolder.h"
 #include "platform/Files.h"
+#include "platform/GameServices.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/Settings.h"
@@ -22,6 +23,8 @@ Game::Game(const GameConfig& config) : config_(config) {
     platform::Random::SetSource(config_.random);
 
     platform::LocalNotifications::Shutdown();
+    platform::GameServices::Shutdown();
+    platform::GameServices::registrationFile = PELLBROOK_ASSET_DIR "/gameservices.json";
     Scene::ResetStatics();
     engine_ = std::make_unique<platform::Engine>();
     engine_->SetFrameClock(config_.frameClock);
@@ -36,12 +39,16 @@ void Game::StartUp() {
 void Game::RefreshBackupLine() { scene_.saveLoad->LoadBackupSaveDateDisplay(); }
 
 void Game::Frame(float dt) {
+    // The outside services' results reach the game on its own thread, before the frame's input.
+    platform::GameServices::DeliverResults();
     engine_->Frame(dt);
     if (SaveLoad::restoreBackupRequested) RestoreBackupIntoFreshScene();
 }
 
 void Game::RestoreBackupIntoFreshScene() {
     SaveLoad::restoreBackupRequested = false;
+    // Results asked for by the scene that goes reach it before it goes.
+    platform::GameServices::DeliverResults();
     // The catch-up runs inside the restore only when no resume was handled since the last pause.
     const bool idleGameTime = GameTime::idleGameTime;
     // The load checks the trade achievements before it restores the trade count: against the
@@ -74,6 +81,8 @@ void Game::RestoreBackupIntoFreshScene() {
 
 Game::~Game() {
     engine_.reset();
+    // No result may reach a scene that is gone.
+    platform::GameServices::Shutdown();
     platform::Log::SetFile("");
 }
 

@@ -94,9 +94,10 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     settings = BuildSettingsPanel(root, *uiManager, *audioUnit, *help);
     sound = BuildSoundSwitches(*settings.settings.panel, *audioUnit);
 
+    services = BuildServicesSettings(root, settings, *saveLoad, *uiUpdates, *achievements);
+
     savePanels = BuildSavePanels(root, *saveLoad);
     welcomeScreen = BuildWelcomeScreen(root, *help, *uiManager, *openZoo, *animalUnlock);
-    consent = BuildConsentPanel(root, *saveLoad);
     timeAway = BuildTimeAway(root, *gameTime, *uiManager);
     backupLine = BuildBackupLine(root, *saveLoad);
 
@@ -129,6 +130,8 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     rewardedVideo = BuildRewardedVideo(engine, root, giftClaims, *boosts, *events);
     offerwall = BuildOfferwall(engine, root, bottomPanels.boosts, *boosts);
     ratePrompt = BuildRatePrompt(helpPanel, settings, *help);
+    // The consent question over the zoo and the mascot: it is answered first.
+    consent = BuildConsentPanel(root, *saveLoad);
     // In front of everything: the player learns first that nothing will be saved.
     dataFolderNotice = BuildDataFolderNotice(root, platform::DataFolderProblem());
 

@@ -32,6 +32,7 @@
 #include "app/scene/RewardedVideoPanels.h"
 #include "app/scene/SavePanels.h"
 #include "app/scene/SellZooPanel.h"
+#include "app/scene/ServicesSettings.h"
 #include "app/scene/SettingsPanel.h"
 #include "app/scene/SoundSwitches.h"
 #include "app/scene/Signs.h"
@@ -106,6 +107,7 @@ public:
     BottomPanelsView bottomPanels;
     SettingsPanelView settings;
     SoundSwitchesView sound;
+    ServicesSettingsView services;
     SavePanelsView savePanels;
     WelcomeScreenView welcomeScreen;
     ConsentPanelView consent;
@@ -216,6 +218,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     bottomPanels.ForEachReference(in("bottomPanels"));
     settings.ForEachReference(in("settings"));
     sound.ForEachReference(in("sound"));
+    services.ForEachReference(in("services"));
     savePanels.ForEachReference(in("savePanels"));
     welcomeScreen.ForEachReference(in("welcomeScreen"));
     consent.ForEachReference(in("consent"));

@@ -281,6 +281,7 @@ void Scene::WireUIManager() {
     u->saveLoad = saveLoad;
     u->species = species;
     u->animal = SpeciesItems();
+    u->googlePlayAchievementsButton = services.achievementsButton;
     u->whiteColor = kWhite;
     u->orangeColor = kOrange;
     u->blackTextColor = kDark;

@@ -7,6 +7,7 @@
 #include "interface/AudioUnit.h"
 #include "interface/Help.h"
 #include "platform/SceneHelpers.h"
+#include "platform/GameServices.h"
 #include "platform/System.h"
 #include "progression/Boosts.h"
 #include "progression/Challenge.h"
@@ -152,7 +153,7 @@ void UIManager::SettingsOpen() {
         Show(settingsPanel1, true);
         help->NotificationsChecker();
         const std::string system = platform::System::PlatformName();
-        Show(googlePlayButtonObject, system == "Android" || system == "Editor");
+        Show(googlePlayButtonObject, platform::GameServices::ServesSystem(system));
     }
     audioUnit->playClip3();
 }

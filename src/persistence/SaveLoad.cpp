@@ -8,14 +8,12 @@
 #include "persistence/Notifications.h"
 #include "persistence/PlayerData.h"
 #include "persistence/SaveLibraryName.h"
-#include "platform/Attribution.h"
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "platform/SceneHelpers.h"
-#include "platform/Settings.h"
 #include "simulation/GameTime.h"
 #include "simulation/ItemManager.h"
 #include "simulation/Money.h"
@@ -30,6 +28,7 @@ using platform::Write;
 
 SaveLoad::SaveLoad() {
     RegisterRoutine("AutoSave", [this] { return AutoSave(); });
+    RegisterRoutine("BetaRewardDelay", [this] { return BetaRewardDelay(); });
 }
 
 std::string SaveLoad::MainPath() { return platform::Files::PathOf(kMainFile); }
@@ -106,24 +105,8 @@ void SaveLoad::TakeLaunchState(const LaunchState& launch) {
     attributionStarted_ = launch.attributionStarted;
     googlePlayServicesInitiated = launch.gameServicesInitiated;
     Show(GDPRPanel, launch.consentPanelShown);
+    Show(GDPRBackground, launch.consentPanelShown);
     unreadableMainKept = launch.unreadableMainKept;
-}
-
-void SaveLoad::GDPRPopUp() { Show(GDPRPanel, true); }
-
-void SaveLoad::GDPRAccept() {
-    GDPRBool = true;
-    Show(GDPRPanel, false);
-    StartAttribution();
-}
-
-void SaveLoad::StartAttribution() {
-    if (attributionStarted_) return;
-    attributionStarted_ = true;
-    // The developer key and the store identifier are settings (assets/settings.txt).
-    platform::Attribution::Initialize(platform::Settings::Get("attribution.developerKey"),
-                                      platform::Settings::Get("store.applicationId"));
-    platform::Attribution::Start();
 }
 
 void SaveLoad::OnApplicationQuit() {

@@ -123,7 +123,10 @@ public:
     bool cthulhuLoadFromLoadScript = false;
     bool idleLoadFromLoadScript = false;
     platform::Toggle* disableCommentsToggle = nullptr;
-    bool googlePlayNoAutoSignIn = false;
+    // The game-services sub-panel's texts (SaveLoadSignIn.cpp).
+    platform::Text* signInButtonText = nullptr;
+    platform::Text* authStatus = nullptr;
+    bool googlePlayNoAutoSignIn = false;  // true: no sign-in at start-up
     bool googlePlayServicesInitiated = false;
     std::string saveLocation;
     platform::DateTime lastBackUpSaveTime;
@@ -137,12 +140,18 @@ public:
     platform::ScreenObject* failedToLoadPanel = nullptr;
     bool loadingBackupBool = false;
     bool saveSuccessfullBool = false;
+    // The beta-tester reward and its rating request (SaveLoadSettings.cpp).
+    platform::ScreenObject* betaRewardPanel = nullptr;
     bool betaRewardClaimedBool = false;
+    platform::ScreenObject* betaRatePanel = nullptr;
+    // The consent question (SaveLoadConsent.cpp): accepted once, kept for good.
     bool GDPRBool = false;
     platform::ScreenObject* GDPRPanel = nullptr;
+    platform::ScreenObject* GDPRCheckMark = nullptr;
+    bool GDPRCheckMarkBool = false;
+    platform::Button* GDPRPlayButton = nullptr;
+    platform::ScreenObject* GDPRBackground = nullptr;
     platform::ScreenObject* updateNotesPanel = nullptr;
-
-    // The install-attribution settings.
 
     bool restoreBackupAtStartUp = false;  // this scene was built to restore the backup
     // The main file failed to load and could not be moved aside: for the rest of the run it is
@@ -184,12 +193,30 @@ public:
     // The settings' restore button: asks for a fresh scene that then loads the backup.
     void LoadFromPersistantDataPath();
 
-    void InitiateGooglePlayServices() {}  // TODO(pending): the game-services client, once, then a sign-in
-    void GooglePlayGamesPanelUpdate() {}  // TODO(pending): the game-services sub-panel's sign-in button, status and achievements button
+    // Game services (SaveLoadSignIn.cpp): the client set up once a run, then the sign-in at
+    // start-up; the sub-panel's sign-in button and its refresher.
+    void InitiateGooglePlayServices();
+    void SignIn();
+    void SignInCallback(bool success);
+    void GooglePlayManualSignIn();
+    void GooglePlayGamesPanelUpdate();
+
+    // The consent question (SaveLoadConsent.cpp).
     void GDPRPopUp();
-    // The player accepted the consent panel: the attribution service starts now.
-    void GDPRAccept();
+    void GDPRToggle();
+    // Its play button: accepted once the box is ticked; the attribution service starts then.
+    void GDPRAgree();
     void StartAttribution();
+    void EndUserAgreement();
+    void PrivacyPolicy();
+
+    // Settings (SaveLoadSettings.cpp): the players' forum, the battery saver, the beta reward.
+    void RedditLink();
+    void ChangeFrameRate();
+    platform::Routine BetaRewardDelay();
+    // Pays 50 gems once.
+    void BetaRewardClaim();
+    void BetaReviewFunction();
 
     // Writes the species base table into the 40 rows, fills the name labels and marks species 0
     // as unlocked once.

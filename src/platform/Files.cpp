@@ -142,7 +142,7 @@ std::error_code Files::MoveToNewName(const std::string& from, const std::string&
 
 const std::vector<std::string>& Files::AtomicFiles() {
     static const std::vector<std::string> names{"playerInfo.dat", "playerInfoBackup.dat", "prefs.txt",
-                                                "notifications.json"};
+                                                "notifications.json", "gameservices.json"};
     return names;
 }
 

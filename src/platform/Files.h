@@ -29,7 +29,7 @@ public:
     // success, else the system's reason (a name too long, a missing file, ...).
     static std::error_code MoveToNewName(const std::string& from, const std::string& to);
     // The data folder's files that the game only ever writes by atomic replacement: the main and
-    // backup saves, the preferences and the notification record.
+    // backup saves, the preferences, the notification record and the game-services record.
     static const std::vector<std::string>& AtomicFiles();
     // Start-up: deletes the temporary files that atomic writes of those files left behind when the
     // game was killed mid-write, ".<name>.tmpXXXXXX" beside them (a regular file, the six letters or

@@ -74,6 +74,7 @@ public:
     void EntertainerBGImageChange() {}   // TODO(pending): the entertainer's costume picture in the background
     // TODO(pending): the battery saver at start: flag the decorative animations off and disable their animators
     void AnimationDisableCheckAtStart() {}
+    void AnimationEnableDisable() {}  // TODO(pending): the battery-saver control flips the decorative animations off or on
 
     // The species rows' upgrade buttons: orange, green once the birth-rate, death-rate and
     // sell-price upgrades have all reached the top level.

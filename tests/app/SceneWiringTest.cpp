@@ -687,7 +687,7 @@ void CheckUIManager(const UIManager& c) {
     NEED(burstPanel);
     NEED(burstTransform);
     NEED(speciesUnlockPanelCostText);
-    WAITS(googlePlayAchievementsButton, "the game-services achievements screen");
+    NEED(googlePlayAchievementsButton);
     EXPECT_NE(c.whiteColor, c.orangeColor) << "the open tint differs from the closed one";
 }
 
@@ -850,7 +850,7 @@ void CheckSaveLoad(const app::Scene& s) {
     NEED(idlePanel);
     NEED(musicMuteButton);
     NEED(soundMuteButton);
-    WAITS(batterySaverToggle, settings);
+    NEED(batterySaverToggle);
     NEED(disableCommentsToggle);
     NEED(money);
     NEED(help);
@@ -873,7 +873,14 @@ void CheckSaveLoad(const app::Scene& s) {
     NEED(backupSaveButton);
     NEED(failedToSavePanel);
     NEED(failedToLoadPanel);
+    NEED(signInButtonText);
+    NEED(authStatus);
+    NEED(betaRewardPanel);
+    NEED(betaRatePanel);
     NEED(GDPRPanel);
+    NEED(GDPRCheckMark);
+    NEED(GDPRPlayButton);
+    NEED(GDPRBackground);
     NEED(updateNotesPanel);
 }
 

@@ -182,6 +182,6 @@ TEST(Settings, AnArmedAttentionGiftShowsTheFreeGiftInsteadOnce) {
     ASSERT_TRUE(game.Press(game.bar().settingsButton));
     EXPECT_TRUE(UIManager::settingsOpen);
     EXPECT_TRUE(Shown(ui.settingsPanel1));
-    // Game services only where the platform has them; this one does not.
-    EXPECT_FALSE(Shown(ui.googlePlayButtonObject));
+    // Game services only where the platform has them; this one has the local client.
+    EXPECT_TRUE(Shown(ui.googlePlayButtonObject));
 }

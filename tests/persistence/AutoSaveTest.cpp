@@ -167,7 +167,7 @@ TEST(BackupRestore, DuringPlayEndsInExactlyTheBackupsState) {
     GameFixture game;
     SaveLoad* sl = game.scene().saveLoad;
     const std::string backup = game.dataDir() + "/playerInfoBackup.dat";
-    ASSERT_TRUE(game.Press(game.scene().consent.acceptButton));
+    ASSERT_TRUE(game.AcceptConsent());
     ASSERT_EQ(platform::Attribution::calls.size(), 2u);
     // The backup: 500 cash, 180 beetles, written by an old version for a player who sold a zoo
     // (a launch would show such a player the update notes).

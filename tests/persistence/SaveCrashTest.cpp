@@ -17,9 +17,12 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "persistence/PlayerData.h"
 #include "persistence/SaveLoad.h"
 #include "platform/Files.h"
+#include "platform/GameServices.h"
 #include "platform/LocalNotifications.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -59,6 +62,11 @@ bool RecordReadable(const std::string& path) {
     return text && platform::LocalNotifications::FromJson(*text, pending);
 }
 
+bool ServicesRecordReadable(const std::string& path) {
+    auto text = platform::Files::ReadText(path);
+    return text && nlohmann::json::parse(*text, nullptr, false).is_object();
+}
+
 // One file the game writes by atomic replacement and what makes it readable.
 struct AtomicFile {
     const char* what;
@@ -72,6 +80,7 @@ const std::vector<AtomicFile>& AtomicFiles() {
         {"backup", std::string(SaveLoad::kBackupFile).substr(1), SaveReadable},
         {"preferences", platform::Prefs::kFileName, PrefsReadable},
         {"notification record", platform::LocalNotifications::kRecordName, RecordReadable},
+        {"game-services record", platform::GameServices::kRecordName, ServicesRecordReadable},
     };
     return files;
 }
@@ -95,6 +104,7 @@ void WriteEveryFile(SaveLoad& sl, float cash) {
     sl.SaveLocationChangeToBackup();
     sl.Save();
     platform::LocalNotifications::Schedule(3600, "Pellbrook", "Your zoo misses you.", 2);
+    platform::GameServices::SignOut();
 }
 
 // In a child process: the game starts from `dir` (loading the save), reports ready on `ready`,

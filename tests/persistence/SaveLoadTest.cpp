@@ -65,7 +65,7 @@ TEST(NewGame, NoFilesStartsANewGameStampsTheVersionAndSavesAfterForty) {
     EXPECT_EQ(saved->rareAnimalsOwned, 2);
     EXPECT_TRUE((*saved->animalUnlockedBool)[18] && (*saved->animalUnlockedBool)[19]);
     EXPECT_EQ(saved->costumeChoice.value_or(""), "Deer");
-    EXPECT_TRUE(game.Press(game.scene().consent.acceptButton));
+    EXPECT_TRUE(game.AcceptConsent());
     ASSERT_EQ(platform::Attribution::calls.size(), 2u);
     EXPECT_EQ(platform::Attribution::calls[1], "start");
 }
@@ -352,7 +352,7 @@ TEST(SaveLoad, SaveThenLoadReproducesTheState) {
         game.scene().improvements.builds[4]->cost = 777.0f;
         game.scene().help->notificationsBool = true;
         Help::comment40Shown = true;
-        game.scene().saveLoad->GDPRAccept();
+        ASSERT_TRUE(game.AcceptConsent());
         game.Quit();
     }
     GameFixture again(FixtureOptions{.dataDir = dir.path()});

@@ -57,7 +57,7 @@ TEST(StartUp, NoFilesNewGameConsentThenAttribution) {
     // The attribution service waits for the consent.
     EXPECT_TRUE(game.scene().consent.panel->activeSelf());
     EXPECT_TRUE(platform::Attribution::calls.empty());
-    EXPECT_TRUE(game.Press(game.scene().consent.acceptButton));
+    EXPECT_TRUE(game.AcceptConsent());
     EXPECT_FALSE(game.scene().consent.panel->activeSelf());
     EXPECT_EQ(platform::Attribution::calls, kAttribution);
     EXPECT_TRUE(sl.GDPRBool);
@@ -69,7 +69,7 @@ TEST(StartUp, ALoadCatchesUpOnceAndTheResumeNoticeSkips) {
     {
         GameFixture game(FixtureOptions{.dataDir = dir.path()});
         OpenZoo::zooIsOpen = true;
-        game.scene().saveLoad->GDPRAccept();
+        ASSERT_TRUE(game.AcceptConsent());
         game.Quit();
         savedCash = Money::cash;
     }
@@ -131,7 +131,7 @@ TEST(StartUp, TheAttributionKeyComesFromTheSettingsAndTheDataFolderOverridesIt) 
     ASSERT_TRUE(platform::Files::WriteAtomic(folder.path() + "/settings.txt",
                                              "# local keys\nattribution.developerKey=LocalKey00000000000042\n"));
     GameFixture game(FixtureOptions{.dataDir = folder.path()});
-    EXPECT_TRUE(game.Press(game.scene().consent.acceptButton));
+    EXPECT_TRUE(game.AcceptConsent());
     EXPECT_EQ(platform::Attribution::calls,
               (std::vector<std::string>{"initialize LocalKey00000000000042 1493827561", "start"}));
 }

@@ -61,7 +61,7 @@ TEST(Files, StartUpRemovesTheLeftoverTemporariesOfAtomicFilesAndNothingElse) {
     Files::SetDataFolder(dir.path());
     const std::vector<std::string>& atomic = Files::AtomicFiles();
     ASSERT_EQ(atomic, (std::vector<std::string>{"playerInfo.dat", "playerInfoBackup.dat", "prefs.txt",
-                                                "notifications.json"}));
+                                                "notifications.json", "gameservices.json"}));
 
     // Each atomic file whole, with two writes of it cut short before their rename.
     for (const std::string& name : atomic) {

@@ -56,6 +56,8 @@ GameFixture::GameFixture(FixtureOptions options) {
     platform::Input::Reset();
     platform::System::quitRequested = false;
     platform::System::openedUrls.clear();
+    // Links are recorded; no browser opens during the tests.
+    platform::System::urlOpener = "true";
     // Tests never hand notifications to the desktop session.
     platform::LocalNotifications::allowDesktop = false;
     platform::Attribution::calls.clear();

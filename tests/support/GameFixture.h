@@ -86,6 +86,8 @@ public:
     // from its start), no skin unlocked (every game has three) and no breeding boost (every game
     // has it), with the rates and prices that depend on them recomputed.
     void ClearLastingBonuses();
+    // The consent question as a player answers it: tick the box, then play.
+    bool AcceptConsent() { return Press(scene().consent.checkBox) && Press(scene().consent.playButton); }
     // The new game's welcome question answered No: every control at once, with the next
     // species' row (the panel slides away after the mascot's farewell).
     bool PressPlay() { return Press(scene().welcomeScreen.noButton); }
