@@ -169,9 +169,9 @@ void CheckStatsLines(const Stats& c, Wiring& w) {
     NEED(zooChallengesCompleteText);
     NEED(zooChallengeBestTierText);
     NEED(zooChallengeTimeUntilNextText);
-    WAITS_ALL(pastZooTextPanel, "the statistics panel's past-zoos tab");
-    WAITS_ALL(pastZooValueText, "the statistics panel's past-zoos tab");
-    WAITS_ALL(pastZooDateText, "the statistics panel's past-zoos tab");
+    NEED_ALL(pastZooTextPanel, 200);
+    NEED_ALL(pastZooValueText, 200);
+    NEED_ALL(pastZooDateText, 200);
 }
 
 void CheckStatsSale(const Stats& c, Wiring& w) {
@@ -634,15 +634,14 @@ void CheckUIManagerPanels(const UIManager& c, Wiring& w) {
 
 void CheckUIManager(const UIManager& c) {
     Wiring w("uiManager");
-    const char* const tabs = "the statistics panel's tabs";
     CheckUIManagerPanels(c, w);
-    WAITS(currentZooPanel, tabs);
-    WAITS(legacyPanel, tabs);
-    WAITS(pastZoosPanel, tabs);
-    WAITS(statsCurrentZooButtonText, tabs);
-    WAITS(statsLegacyButtonText, tabs);
-    WAITS(statsPastZoosButtonText, tabs);
-    WAITS(statsPastZoosButton, tabs);
+    NEED(currentZooPanel);
+    NEED(legacyPanel);
+    NEED(pastZoosPanel);
+    NEED(statsCurrentZooButtonText);
+    NEED(statsLegacyButtonText);
+    NEED(statsPastZoosButtonText);
+    NEED(statsPastZoosButton);
     NEED(clickOff);
     NEED_ALL(bottomPanelButton, 7);
     NEED_ALL(bottomPanelButtonImage, 7);
