@@ -121,6 +121,12 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     // The mascot talks over every panel; the achievement toast over her.
     helpPanel = BuildHelpPanel(root, *help, *uiManager);
     achievementDisplay = BuildAchievementDisplay(root, topBar, *achievements);
+    achievementsPanel = BuildAchievementsPanel(engine, bottomPanels, *achievements);
+    infoToolTips = BuildInfoToolTips(engine, *systems, *bottomPanels.boosts.panel->Find("Boost2"),
+                                     {rareAnimalsPanel.panel, sellZoo.panel, bottomPanels.tradingPost.panel,
+                                      statistics.panel, improvements.panel, bottomPanels.animalSummary.panel,
+                                      overlays.statue.panel, overlays.challengeStart.panel, settings.settings.panel,
+                                      upgradePanel.panel});
     // In front of everything: the player learns first that nothing will be saved.
     dataFolderNotice = BuildDataFolderNotice(root, platform::DataFolderProblem());
 

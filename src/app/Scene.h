@@ -9,6 +9,7 @@
 
 #include "app/scene/AchievementDisplay.h"
 #include "app/scene/AchievementReward.h"
+#include "app/scene/AchievementsPanel.h"
 #include "app/scene/BackupLine.h"
 #include "app/scene/BottomBar.h"
 #include "app/scene/BoostsPanel.h"
@@ -21,6 +22,7 @@
 #include "app/scene/GiftPanels.h"
 #include "app/scene/HelpPanel.h"
 #include "app/scene/Improvements.h"
+#include "app/scene/InfoToolTips.h"
 #include "app/scene/MultiplierBar.h"
 #include "app/scene/OpenZooArea.h"
 #include "app/scene/ChallengePanels.h"
@@ -121,6 +123,8 @@ public:
     AchievementRewardView achievementReward;
     HelpPanelView helpPanel;
     AchievementDisplayView achievementDisplay;
+    AchievementsPanelView achievementsPanel;
+    InfoToolTipsView infoToolTips;
     DataFolderNoticeView dataFolderNotice;
 
     // The scene-wide components.
@@ -223,6 +227,8 @@ void Scene::ForEachReference(Visit&& visit) const {
     achievementReward.ForEachReference(in("achievementReward"));
     helpPanel.ForEachReference(in("helpPanel"));
     achievementDisplay.ForEachReference(in("achievementDisplay"));
+    achievementsPanel.ForEachReference(in("achievementsPanel"));
+    infoToolTips.ForEachReference(in("infoToolTips"));
     dataFolderNotice.ForEachReference(in("dataFolderNotice"));
     visit("numberConverter", numberConverter);
     visit("rareAnimals", rareAnimals);
