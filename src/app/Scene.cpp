@@ -125,7 +125,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     infoToolTips = BuildInfoToolTips(engine, *systems, *bottomPanels.boosts.panel->Find("Boost2"),
                                      {rareAnimalsPanel.panel, sellZoo.panel, bottomPanels.tradingPost.panel,
                                       statistics.panel, improvements.panel, bottomPanels.animalSummary.panel,
-                                      overlays.statue.panel, overlays.challengeStart.panel, settings.settings.panel,
+                                      overlays.statue.panel, overlays.challengeStart.panel, bottomPanels.boosts.panel,
                                       upgradePanel.panel});
     // In front of everything: the player learns first that nothing will be saved.
     dataFolderNotice = BuildDataFolderNotice(root, platform::DataFolderProblem());

@@ -72,7 +72,7 @@ void BuildGoalsTab(AchievementsPanelView& v, ScreenObject* tab, Achievements& a)
         Label(row, "Name", {-90.0f, 42.0f}, {540.0f, 44.0f}, kGoalNames[r], 32.0f, Text::Align::Left);
         Stars(row, a.starGoals, 7 * r, 7, {-330.0f, -6.0f}, a.starDark);
         a.progressBarGoal[k] = ProgressBar(row, {-90.0f, -50.0f}, 540.0f);
-        a.goalText[k] = Label(row, "Progress", {335.0f, 0.0f}, {300.0f, 100.0f}, "", 30.0f);
+        a.goalText[k] = Label(row, "Progress", {345.0f, 0.0f}, {320.0f, 100.0f}, "", 28.0f);
     }
     for (int s = 0; s < Achievements::kSpecialCount; ++s) {
         const auto k = static_cast<std::size_t>(s);
@@ -113,8 +113,8 @@ void BuildAnimalsTab(AchievementsPanelView& v, ScreenObject* tab, Achievements& 
 }
 
 void BuildCounters(AchievementsPanelView& v, platform::Engine& engine, ScreenObject* panel, Achievements& a) {
-    v.countText = Label(panel, "TotalAchievements", {-250.0f, -540.0f}, {520.0f, 50.0f}, "", 32.0f, Text::Align::Left);
-    v.nextRewardText = Label(panel, "NextReward", {230.0f, -540.0f}, {520.0f, 50.0f}, "", 32.0f, Text::Align::Right);
+    v.countText = Label(panel, "TotalAchievements", {-280.0f, -540.0f}, {440.0f, 50.0f}, "", 30.0f, Text::Align::Left);
+    v.nextRewardText = Label(panel, "NextReward", {220.0f, -540.0f}, {580.0f, 50.0f}, "", 30.0f, Text::Align::Right);
     v.totalBar = ProgressBar(panel, {0.0f, -590.0f}, 980.0f);
     a.achievementCountDisplay = v.countText;
     a.achievementNextRewardDisplay = v.nextRewardText;

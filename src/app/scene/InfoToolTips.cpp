@@ -16,12 +16,13 @@ struct PanelTip {
     const char* text;
     void (ToolTips::*show)();
     void (ToolTips::*stop)();
+    bool atFoot = false;  // the button at the panel's bottom right (its top left holds a control)
 };
 
 // Tooltips 5 to 14, on the panels in the order of InfoToolTipPanels.
 const PanelTip kPanelTips[10] = {
     {"Rare animals cost fossils. Their bonuses stay with you through every zoo sale.",
-     &ToolTips::ToolTip5, &ToolTips::ToolTipTimerStop5},
+     &ToolTips::ToolTip5, &ToolTips::ToolTipTimerStop5, true},
     {"Selling the zoo pays fossils for its value. Gems, fossils and rare animals stay.",
      &ToolTips::ToolTip6, &ToolTips::ToolTipTimerStop6},
     {"Traders ask for animals and pay cash and gems. A cancelled trade needs time to return.",
@@ -36,7 +37,7 @@ const PanelTip kPanelTips[10] = {
      &ToolTips::ToolTipTimerStop11},
     {"A challenge sells your zoo and starts a new one with a goal and a time limit.",
      &ToolTips::ToolTip12, &ToolTips::ToolTipTimerStop12},
-    {"Your settings are saved with your zoo.", &ToolTips::ToolTip13,
+    {"Boosts cost gems: gems come from gifts, trades, achievements and the side-game.", &ToolTips::ToolTip13,
      &ToolTips::ToolTipTimerStop13},
     {"Upgrades raise this species' births, lower its deaths, raise its price or its space.",
      &ToolTips::ToolTip14, &ToolTips::ToolTipTimerStop14},
@@ -79,10 +80,12 @@ InfoToolTipsView BuildInfoToolTips(platform::Engine& engine, ScreenObject& syste
         ScreenObject* panel = panels[static_cast<std::size_t>(k)];
         const auto at = static_cast<std::size_t>(k + 3);
         const std::string n = std::to_string(k + 5);
-        const platform::Vec2 corner{-panel->size.x / 2.0f + 70.0f, panel->size.y / 2.0f - 80.0f};
-        v.showButtons[at] = InfoButton(panel, "ToolTip" + n + "Button", corner, 80.0f);
+        const platform::Vec2 half{panel->size.x / 2.0f, panel->size.y / 2.0f};
+        const platform::Vec2 place{tip.atFoot ? half.x - 100.0f : -half.x + 70.0f, tip.atFoot ? -half.y + 80.0f : half.y - 80.0f};
+        v.showButtons[at] = InfoButton(panel, "ToolTip" + n + "Button", place, 80.0f);
         v.showButtons[at]->AddListener([t, show = tip.show] { (t->*show)(); });
-        v.bubbles[at] = t->ToolTip(k + 5) = Bubble(panel, "ToolTip" + n, {0.0f, corner.y - 170.0f}, tip.text);
+        const float bubbleY = tip.atFoot ? place.y + 170.0f : place.y - 170.0f;
+        v.bubbles[at] = t->ToolTip(k + 5) = Bubble(panel, "ToolTip" + n, {0.0f, bubbleY}, tip.text);
         // Tapping the bubble closes it.
         v.stopButtons[static_cast<std::size_t>(k)] = v.bubbles[at]->AddButton();
         v.stopButtons[static_cast<std::size_t>(k)]->AddListener([t, stop = tip.stop] { (t->*stop)(); });

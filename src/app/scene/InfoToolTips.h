@@ -1,7 +1,7 @@
 #pragma once
 // The information buttons and their tooltip bubbles: three on the visitor boost's row, and one at
 // the top left of ten panels (rare animals, sell zoo, trading post, statistics, improvements,
-// animal summary, statues, challenge start, settings, species upgrades). A bubble of the panels
+// animal summary, statues, challenge start, boosts, species upgrades). A bubble of the panels
 // closes when tapped; the visitor boost's go only by their timers.
 #include <array>
 #include <string>
@@ -32,7 +32,7 @@ struct InfoToolTipsView {
 };
 
 // The roots of the panels with an information button: rare animals, sell zoo, trading post,
-// statistics, improvements, animal summary, statues, challenge start, settings, species upgrades.
+// statistics, improvements, animal summary, statues, challenge start, boosts, species upgrades.
 using InfoToolTipPanels = std::array<platform::ScreenObject*, 10>;
 
 // `visitorBoostRow` is the visitor boost's row on the boosts panel.

@@ -60,11 +60,12 @@ const Line kLines[] = {
     {"freeGiftTotalValueGemDisplay", &Stats::freeGiftTotalValueGemDisplay, 1},
     {"rareAnimalsOwned", &Stats::rareAnimalsOwned, 1},
     {"totalFossilsEarned", &Stats::totalFossilsEarned, 1},
-    {"ShinigamiTotalCashEarned", &Stats::ShinigamiTotalCashEarned, 1},
     {"speciesUnlockedCountTotal", &Stats::speciesUnlockedCountTotal, 1},
     {"zooChallengesCompleteText", &Stats::zooChallengesCompleteText, 1},
     {"zooChallengeBestTierText", &Stats::zooChallengeBestTierText, 1},
     {"zooChallengeTimeUntilNextText", &Stats::zooChallengeTimeUntilNextText, 1},
+    // Last: hidden without its rare animal, it leaves no gap.
+    {"ShinigamiTotalCashEarned", &Stats::ShinigamiTotalCashEarned, 1},
 };
 
 constexpr int kPastZooRows = 200;
