@@ -121,7 +121,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     // The mascot talks over every panel; the achievement toast over her.
     helpPanel = BuildHelpPanel(root, *help, *uiManager);
     achievementDisplay = BuildAchievementDisplay(root, topBar, *achievements);
-    achievementsPanel = BuildAchievementsPanel(engine, bottomPanels, *achievements);
+    achievementsPanel = BuildAchievementsPanel(engine, bottomPanels, *achievements, *uiManager);
     infoToolTips = BuildInfoToolTips(engine, *systems, *bottomPanels.boosts.panel->Find("Boost2"),
                                      {rareAnimalsPanel.panel, sellZoo.panel, bottomPanels.tradingPost.panel,
                                       statistics.panel, improvements.panel, bottomPanels.animalSummary.panel,

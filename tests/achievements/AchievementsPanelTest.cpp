@@ -7,10 +7,12 @@
 
 #include "achievements/AchievementToolTips.h"
 #include "achievements/Achievements.h"
+#include "interface/Help.h"
 #include "interface/PanelGame.h"
 #include "interface/UIManager.h"
 #include "persistence/SaveLoad.h"
 #include "progression/RareAnimals.h"
+#include "simulation/IntSelect.h"
 #include "simulation/ItemManager.h"
 #include "simulation/Stats.h"
 #include "simulation/Visitors.h"
@@ -278,4 +280,47 @@ TEST(AchievementToolTip, ShowsThreeSecondsFromTheFirstTap) {
     EXPECT_TRUE(Shown(v.toolTip));
     game.Advance(0.2);
     EXPECT_FALSE(Shown(v.toolTip));
+}
+
+TEST(AchievementsPanel, PicturesLeadToTheSummaryAndTheRareAnimals) {
+    {
+        PlayedGame game;
+        game.scene().stats->animalsUnlockedOnce = 3;
+        OpenAchievements(game);
+        ASSERT_TRUE(game.Press(game.scene().achievementsPanel.animalsTabButton));
+        ASSERT_TRUE(game.Press(game.scene().achievementsPanel.speciesShortcuts[2]));
+        EXPECT_EQ(IntSelect::rareAnimalInt, 2);
+        EXPECT_TRUE(UIManager::animalSummaryOpen);
+        EXPECT_FALSE(UIManager::achievementsOpen) << "the summary's opening closed the achievements";
+    }
+    {
+        PlayedGame game;
+        OpenAchievements(game);
+        ASSERT_TRUE(game.Press(game.scene().achievementsPanel.rareAnimalsShortcut));
+        EXPECT_TRUE(UIManager::permanentUpgradesOpen);
+        EXPECT_FALSE(UIManager::achievementsOpen);
+    }
+}
+
+TEST(AchievementsPanel, ASavedZooShowsItsStarsAndSpecialEntriesAfterALoad) {
+    testing_support::TempFolder dir;
+    {
+        testing_support::GameFixture game(testing_support::FixtureOptions{.dataDir = dir.path()});
+        ASSERT_TRUE(game.PressPlay());
+        game.scene().help->TutorialCompleted = true;  // the achievements button stays after the load
+        SetTiers(kBoosts, 3);
+        Achievements::SpeciesAchievementFlag(0, 0) = true;
+        game.scene().achievements->DungBeetleParadiseAchievement();
+        game.Quit();
+    }
+    testing_support::GameFixture game(testing_support::FixtureOptions{.dataDir = dir.path()});
+    Achievements& a = *game.scene().achievements;
+    EXPECT_TRUE(Shown(a.mysteryAchievementTitle[2])) << "revealed by the load, before any opening";
+    EXPECT_TRUE(Shown(a.mysteryAchievementDescription[2]));
+    EXPECT_EQ(a.mysteryAchievementImage[2]->sprite, a.mysteryAchievementSprite[2]);
+    EXPECT_FALSE(Shown(a.mysteryAchievementTitle[0]));
+    ASSERT_TRUE(game.Press(game.scene().bottomBar.achievementsButton));
+    EXPECT_EQ(BrightStars(a.starGoals, 21, 7, a.starBright), 3);
+    ASSERT_TRUE(game.Press(game.scene().achievementsPanel.animalsTabButton));
+    EXPECT_EQ(BrightStars(a.star, 0, 3, a.starBright), 1);
 }

@@ -5,7 +5,9 @@
 #include "achievements/AchievementToolTips.h"
 #include "achievements/Achievements.h"
 #include "app/scene/Drawing.h"
+#include "interface/UIManager.h"
 #include "platform/ScrollRect.h"
+#include "simulation/IntSelect.h"
 #include "simulation/SpeciesTable.h"
 
 namespace app {
@@ -61,7 +63,7 @@ void Stars(ScreenObject* row, std::vector<platform::Image*>& stars, int first, i
             Icon(row, "Star" + std::to_string(t), {from.x + 58.0f * static_cast<float>(t), from.y}, {52.0f, 52.0f}, dark);
 }
 
-void BuildGoalsTab(AchievementsPanelView& v, ScreenObject* tab, Achievements& a) {
+void BuildGoalsTab(AchievementsPanelView& v, ScreenObject* tab, Achievements& a, UIManager& ui) {
     ScreenObject* content = TabList(tab, 13.0f * kGoalRowHeight + 4.0f * kSpecialRowHeight);
     for (int r = 0; r < 13; ++r) {
         const auto k = static_cast<std::size_t>(r);
@@ -74,6 +76,9 @@ void BuildGoalsTab(AchievementsPanelView& v, ScreenObject* tab, Achievements& a)
         a.progressBarGoal[k] = ProgressBar(row, {-90.0f, -50.0f}, 540.0f);
         a.goalText[k] = Label(row, "Progress", {345.0f, 0.0f}, {320.0f, 100.0f}, "", 28.0f);
     }
+    // The rare animals' picture leads to their panel.
+    v.rareAnimalsShortcut = a.goalImage[11]->owner()->AddButton();
+    v.rareAnimalsShortcut->AddListener([u = &ui] { u->GoToRareAnimal(); });
     for (int s = 0; s < Achievements::kSpecialCount; ++s) {
         const auto k = static_cast<std::size_t>(s);
         const float y = RowY(content, 13.0f * kGoalRowHeight + kSpecialRowHeight * s, kSpecialRowHeight);
@@ -94,7 +99,7 @@ void BuildGoalsTab(AchievementsPanelView& v, ScreenObject* tab, Achievements& a)
     }
 }
 
-void BuildAnimalsTab(AchievementsPanelView& v, ScreenObject* tab, Achievements& a) {
+void BuildAnimalsTab(AchievementsPanelView& v, ScreenObject* tab, Achievements& a, UIManager& ui) {
     ScreenObject* content = TabList(tab, 40.0f * kAnimalRowHeight);
     for (int s = 0; s < 40; ++s) {
         const auto k = static_cast<std::size_t>(s);
@@ -103,6 +108,12 @@ void BuildAnimalsTab(AchievementsPanelView& v, ScreenObject* tab, Achievements& 
         v.animalRows[k] = row;
         a.animalPanel[k] = row;
         a.animalImage[k] = Icon(row, "Picture", {-430.0f, 0.0f}, {100.0f, 100.0f}, a.unknownAchievementSprite);
+        // A species' picture leads to its row of the animal summary.
+        v.speciesShortcuts[k] = a.animalImage[k]->owner()->AddButton();
+        v.speciesShortcuts[k]->AddListener([s, u = &ui] {
+            IntSelect::rareAnimalInt = s;
+            u->GoToUIAnimal();
+        });
         Label(row, "Name", {-150.0f, 32.0f}, {420.0f, 44.0f}, kSpeciesTable[k].name, 32.0f, Text::Align::Left);
         Stars(row, a.star, 3 * s, 3, {70.0f, 32.0f}, a.starDark);
         a.progressBarAnimal[k] = ProgressBar(row, {-90.0f, -32.0f}, 540.0f);
@@ -133,7 +144,8 @@ void BuildCounters(AchievementsPanelView& v, platform::Engine& engine, ScreenObj
 
 }  // namespace
 
-AchievementsPanelView BuildAchievementsPanel(platform::Engine& engine, const BottomPanelsView& panels, Achievements& a) {
+AchievementsPanelView BuildAchievementsPanel(platform::Engine& engine, const BottomPanelsView& panels, Achievements& a,
+                                             UIManager& ui) {
     a.starBright = "ui/star-bright";
     a.starDark = "ui/star-dark";
     AchievementsPanelView v;
@@ -152,8 +164,8 @@ AchievementsPanelView BuildAchievementsPanel(platform::Engine& engine, const Bot
         animals->SetActive(true);
         a.AchievementsMethod2Start();
     });
-    BuildGoalsTab(v, goals, a);
-    BuildAnimalsTab(v, animals, a);
+    BuildGoalsTab(v, goals, a, ui);
+    BuildAnimalsTab(v, animals, a, ui);
     BuildCounters(v, engine, panel, a);
     return v;
 }

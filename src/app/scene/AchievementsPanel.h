@@ -2,7 +2,8 @@
 // The achievements panel's contents: the controls of its two tabs, the goals tab (a row for each of
 // the thirteen goal families with seven stars, a text, a bar and a picture, and the four special
 // entries below them), the animals tab (a row for each species with three stars), the counters
-// with the next reward's bar, and the tooltip that tells what the rewards are.
+// with the next reward's bar, and the tooltip that tells what the rewards are. A species' picture
+// opens the animal summary at its row, the rare animals' picture their panel.
 #include <array>
 #include <string>
 
@@ -16,6 +17,7 @@
 
 class Achievements;
 class AchievementToolTips;
+class UIManager;
 
 namespace app {
 
@@ -25,6 +27,8 @@ struct AchievementsPanelView {
     std::array<platform::ScreenObject*, 13> goalRows{};
     std::array<platform::ScreenObject*, 4> specialRows{};
     std::array<platform::ScreenObject*, 40> animalRows{};
+    std::array<platform::Button*, 40> speciesShortcuts{};
+    platform::Button* rareAnimalsShortcut = nullptr;
     platform::Text* countText = nullptr;
     platform::Text* nextRewardText = nullptr;
     platform::Slider* totalBar = nullptr;
@@ -39,6 +43,8 @@ struct AchievementsPanelView {
         VisitEach(visit, "goalRows", goalRows);
         VisitEach(visit, "specialRows", specialRows);
         VisitEach(visit, "animalRows", animalRows);
+        VisitEach(visit, "speciesShortcuts", speciesShortcuts);
+        visit("rareAnimalsShortcut", rareAnimalsShortcut);
         visit("countText", countText);
         visit("nextRewardText", nextRewardText);
         visit("totalBar", totalBar);
@@ -50,6 +56,6 @@ struct AchievementsPanelView {
 
 // Fills the achievements panel and its two tabs that the bottom panels made.
 AchievementsPanelView BuildAchievementsPanel(platform::Engine& engine, const BottomPanelsView& panels,
-                                             Achievements& achievements);
+                                             Achievements& achievements, UIManager& uiManager);
 
 }  // namespace app
