@@ -224,6 +224,9 @@ Achievements::Achievements() {
     RegisterRoutine("AchievementDisplay", [this] { return AchievementDisplay(); });
     RegisterRoutine("AchievementDisplayStop", [this] { return AchievementDisplayStop(); });
     RegisterRoutine("GooglePlayAchievementsCheckFunction", [this] { return GooglePlayAchievementsCheckFunction(); });
+    RegisterRoutine("AchievementsMethod3", [this] { return AchievementsMethod3(); });
+    RegisterRoutine("AchievementsMethod2", [this] { return AchievementsMethod2(); });
+    RegisterRoutine("AchievementUIUpdate", [this] { return AchievementUIUpdate(); });
 }
 
 void Achievements::Start() {

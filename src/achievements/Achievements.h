@@ -157,16 +157,35 @@ public:
     void ZooSoldReport();
     // The game services' own achievements screen, while signed in.
     void ShowAchievements();
-    // Later parts of the achievements: the panel.
-    void ResetAchievementPanels() {}  // TODO(pending): hide the animals tab's rows 1 to 39 and darken its stars
-    void ResetGoalAchievements() {}   // TODO(pending): darken the goal stars, placeholder pictures, hide the special entries
-    void AchievementsMethod3Start() {}  // TODO(pending): restart the goals tab's refresher
-    void AchievementUIUpdateStart() {}  // TODO(pending): start the panel's counters refresher
-    void AchievementsMethod2Stop() {}   // TODO(pending): stop the animals tab's refresher
-    void AchievementsMethod3Stop() {}   // TODO(pending): stop the goals tab's refresher
-    void AchievementUIUpdateStop() {}   // TODO(pending): stop the panel's counters refresher
+
+    // The panel (AchievementsPanel.cpp). Its opening starts the goals and counters refreshers, the
+    // animals tab's control the animals refresher; each start stops a running one of its kind
+    // first, and the panel's closing stops all three.
+    void AchievementsMethod3Start();
+    void AchievementUIUpdateStart();
+    void AchievementsMethod2Start();
+    void AchievementsMethod2Stop();
+    void AchievementsMethod3Stop();
+    void AchievementUIUpdateStop();
+    // The goals tab, at once and then every 4 s: stars and pictures by the highest tier whose flag
+    // is set, texts and bars by the current value against the next tier.
+    platform::Routine AchievementsMethod3();
+    // The animals tab, the same for each species unlocked so far (its rows shown at the first pass).
+    platform::Routine AchievementsMethod2();
+    // The counters, at once and then every 1 s: the total, the next reward tier and its bar, the
+    // waiting rewards.
+    platform::Routine AchievementUIUpdate();
+    // A new game: the goals tab's stars dark, its pictures and the special entries' placeholders
+    // (those entries hidden); the animals tab's rows 1 to 39 hidden and its stars dark.
+    void ResetGoalAchievements();
+    void ResetAchievementPanels();
 
 private:
+    // One pass of each panel refresher over one row, and the counters' pass.
+    void GoalsRowUpdate(int row);
+    double GoalsRowValue(int row);  // the row's current value (recomputing those it shows fresh)
+    void SpeciesRowUpdate(int k);
+    void CountersUpdate();
     // Unlocks every reached tier of one family whose flag is clear, lowest first.
     void FamilyCheck(int family);
     // The unlock step: flag set, toast texts and picture, count + 1, one more toast.

@@ -126,6 +126,12 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     tutorialArrows = BuildTutorialArrows(rows[0], upgradePanel);
     story = BuildStoryPanels(root, helpPanel, cthulhu, *help);
     achievementDisplay = BuildAchievementDisplay(root, topBar, *achievements);
+    achievementsPanel = BuildAchievementsPanel(engine, bottomPanels, *achievements, *uiManager);
+    infoToolTips = BuildInfoToolTips(engine, *systems, *bottomPanels.boosts.panel->Find("Boost2"),
+                                     {rareAnimalsPanel.panel, sellZoo.panel, bottomPanels.tradingPost.panel,
+                                      statistics.panel, improvements.panel, bottomPanels.animalSummary.panel,
+                                      overlays.statue.panel, overlays.challengeStart.panel, bottomPanels.boosts.panel,
+                                      upgradePanel.panel});
     // The outside services' screens: a video or the offerwall plays over everything.
     rewardedVideo = BuildRewardedVideo(engine, root, giftClaims, *boosts, *events);
     offerwall = BuildOfferwall(engine, root, bottomPanels.boosts, *boosts);

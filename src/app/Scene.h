@@ -9,6 +9,7 @@
 
 #include "app/scene/AchievementDisplay.h"
 #include "app/scene/AchievementReward.h"
+#include "app/scene/AchievementsPanel.h"
 #include "app/scene/BackupLine.h"
 #include "app/scene/BottomBar.h"
 #include "app/scene/BoostsPanel.h"
@@ -21,6 +22,7 @@
 #include "app/scene/GiftPanels.h"
 #include "app/scene/HelpPanel.h"
 #include "app/scene/Improvements.h"
+#include "app/scene/InfoToolTips.h"
 #include "app/scene/MultiplierBar.h"
 #include "app/scene/OfferwallPanels.h"
 #include "app/scene/OpenZooArea.h"
@@ -137,6 +139,8 @@ public:
     RewardedVideoView rewardedVideo;
     OfferwallView offerwall;
     RatePromptView ratePrompt;
+    AchievementsPanelView achievementsPanel;
+    InfoToolTipsView infoToolTips;
     DataFolderNoticeView dataFolderNotice;
 
     // The scene-wide components.
@@ -248,6 +252,8 @@ void Scene::ForEachReference(Visit&& visit) const {
     rewardedVideo.ForEachReference(in("rewardedVideo"));
     offerwall.ForEachReference(in("offerwall"));
     ratePrompt.ForEachReference(in("ratePrompt"));
+    achievementsPanel.ForEachReference(in("achievementsPanel"));
+    infoToolTips.ForEachReference(in("infoToolTips"));
     dataFolderNotice.ForEachReference(in("dataFolderNotice"));
     visit("numberConverter", numberConverter);
     visit("rareAnimals", rareAnimals);

@@ -129,9 +129,6 @@ void UIManager::StatsOpen() {
     if (ToggleOpens(statsOpen, "DeactivateStatsPanel")) {
         Show(statsPanel1, true);
         stats->StartStatCheck();
-        // The statistics show every tab's lines on one page until the tabs come: the death-cash
-        // line follows its rare animal as the lifetime tab's switch makes it.
-        Show(stats->shinigamiTotalCashEarnedObject, rareAnimals->animalUnlockedBool[8]);
         ToggleOpened(-1);
     }
     if (statsPastZoosButton) statsPastZoosButton->interactable = Stats::zoosSold >= 1;

@@ -187,7 +187,20 @@ public:
     void CreditsPanelOpen();
     void ChangeLogPanelOpen();
     void OtherGamesPanelOpen();
-    void StatsSwitchToPastZoos() {}  // TODO(pending): the past-zoos tab, its list refilled
+
+    // The settings' outside links (their addresses are settings).
+    void DiscordLink();
+    void GantrymoorLink();
+    void LorquayLink();
+    // The statistics tabs: each shows its own tab, tints its caption and sets its flag; the
+    // past-zoos tab refills its list (the first 200 zoos sold).
+    void StatsSwitchToCurrentZoo();
+    void StatsSwitchToLegacy();
+    void StatsSwitchToPastZoos();
+    // Shortcuts that open a panel scrolled to the row IntSelect::rareAnimalInt names.
+    void GoToUIAnimal();
+    void GoToZooImprovement();
+    void GoToRareAnimal();
 
     // Slides: in (parameter false) and out (parameter true, then the switch-off routine).
     void panelIsHiddenFalse();
@@ -274,6 +287,8 @@ private:
     void Tint(int image, platform::Color color);
     void ClickOverlay(bool& flag, Object panel, bool open);
     void Restart(const char* routine);
+    // One statistics tab shown, the other two hidden, with their captions and flags.
+    void StatsTab(int tab);
     void SlideIn(const UIManagerSlide& slide);
     void SlideOut(const UIManagerSlide& slide);
     void RegisterSwitchOffRoutines();

@@ -9,9 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "achievements/AchievementToolTips.h"
 #include "achievements/Achievements.h"
 #include "interface/AnimalToolTips.h"
 #include "interface/Help.h"
+#include "interface/ToolTips.h"
 #include "interface/UIManager.h"
 #include "persistence/Notifications.h"
 #include "persistence/RewardedAds.h"
@@ -86,8 +88,6 @@ private:
 
 bool InCatalogue(int k) { return RareAnimals::InCatalogue(k); }
 bool CoveredSpecies(int k) { return k >= 1; }  // species 0 is owned from the first zoo on: no unlock cover
-
-const char* const kAchievementsPanel = "the achievements panel";
 
 // The whole game with the developer option, built but not started.
 GameFixture BuiltScene() { return GameFixture(FixtureOptions{.startUp = false, .developer = true}); }
@@ -171,9 +171,9 @@ void CheckStatsLines(const Stats& c, Wiring& w) {
     NEED(zooChallengesCompleteText);
     NEED(zooChallengeBestTierText);
     NEED(zooChallengeTimeUntilNextText);
-    WAITS_ALL(pastZooTextPanel, "the statistics panel's past-zoos tab");
-    WAITS_ALL(pastZooValueText, "the statistics panel's past-zoos tab");
-    WAITS_ALL(pastZooDateText, "the statistics panel's past-zoos tab");
+    NEED_ALL(pastZooTextPanel, 200);
+    NEED_ALL(pastZooValueText, 200);
+    NEED_ALL(pastZooDateText, 200);
 }
 
 void CheckStatsSale(const Stats& c, Wiring& w) {
@@ -648,15 +648,14 @@ void CheckUIManagerPanels(const UIManager& c, Wiring& w) {
 
 void CheckUIManager(const UIManager& c) {
     Wiring w("uiManager");
-    const char* const tabs = "the statistics panel's tabs";
     CheckUIManagerPanels(c, w);
-    WAITS(currentZooPanel, tabs);
-    WAITS(legacyPanel, tabs);
-    WAITS(pastZoosPanel, tabs);
-    WAITS(statsCurrentZooButtonText, tabs);
-    WAITS(statsLegacyButtonText, tabs);
-    WAITS(statsPastZoosButtonText, tabs);
-    WAITS(statsPastZoosButton, tabs);
+    NEED(currentZooPanel);
+    NEED(legacyPanel);
+    NEED(pastZoosPanel);
+    NEED(statsCurrentZooButtonText);
+    NEED(statsLegacyButtonText);
+    NEED(statsPastZoosButtonText);
+    NEED(statsPastZoosButton);
     NEED(clickOff);
     NEED_ALL(bottomPanelButton, 7);
     NEED_ALL(bottomPanelButtonImage, 7);
@@ -911,13 +910,13 @@ void CheckAchievements(const app::Scene& s) {
     const Achievements& c = *s.achievements;
     NEED(achievementDescriptionDisplay);
     WAITS(achievementDescriptionDisplay2, "nothing: no operation uses it");
-    WAITS(achievementCountDisplay, kAchievementsPanel);
-    WAITS(achievementNextRewardDisplay, kAchievementsPanel);
+    NEED(achievementCountDisplay);
+    NEED(achievementNextRewardDisplay);
     NEED(achievementRewardButtonDisplay);
     NEED(achievementTitleDisplay);
     NEED(achievementRewardPopupTextDisplay);
-    WAITS_ALL(animalText, kAchievementsPanel);
-    WAITS_ALL(goalText, kAchievementsPanel);
+    NEED_ALL(animalText, 40);
+    NEED_ALL(goalText, 13);
     NEED(stats);
     NEED(help);
     NEED(achievementDisplay);
@@ -930,19 +929,44 @@ void CheckAchievements(const app::Scene& s) {
     NEED(achievementImage);
     NEED(eventImage);
     NEED(myImageComponent);
-    WAITS_ALL(mysteryAchievementImage, kAchievementsPanel);
-    WAITS_ALL(mysteryAchievementTitle, kAchievementsPanel);
-    WAITS_ALL(mysteryAchievementDescription, kAchievementsPanel);
+    NEED_ALL(mysteryAchievementImage, 4);
+    NEED_ALL(mysteryAchievementTitle, 4);
+    NEED_ALL(mysteryAchievementDescription, 4);
     NEED(money);
-    WAITS_ALL(animalImage, kAchievementsPanel);
-    WAITS_ALL(animalPanel, kAchievementsPanel);
-    WAITS_ALL(goalImage, kAchievementsPanel);
-    WAITS(progressBarTotalAchievements, kAchievementsPanel);
-    WAITS_ALL(progressBarAnimal, kAchievementsPanel);
-    WAITS_ALL(star, kAchievementsPanel);
-    WAITS_ALL(starGoals, kAchievementsPanel);
-    WAITS_ALL(progressBarGoal, kAchievementsPanel);
+    NEED_ALL(animalImage, 40);
+    NEED_ALL(animalPanel, 40);
+    NEED_ALL(goalImage, 13);
+    NEED(progressBarTotalAchievements);
+    NEED_ALL(progressBarAnimal, 40);
+    NEED_ALL(star, 120);
+    NEED_ALL(starGoals, 91);
+    NEED_ALL(progressBarGoal, 13);
     NEED(monkeyApocalypseEndImprovement);
+}
+
+void CheckToolTips(const app::Scene& s) {
+    {
+        Wiring w("toolTips");
+        const ToolTips& c = *s.infoToolTips.toolTips;
+        NEED(toolTip2);
+        NEED(toolTip3);
+        NEED(toolTip4);
+        NEED(toolTip5);
+        NEED(toolTip6);
+        NEED(toolTip7);
+        NEED(toolTip8);
+        NEED(toolTip9);
+        NEED(toolTip10);
+        NEED(toolTip11);
+        NEED(toolTip12);
+        NEED(toolTip13);
+        NEED(toolTip14);
+    }
+    {
+        Wiring w("achievementsPanel.toolTips");
+        const AchievementToolTips& c = *s.achievementsPanel.toolTips;
+        NEED(toolTip);
+    }
 }
 
 void CheckSpeciesRow(const app::SpeciesRowView& row, int k) {
@@ -1066,6 +1090,7 @@ TEST(SceneWiring, EveryComponentReferenceIsSet) {
     CheckSaveLoad(s);
     CheckGameTime(s);
     CheckAchievements(s);
+    CheckToolTips(s);
     CheckBarsAndImprovements(s);
     for (int k = 0; k < 40; ++k) CheckSpeciesRow(s.rows[static_cast<std::size_t>(k)], k);
 }

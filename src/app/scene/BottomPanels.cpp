@@ -20,11 +20,11 @@ PanelView BarPanel(ScreenObject& root, const char* name, const char* heading, co
     return {p.root, CloseButton(p.root, ui, close, &audio)};
 }
 
-ScreenObject* Tab(ScreenObject* panel, const char* name, const char* title) {
+// A tab's page below the tab controls (which carry the tabs' names).
+ScreenObject* Tab(ScreenObject* panel, const char* name) {
     ScreenObject* tab = panel->AddChild(name);
     tab->size = {1080.0f, 1300.0f};
     tab->SetAnchoredPosition({0.0f, -60.0f});
-    Label(tab, "Title", {0.0f, 580.0f}, {1000.0f, 70.0f}, title, 40.0f);
     return tab;
 }
 
@@ -42,8 +42,8 @@ BottomPanelsView BuildBottomPanels(ScreenObject& root, UIManager& ui, AudioUnit&
     // The achievements panel opens by switching its root on: its animator stands shown.
     v.achievements = BarPanel(root, "AchievementPanel", "Achievements", "PanelIsHidden", false, ui,
                               &U::achievementPanel, &U::achievementPanel1, &U::AchievementsClose, audio);
-    v.achievementGoalsTab = ui.achievementGoalsPanel = Tab(v.achievements.panel, "GoalsTab", "Goals");
-    v.achievementAnimalsTab = ui.achievementAnimalPanel = Tab(v.achievements.panel, "AnimalsTab", "Animals");
+    v.achievementGoalsTab = ui.achievementGoalsPanel = Tab(v.achievements.panel, "GoalsTab");
+    v.achievementAnimalsTab = ui.achievementAnimalPanel = Tab(v.achievements.panel, "AnimalsTab");
     v.achievementAnimalsTab->SetActive(false);
     return v;
 }

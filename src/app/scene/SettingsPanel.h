@@ -1,8 +1,9 @@
 #pragma once
 // The settings panel with the buttons to its sub-panels (help, credits, change log, other games,
-// and game services where the platform has them) and the switch that turns the mascot's timed
-// comments off. The settings' other controls come with the settings feature; every sub-panel shows
-// its heading and closes with its own button.
+// and game services where the platform has them), the players' chat link and the switch that turns
+// the mascot's timed comments off. The settings' other controls come with the settings feature;
+// every sub-panel shows its heading and its text and closes with its own button; the other-games
+// sub-panel links to the two games' store pages.
 #include <array>
 #include <string>
 
@@ -22,6 +23,8 @@ struct SettingsPanelView {
     std::array<platform::Button*, 5> openButtons{};
     std::array<PanelView, 5> subPanels{};
     platform::Toggle* commentsToggle = nullptr;  // on: no timed comments
+    // The chat invite (on the settings), then the two other games (on their sub-panel).
+    std::array<platform::Button*, 3> linkButtons{};
 
     template <class Visit>
     void ForEachReference(Visit&& visit) const {
@@ -32,6 +35,7 @@ struct SettingsPanelView {
                 visit("subPanels[" + std::to_string(k) + "]." + n, p);
             });
         visit("commentsToggle", commentsToggle);
+        VisitEach(visit, "linkButtons", linkButtons);
     }
 };
 
