@@ -49,6 +49,7 @@ void Scene::WireReferences() {
     WireBoosts();
     WireChallenge();
     WireSpecies();
+    WireZooBackground();
 }
 
 // Money and visitors on the top bar and the visitors area; the open-zoo sign and what it swaps.
@@ -413,6 +414,16 @@ void Scene::WireSpecies() {
     species->money = money;
     species->boosts = boosts;
     species->stats = stats;
+}
+
+// The drawn zoo: the refresher's pictures and animators, the tap targets, the statues on the map.
+void Scene::WireZooBackground() {
+    WireBackground(background, *uiUpdates);
+    BindAnimalButtons(background, *uiManager);
+    uiUpdates->events = events;
+    uiUpdates->species = species;
+    openZoo->visitorIcon = background.visitorIcon;
+    for (std::size_t w = 0; w < background.statue.size(); ++w) events->statueMapObject[w] = background.statue[w];
 }
 
 }  // namespace app
