@@ -420,6 +420,8 @@ void Scene::WireSpecies() {
 void Scene::WireZooBackground() {
     WireBackground(background, *uiUpdates);
     BindAnimalButtons(background, *uiManager);
+    // Opening the animal summary starts the background's glide checker.
+    bottomBar.animalSummaryButton->AddListener([u = uiUpdates] { u->AnimalSummaryPanelLocationCheckerStart(); });
     uiUpdates->events = events;
     uiUpdates->species = species;
     openZoo->visitorIcon = background.visitorIcon;

@@ -294,8 +294,7 @@ TEST(ZooBackground, TheZooGlidesWhileTheAnimalSummaryIsOpen) {
     zoo->localPosition = {0.0f, 0.0f, 0.0f};
     ASSERT_TRUE(game.Press(game.scene().bottomBar.animalSummaryButton));
     ASSERT_TRUE(UIManager::animalSummaryOpen);
-    ui.AnimalSummaryPanelLocationCheckerStart();
-    EXPECT_TRUE(ui.zooBGMovingBool);
+    EXPECT_TRUE(ui.zooBGMovingBool) << "opening the summary starts the checker, and it the glide";
     EXPECT_EQ(ui.zooMoveDestination, (platform::Vec2{691.0f, 1150.0f}));
     // The first step at once, then one every 0.025 s: on every second frame at 60 frames a second.
     EXPECT_EQ(zoo->localPosition.x, 691.0f * 0.04f);
