@@ -107,7 +107,7 @@ void SdlInput::Apply() {
         // The wheel scrolls the list under it; over the zoo, over a list with nothing to scroll or
         // with Ctrl held it is a pinch.
         ScreenObject* view = wheelPinch_ ? nullptr : ScrollView(wheelAt_);
-        if (view && !view->scrollRect()->wheelPinches && view->scrollRect()->MaxOffset() > 0.0f) {
+        if (WheelScrolls(view, wheelPinch_)) {
             view->scrollRect()->ScrollBy(-wheel_ * kWheelScroll);
         } else {
             const std::array<Touch, 2> pinch = WheelPinch(wheelAt_, wheel_);
