@@ -393,7 +393,11 @@ void SdlRenderer::DrawText(const Text& text, const SDL_FRect& r, const State& s)
                   static_cast<float>(t->h)};
     SDL_SetTextureColorMod(t->texture, ToByte(s.dim), ToByte(s.dim), ToByte(s.dim));
     SDL_SetTextureAlphaMod(t->texture, ToByte(text.color.a * s.alpha));
-    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    if (s.degrees != 0.0f) {
+        SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, -s.degrees, nullptr, SDL_FLIP_NONE);
+    } else {
+        SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    }
 }
 
 void SdlRenderer::DrawToggleMark(bool on, const SDL_FRect& r, const State& s) {
