@@ -1,9 +1,10 @@
 #include "app/Scene.h"
 
 #include "achievements/Achievements.h"
-#include "app/scene/Background.h"
 #include "interface/AnimalToolTips.h"
 #include "interface/AudioUnit.h"
+#include "interface/Glow.h"
+#include "interface/PinchZoom.h"
 #include "interface/Help.h"
 #include "interface/UIManager.h"
 #include "persistence/Notifications.h"
@@ -37,12 +38,12 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     ScreenObject& root = engine.root();
     // The start steps run by class in this order (pinch zoom and glow join between the listed
     // classes when they come); the others start afterwards in scene order.
-    engine.SetStartOrder({typeid(ItemManager), typeid(Money), typeid(Species), typeid(SpeedControl), typeid(Stats),
-                          typeid(TextColorChanger), typeid(Trader), typeid(UIManager), typeid(Events),
-                          typeid(GameTime), typeid(Help), typeid(Boosts), typeid(::Build), typeid(UIUpdates),
-                          typeid(Achievements)});
+    engine.SetStartOrder({typeid(ItemManager), typeid(Money), typeid(PinchZoom), typeid(Species), typeid(SpeedControl),
+                          typeid(Stats), typeid(TextColorChanger), typeid(Trader), typeid(UIManager), typeid(Events),
+                          typeid(GameTime), typeid(Glow), typeid(Help), typeid(Boosts), typeid(::Build),
+                          typeid(UIUpdates), typeid(Achievements)});
 
-    background = BuildBackground(root);
+    background = BuildBackground(engine, root);
     // Services and zoo-wide components first: the formatter must be registered before anything
     // formats a text.
     ScreenObject* systems = root.AddChild("Systems");
@@ -51,6 +52,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     species = engine.Add<Species>(systems);
     challenge = engine.Add<Challenge>(systems);
     events = engine.Add<Events>(systems);
+    BuildAnimalControllers(*events);
     trader = engine.Add<Trader>(systems);
     help = engine.Add<Help>(systems);
     uiManager = engine.Add<UIManager>(systems);
@@ -106,6 +108,7 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     tradingPostPanel = BuildTradingPostPanel(engine, bottomPanels.tradingPost, *bottomBar.tradingPostButton, *trader);
     // The panels that cover the whole screen, then the overlays over them.
     rareAnimalsPanel = BuildRareAnimalsPanel(root, *rareAnimals, *uiManager, *audioUnit);
+    AddMenuAnimators(background, rows, rareAnimals->animalImage);
     sellZoo = BuildSellZooPanel(root, *stats, *uiManager);
     cthulhu = BuildCthulhu(root, rows, *stats, *uiManager, options.developer);
     statistics = BuildStatisticsPanel(root, *stats, *uiManager, *audioUnit);

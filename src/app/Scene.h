@@ -10,6 +10,7 @@
 #include "app/scene/AchievementDisplay.h"
 #include "app/scene/AchievementReward.h"
 #include "app/scene/AchievementsPanel.h"
+#include "app/scene/Background.h"
 #include "app/scene/BackupLine.h"
 #include "app/scene/BottomBar.h"
 #include "app/scene/BoostsPanel.h"
@@ -94,7 +95,7 @@ public:
     void Build(platform::Engine& engine, const SceneOptions& options);
 
     // What the builders made, in scene order.
-    platform::ScreenObject* background = nullptr;
+    BackgroundView background;
     TopBarView topBar;
     SpeedBarView speedBar;
     MultiplierBarView multiplierBar;
@@ -200,6 +201,7 @@ private:
     void WireBoosts();
     void WireChallenge();
     void WireSpecies();
+    void WireZooBackground();
 };
 
 template <class Visit>
@@ -207,7 +209,7 @@ void Scene::ForEachReference(Visit&& visit) const {
     auto in = [&visit](const std::string& view) {
         return [&visit, view](const std::string& name, const void* pointer) { visit(view + "." + name, pointer); };
     };
-    visit("background", background);
+    background.ForEachReference(in("background"));
     topBar.ForEachReference(in("topBar"));
     speedBar.ForEachReference(in("speedBar"));
     multiplierBar.ForEachReference(in("multiplierBar"));

@@ -50,6 +50,7 @@ void Scene::WireReferences() {
     WireBoosts();
     WireChallenge();
     WireSpecies();
+    WireZooBackground();
 }
 
 // Money and visitors on the top bar and the visitors area; the open-zoo sign and what it swaps.
@@ -441,6 +442,18 @@ void Scene::WireSpecies() {
     species->money = money;
     species->boosts = boosts;
     species->stats = stats;
+}
+
+// The drawn zoo: the refresher's pictures and animators, the tap targets, the statues on the map.
+void Scene::WireZooBackground() {
+    WireBackground(background, *uiUpdates);
+    BindAnimalButtons(background, *uiManager);
+    // Opening the animal summary starts the background's glide checker.
+    bottomBar.animalSummaryButton->AddListener([u = uiUpdates] { u->AnimalSummaryPanelLocationCheckerStart(); });
+    uiUpdates->events = events;
+    uiUpdates->species = species;
+    openZoo->visitorIcon = background.visitorIcon;
+    for (std::size_t w = 0; w < background.statue.size(); ++w) events->statueMapObject[w] = background.statue[w];
 }
 
 }  // namespace app

@@ -75,4 +75,10 @@ ScreenObject* ScrollViewUnder(const std::vector<const ScreenObject*>& topmostFir
     return nullptr;
 }
 
+bool WheelScrolls(const ScreenObject* view, bool ctrlHeld) {
+    if (ctrlHeld || !view || !view->scrollRect()) return false;
+    const ScrollRect& scroll = *view->scrollRect();
+    return !scroll.wheelPinches && scroll.MaxOffset() > 0.0f;
+}
+
 }  // namespace platform

@@ -50,4 +50,8 @@ bool IsHitTarget(const ScreenObject& o);
 // the nearest enabled scroll view it lies in, or none (a panel drawn over a list keeps the wheel).
 ScreenObject* ScrollViewUnder(const std::vector<const ScreenObject*>& topmostFirst);
 
+// Whether the wheel scrolls `view` (the scroll view under the pointer, or null) rather than
+// pinching: only a view that has something to scroll and does not zoom, and never with Ctrl held.
+bool WheelScrolls(const ScreenObject* view, bool ctrlHeld);
+
 }  // namespace platform

@@ -14,6 +14,9 @@ public:
     bool enabled = true;
     ScreenObject* content = nullptr;
     bool sizeToShownChildren = false;
+    // A zoomable view (the drawn zoo): the window's wheel over it is a pinch, not a scroll; a drag
+    // still pans it.
+    bool wheelPinches = false;
     // Scroll offset in design units, 0 at the top, at most the content's overflow.
     float offset() const;
     void ScrollBy(float units);

@@ -94,6 +94,38 @@ Animator::~Animator() {
 void Animator::SetController(std::shared_ptr<const AnimatorController> controller) {
     controller_ = std::move(controller);
     Settle();
+    ApplyLook();
+}
+
+void Animator::ApplyLook() {
+    if (!controller_ || !controller_->look || !owner_) return;
+    const AnimatorController::Look& look = *controller_->look;
+    if (Image* image = owner_->image()) {
+        image->sprite = look.sprite;
+        image->SetColor({look.tint.r, look.tint.g, look.tint.b, image->alpha()});
+    }
+    if (ScreenObject* badge = owner_->Find("Badge")) {
+        badge->SetActive(!look.badge.empty());
+        if (Image* image = badge->image()) image->sprite = look.badge;
+    }
+}
+
+// Where a loop's object stands in its cycle: animals side by side do not move in step, because
+// each one's place shifts its phase.
+float Animator::LoopWave() const {
+    const float shift = owner_ ? owner_->localPosition.x * 0.0037f + owner_->localPosition.y * 0.0023f : 0.0f;
+    return std::sin((progress_ + shift) * 6.2831853f);
+}
+
+Vec2 Animator::LoopOffset() const {
+    if (!controller_ || controller_->kind != AnimatorController::Kind::Loop) return {};
+    const float wave = LoopWave();
+    return {controller_->hiddenOffset.x * wave, controller_->hiddenOffset.y * std::fabs(wave)};
+}
+
+float Animator::LoopDegrees() const {
+    if (!controller_ || controller_->kind != AnimatorController::Kind::Loop) return 0.0f;
+    return controller_->swayDegrees * LoopWave();
 }
 
 void Animator::SetBool(const std::string& parameter, bool value) { params_[parameter] = value; }
@@ -108,10 +140,17 @@ float Animator::Target() const {
     return GetBool(controller_->parameter) ? 1.0f : 0.0f;
 }
 
-void Animator::Settle() { progress_ = Target(); }
+void Animator::Settle() {
+    if (controller_ && controller_->kind == AnimatorController::Kind::Loop) return;  // a loop goes on where it is
+    progress_ = Target();
+}
 
 void Animator::Tick(float dt) {
     if (!enabled || !controller_) return;
+    if (controller_->kind == AnimatorController::Kind::Loop) {
+        if (controller_->duration > 0.0f) progress_ = std::fmod(progress_ + dt / controller_->duration, 1.0f);
+        return;
+    }
     float target = Target();
     if (progress_ == target) return;
     // Every panel allows its tween 0.15 s at most; a longer controller is held to that.

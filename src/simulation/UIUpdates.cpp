@@ -18,6 +18,8 @@ using platform::NumberText;
 UIUpdates::UIUpdates() {
     RegisterRoutine("AnimalSummaryMatingRateUpdate", [this] { return AnimalSummaryMatingRateUpdate(); });
     RegisterRoutine("ZooBGMethod", [this] { return ZooBGMethod(); });
+    RegisterRoutine("AnimalSummaryPanelLocationChecker", [this] { return AnimalSummaryPanelLocationChecker(); });
+    RegisterRoutine("ZooBGMover", [this] { return ZooBGMover(); });
 }
 
 void UIUpdates::Start() {

@@ -3,11 +3,13 @@
 // which species through `i`), their prices, the species name labels, the animal summary's
 // breeding-rate text, the pictures of the species' upgrade buttons, the improvements' prices and
 // affordability routines (their operations in UIUpdatesImprovements.cpp), and the back key: polled
-// every frame, it closes the first open panel (with none open it quits). The zoo background it also
-// drives comes later.
+// every frame, it closes the first open panel (with none open it quits); and the drawn zoo behind
+// the panels (its operations in UIUpdatesBackground.cpp).
+#include <array>
 #include <string>
 #include <vector>
 
+#include "platform/Animator.h"
 #include "platform/Component.h"
 #include "platform/Image.h"
 #include "platform/Routine.h"
@@ -15,9 +17,11 @@
 #include "platform/Text.h"
 
 class Build;
+class Events;
 class Help;
 class ItemManager;
 class RareAnimals;
+class Species;
 class Stats;
 class UpgradeManager2;
 class UIManager;
@@ -63,18 +67,25 @@ public:
     void ImprovementPriceRefresh();
     void ImprovementPermPriceBoost();
 
-    void ZooGateOpenClose() {}           // TODO(pending): open or close the zoo gate in the background
-    void AnimalBGButtonsFunction() {}    // TODO(pending): show the background tap targets of the owned species
-    platform::Routine ZooBGMethod() { co_return; }  // TODO(pending): the 2 s zoo background loop
-    void ReplaceBGAnimatorsSpecies() {}  // TODO(pending): swap the background animators to the chosen skins
-    void ZooBGClearAnimals() {}          // TODO(pending): clear the animals of the zoo background
-    void ChangeBGPettingZooImage() {}    // TODO(pending): the petting zoo's background picture
-    void RareAnimalBGFunction() {}       // TODO(pending): show the background picture of each owned rare animal
-    void BGZooImagesCheck() {}           // TODO(pending): show the scenery of the bought improvements, in order
-    void EntertainerBGImageChange() {}   // TODO(pending): the entertainer's costume picture in the background
-    // TODO(pending): the battery saver at start: flag the decorative animations off and disable their animators
-    void AnimationDisableCheckAtStart() {}
-    void AnimationEnableDisable() {}  // TODO(pending): the battery-saver control flips the decorative animations off or on
+    // The zoo background (UIUpdatesBackground.cpp).
+    // Every 2 s: each species in the shown range shows its pictures by population, each owned
+    // rare animal its picture.
+    platform::Routine ZooBGMethod();
+    void ZooGateOpenClose();
+    void AnimalBGButtonsFunction();
+    void ReplaceBGAnimatorsSpecies();
+    void ZooBGClearAnimals();
+    void ChangeBGPettingZooImage();
+    void RareAnimalBGFunction();
+    void BGZooImagesCheck();
+    void EntertainerBGImageChange();
+    // The background glides while the animal summary is open (checked every 1 s).
+    void AnimalSummaryPanelLocationCheckerStart();
+    platform::Routine AnimalSummaryPanelLocationChecker();
+    platform::Routine ZooBGMover();
+    // The battery saver: every decorative animation off, or on again.
+    void AnimationEnableDisable();
+    void AnimationDisableCheckAtStart();
 
     // The species rows' upgrade buttons: orange, green once the birth-rate, death-rate and
     // sell-price upgrades have all reached the top level.
@@ -98,20 +109,49 @@ public:
                           *bgClassroom = nullptr, *bgPettingZoo = nullptr, *bgRestaurant = nullptr, *bgSafari = nullptr,
                           *bgFerrisWheel = nullptr, *bgCoaster = nullptr, *bgGolfCart = nullptr, *bgHotel = nullptr,
                           *bgRobomonkey = nullptr;
-    // The thirteen scenery objects above, in that order.
+    // The thirteen scenery objects above, in that order (the improvements' order).
+    using SceneryField = platform::ScreenObject* UIUpdates::*;
+    static constexpr SceneryField kBGScenery[13] = {
+        &UIUpdates::bgBathroom, &UIUpdates::bgDrinks,      &UIUpdates::bgBurgers, &UIUpdates::bgEntertainer,
+        &UIUpdates::bgClassroom, &UIUpdates::bgPettingZoo, &UIUpdates::bgRestaurant, &UIUpdates::bgSafari,
+        &UIUpdates::bgFerrisWheel, &UIUpdates::bgCoaster,  &UIUpdates::bgGolfCart, &UIUpdates::bgHotel,
+        &UIUpdates::bgRobomonkey};
     std::vector<platform::ScreenObject*> BGScenery() const {
-        return {bgBathroom, bgDrinks,      bgBurgers, bgEntertainer, bgClassroom, bgPettingZoo, bgRestaurant,
-                bgSafari,   bgFerrisWheel, bgCoaster, bgGolfCart,    bgHotel,     bgRobomonkey};
+        std::vector<platform::ScreenObject*> scenery;
+        for (SceneryField field : kBGScenery) scenery.push_back(this->*field);
+        return scenery;
     }
     // The background picture of each rare animal (scene data; null where the scene has none).
     std::vector<platform::ScreenObject*> rareAnimalBGImage = std::vector<platform::ScreenObject*>(20, nullptr);
     bool animationsDisabledBool = false;  // battery saver: the decorative animations are off
+
+    // Species i's background pictures: entry 0 shown from 1 animal, entry 1 from 100, entry 2 from 1000.
+    using AnimalPictures = std::array<platform::ScreenObject*, 3>;
+    std::array<AnimalPictures, 40> animalImage{};
+    Events* events = nullptr;
+    Species* species = nullptr;
+    platform::Image* pettingZooImage = nullptr;
+    platform::Image* entertainerImage = nullptr;
+    platform::ScreenObject* zooGateObject = nullptr;  // the closed gate in front of the zoo
+    platform::Vec2 zooMoveDestination;
+    platform::Vec2 zooInitialLocation;
+    platform::ScreenObject* zooBGTransform = nullptr;  // the root of the drawn zoo
+    float lerpTime = 0.0f;
+    bool zooBGMovingBool = false;
+    // Species i's three background animators at 3i, 3i + 1, 3i + 2.
+    std::vector<platform::Animator*> animalBGAnimator = std::vector<platform::Animator*>(120, nullptr);
+    std::vector<platform::Animator*> animalMenuAnimator;
+    std::vector<platform::Animator*> rareAnimalBGAnimator;
+    std::vector<platform::Animator*> rareAnimalMenuAnimator;
+    platform::Animator* fountainAnimator = nullptr;
 
     // The difficulty term of species index k.
     static float DifficultyAdjuster(int k);
 
 private:
     void ImprovementIconsRefresh();
+    void SetBackgroundAnimators(bool on);
+    void ShowBySize(int species);
     void WriteImprovementPrice(int k);
     void BirthRateOf(ItemManager& row);
     void DeathRateOf(ItemManager& row);

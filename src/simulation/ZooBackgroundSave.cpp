@@ -29,6 +29,12 @@ void NewGame(SaveLoad& s) {
     for (platform::ScreenObject* o : ui.BGScenery()) Show(o, false);
     for (platform::ScreenObject* o : ui.rareAnimalBGImage) Show(o, false);
     ui.ZooGateOpenClose();
+    // The clearing above goes by the owned count, already back at one here, and the loop only
+    // refreshes the owned blocks: the old zoo's animals from species 10 on and its tap targets past
+    // the first species would stay.
+    for (const UIUpdates::AnimalPictures& pictures : ui.animalImage)
+        for (platform::ScreenObject* picture : pictures) Show(picture, false);
+    for (int k = 1; k < static_cast<int>(ui.animalBGButtonObject.size()); ++k) Show(ui.animalBGButtonObject, k, false);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -12,7 +12,9 @@
 #include "achievements/AchievementToolTips.h"
 #include "achievements/Achievements.h"
 #include "interface/AnimalToolTips.h"
+#include "interface/Glow.h"
 #include "interface/Help.h"
+#include "interface/PinchZoom.h"
 #include "interface/ToolTips.h"
 #include "interface/UIManager.h"
 #include "persistence/Notifications.h"
@@ -87,6 +89,11 @@ private:
 #define WAITS_ALL(field, feature) w.WaitsAll(#field, c.field, feature)
 
 bool InCatalogue(int k) { return RareAnimals::InCatalogue(k); }
+std::size_t CatalogueSize() {
+    std::size_t n = 0;
+    for (int k = 0; k < RareAnimals::kCount; ++k) n += RareAnimals::InCatalogue(k) ? 1 : 0;
+    return n;
+}
 bool CoveredSpecies(int k) { return k >= 1; }  // species 0 is owned from the first zoo on: no unlock cover
 
 // The whole game with the developer option, built but not started.
@@ -115,7 +122,7 @@ void CheckMoneyAndVisitors(const app::Scene& s) {
         NEED(improvementButton2);
         NEED(improvementPanel);
         NEED(visitors);
-        WAITS(visitorIcon, "the zoo background scene");
+        NEED(visitorIcon);
         NEED(visitorDisplay);
         NEED(visitorRestart);
         NEED(help);
@@ -254,7 +261,6 @@ void CheckStats(const app::Scene& s) {
 void CheckUIUpdates(const app::Scene& s) {
     Wiring w("uiUpdates");
     const UIUpdates& c = *s.uiUpdates;
-    const char* const background = "the zoo background scene";
     NEED_ALL(costDisplay, 23);
     NEED_ALL(animal, 40);
     NEED_ALL(animalName, 40);
@@ -270,9 +276,22 @@ void CheckUIUpdates(const app::Scene& s) {
     EXPECT_FALSE(c.orangeUpgradeButton.empty()) << "uiUpdates.orangeUpgradeButton";
     EXPECT_FALSE(c.greenUpgradeButton.empty()) << "uiUpdates.greenUpgradeButton";
     NEED(uiManager);
-    WAITS_ALL(animalBGButtonObject, background);
-    w.WaitsAll("bg* (the scenery)", c.BGScenery(), background);
-    WAITS_ALL(rareAnimalBGImage, background);
+    NEED_ALL(animalBGButtonObject, 40);
+    w.NeedAll("bg* (the scenery)", c.BGScenery(), 13);
+    NEED_ALL(rareAnimalBGImage, 20);
+    for (std::size_t k = 0; k < c.animalImage.size(); ++k)
+        w.NeedAll(("animalImage" + std::to_string(k)).c_str(), c.animalImage[k], 3);
+    NEED(events);
+    NEED(species);
+    NEED(pettingZooImage);
+    NEED(entertainerImage);
+    NEED(zooGateObject);
+    NEED(zooBGTransform);
+    NEED_ALL(animalBGAnimator, 120);
+    NEED_ALL(animalMenuAnimator, 40);
+    NEED_ALL(rareAnimalBGAnimator, CatalogueSize());
+    NEED_ALL(rareAnimalMenuAnimator, CatalogueSize());
+    NEED(fountainAnimator);
 }
 
 void CheckRareAnimals(const app::Scene& s) {
@@ -435,7 +454,7 @@ void CheckProgression(const app::Scene& s) {
         for (const auto* bars : {&c.forestBar, &c.swampBar, &c.outbackBar, &c.jungleBar, &c.arcticBar, &c.safariBar,
                                  &c.seaBar, &c.savannahBar})
             w.NeedAll("statue bars", *bars, 16);
-        WAITS_ALL(statueMapObject, "the zoo background scene");
+        NEED_ALL(statueMapObject, 8);
         NEED(escapeAnimalTopButtonObject);
         NEED(escapeAnimalTopButtonImage);
         NEED_ALL(escapedAnimalObject, 15);
@@ -1048,6 +1067,20 @@ void CheckBarsAndImprovements(const app::Scene& s) {
     }
 }
 
+void CheckZooBackground(const app::Scene& s) {
+    {
+        Wiring w("background.pinchZoom");
+        const PinchZoom& c = *s.background.pinchZoom;
+        NEED(zooScrollRect);
+        NEED(zooScrollRectTransform);
+    }
+    for (const Glow* g : s.background.glows) {
+        Wiring w("background.glows");
+        const Glow& c = *g;
+        NEED(img);
+    }
+}
+
 #undef NEED
 #undef NEED_ALL
 #undef NEED_WHERE
@@ -1092,5 +1125,6 @@ TEST(SceneWiring, EveryComponentReferenceIsSet) {
     CheckAchievements(s);
     CheckToolTips(s);
     CheckBarsAndImprovements(s);
+    CheckZooBackground(s);
     for (int k = 0; k < 40; ++k) CheckSpeciesRow(s.rows[static_cast<std::size_t>(k)], k);
 }

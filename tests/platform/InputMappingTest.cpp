@@ -180,3 +180,31 @@ TEST(InputMapping, TheWheelOrADragScrollsTheViewItIsOverEvenWhereNoRowIsDrawn) {
     view->scrollRect()->enabled = false;
     EXPECT_EQ(platform::ScrollViewUnder({label, row, content, view, background}), nullptr);
 }
+
+TEST(InputMapping, TheWheelScrollsOnlyAListWithSomethingToScroll) {
+    ScreenObject root("Root");
+    ScreenObject* view = root.AddChild("List");
+    view->size = {1080.0f, 1000.0f};
+    platform::ScrollRect* scroll = view->AddScrollRect();
+    ScreenObject* content = view->AddChild("Content");
+    scroll->content = content;
+    struct Case {
+        const char* why;
+        float contentHeight;
+        bool zooms, ctrl;
+        bool scrolls;
+    };
+    const Case cases[] = {
+        {"a long list", 3000.0f, false, false, true},
+        {"a list that fits: a pinch", 800.0f, false, false, false},
+        {"the zoomable zoo: a pinch", 3000.0f, true, false, false},
+        {"Ctrl held: a pinch", 3000.0f, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        content->size = {1080.0f, c.contentHeight};
+        scroll->wheelPinches = c.zooms;
+        EXPECT_EQ(platform::WheelScrolls(view, c.ctrl), c.scrolls);
+    }
+    EXPECT_FALSE(platform::WheelScrolls(nullptr, false)) << "no view under the pointer: a pinch";
+}

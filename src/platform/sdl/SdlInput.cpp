@@ -74,6 +74,7 @@ void SdlInput::HandleEvent(const SDL_Event& e, float pixelsPerPoint) {
         }
         case SDL_MOUSEWHEEL: {
             wheel_ += e.wheel.preciseY;
+            wheelPinch_ = (SDL_GetModState() & KMOD_CTRL) != 0;
             int x = 0, y = 0;
             SDL_GetMouseState(&x, &y);
             wheelAt_ = Design(x, y);
@@ -103,8 +104,10 @@ void SdlInput::Apply() {
     back_ = false;
 
     if (wheel_ != 0.0f) {
-        ScreenObject* view = ScrollView(wheelAt_);
-        if (view) {
+        // The wheel scrolls the list under it; over the zoo, over a list with nothing to scroll or
+        // with Ctrl held it is a pinch.
+        ScreenObject* view = wheelPinch_ ? nullptr : ScrollView(wheelAt_);
+        if (WheelScrolls(view, wheelPinch_)) {
             view->scrollRect()->ScrollBy(-wheel_ * kWheelScroll);
         } else {
             const std::array<Touch, 2> pinch = WheelPinch(wheelAt_, wheel_);

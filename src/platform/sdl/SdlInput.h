@@ -4,7 +4,8 @@
 // same widget without dragging) presses the topmost button or toggle under the pointer, found as
 // the player sees it: the topmost picture or label hit, then up through its parents. A drag that
 // starts anywhere over a scroll view (its rows or the empty part of it) scrolls it; the wheel over
-// a scroll view scrolls it instead of pinching.
+// a scroll view with something to scroll scrolls it instead of pinching, unless the view zooms
+// (the drawn zoo) or Ctrl is held.
 #include <SDL.h>
 
 #include "platform/Geometry.h"
@@ -52,6 +53,7 @@ private:
     float scrollDrag_ = 0.0f;              // design units dragged upwards since the last frame
     float wheel_ = 0.0f;                   // notches since the last frame (up positive)
     Vec2 wheelAt_;
+    bool wheelPinch_ = false;              // Ctrl was held at a wheel notch: it pinches anywhere
     bool back_ = false;
 };
 

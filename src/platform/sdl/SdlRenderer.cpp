@@ -194,17 +194,28 @@ void SdlRenderer::DrawObject(const ScreenObject& o, State parent) {
         if (c.kind == AnimatorController::Kind::Slide) {
             local.x += c.hiddenOffset.x * anim->progress();
             local.y += c.hiddenOffset.y * anim->progress();
-        } else {
+        } else if (c.kind == AnimatorController::Kind::Fade) {
             s.alpha *= 1.0f - anim->progress();
         }
+    }
+    float degrees = o.localEulerAngles.z;
+    if (const Animator* anim = o.animator(); anim && anim->enabled) {
+        const Vec2 bob = anim->LoopOffset();
+        local.x += bob.x;
+        local.y += bob.y;
+        degrees += anim->LoopDegrees();
     }
     for (const auto& [content, offset] : scrolling_) {
         if (content == &o) local.y += offset;
     }
-    s.x = parent.x + parent.sx * local.x;
-    s.y = parent.y + parent.sy * local.y;
+    // The parent's turn carries its children round its centre.
+    const float turn = parent.degrees * 0.017453293f;
+    const float px = parent.sx * local.x, py = parent.sy * local.y;
+    s.x = parent.x + px * std::cos(turn) - py * std::sin(turn);
+    s.y = parent.y + px * std::sin(turn) + py * std::cos(turn);
     s.sx = parent.sx * o.localScale.x;
     s.sy = parent.sy * o.localScale.y;
+    s.degrees = parent.degrees + degrees;
 
     bool disabled = (o.button() && !o.button()->interactable) || (o.toggle() && !o.toggle()->interactable) ||
                     (o.slider() && !o.slider()->interactable);
@@ -246,6 +257,22 @@ void SdlRenderer::FillRect(const SDL_FRect& r, Color c, const State& s) {
     float a = c.a * s.alpha;
     if (a <= 0.0f) return;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    if (s.degrees != 0.0f) {
+        // A turned box: its four corners turned round its centre (y down on the output).
+        const SDL_Color colour{ToByte(c.r * s.dim), ToByte(c.g * s.dim), ToByte(c.b * s.dim), ToByte(a)};
+        const float turn = -s.degrees * 0.017453293f, cx = r.x + r.w / 2.0f, cy = r.y + r.h / 2.0f;
+        const float dx[4] = {-r.w / 2.0f, r.w / 2.0f, r.w / 2.0f, -r.w / 2.0f};
+        const float dy[4] = {-r.h / 2.0f, -r.h / 2.0f, r.h / 2.0f, r.h / 2.0f};
+        SDL_Vertex corners[4];
+        for (int k = 0; k < 4; ++k)
+            corners[k] = SDL_Vertex{{cx + dx[k] * std::cos(turn) - dy[k] * std::sin(turn),
+                                     cy + dx[k] * std::sin(turn) + dy[k] * std::cos(turn)},
+                                    colour,
+                                    {0.0f, 0.0f}};
+        const int order[6] = {0, 1, 2, 0, 2, 3};
+        SDL_RenderGeometry(renderer_, nullptr, corners, 4, order, 6);
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, ToByte(c.r * s.dim), ToByte(c.g * s.dim), ToByte(c.b * s.dim), ToByte(a));
     SDL_RenderFillRectF(renderer_, &r);
 }
@@ -266,7 +293,12 @@ void SdlRenderer::DrawImage(const Image& image, const SDL_FRect& r, const State&
     }
     SDL_SetTextureColorMod(t->texture, ToByte(c.r * s.dim), ToByte(c.g * s.dim), ToByte(c.b * s.dim));
     SDL_SetTextureAlphaMod(t->texture, ToByte(c.a * s.alpha));
-    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    // SDL turns clockwise on its y-down output; our turns are counter-clockwise with y up.
+    if (s.degrees != 0.0f) {
+        SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, -s.degrees, nullptr, SDL_FLIP_NONE);
+    } else {
+        SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    }
 }
 
 SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& sprite) {
@@ -364,7 +396,11 @@ void SdlRenderer::DrawText(const Text& text, const SDL_FRect& r, const State& s)
                   static_cast<float>(t->h)};
     SDL_SetTextureColorMod(t->texture, ToByte(s.dim), ToByte(s.dim), ToByte(s.dim));
     SDL_SetTextureAlphaMod(t->texture, ToByte(text.color.a * s.alpha));
-    SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    if (s.degrees != 0.0f) {
+        SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, -s.degrees, nullptr, SDL_FLIP_NONE);
+    } else {
+        SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+    }
 }
 
 void SdlRenderer::DrawToggleMark(bool on, const SDL_FRect& r, const State& s) {

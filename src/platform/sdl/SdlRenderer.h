@@ -53,6 +53,7 @@ private:
     struct State {
         float x = 0.0f, y = 0.0f;          // the object's centre, design units
         float sx = 1.0f, sy = 1.0f;        // accumulated scale
+        float degrees = 0.0f;              // accumulated turn, counter-clockwise (y up)
         float alpha = 1.0f;                // inherited fades
         float dim = 1.0f;                  // inherited dimming of disabled buttons
         SDL_Rect clip{};
