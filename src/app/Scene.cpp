@@ -139,6 +139,8 @@ void Scene::Build(platform::Engine& engine, const SceneOptions& options) {
     rewardedVideo = BuildRewardedVideo(engine, root, giftClaims, *boosts, *events);
     offerwall = BuildOfferwall(engine, root, bottomPanels.boosts, *boosts);
     ratePrompt = BuildRatePrompt(helpPanel, settings, *help);
+    // Every settings control is in place: the sub-panels go over them.
+    KeepSettingsSubPanelsInFront(settings);
     // The consent question over the zoo and the mascot: it is answered first.
     consent = BuildConsentPanel(root, *saveLoad);
     // In front of everything: the player learns first that nothing will be saved.

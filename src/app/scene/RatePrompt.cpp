@@ -14,7 +14,7 @@ namespace {
 // The answers' row in the large box, beside its OK button.
 constexpr float kAnswerRow = -175.0f;
 constexpr platform::Vec2 kAnswerSize{180.0f, 72.0f};
-constexpr platform::Vec2 kToggleAt{0.0f, -530.0f};
+constexpr platform::Vec2 kToggleAt{0.0f, -220.0f};
 constexpr platform::Vec2 kToggleSize{600.0f, 110.0f};
 
 Button* Answer(ScreenObject* box, const std::string& name, float x, const std::string& caption, platform::Color color,

@@ -13,7 +13,7 @@ using platform::Text;
 namespace {
 
 void BuildBatterySaver(ServicesSettingsView& v, ScreenObject* settings, SaveLoad& saveLoad, UIUpdates& uiUpdates) {
-    v.batterySaverButton = MakeButton(settings, "BatterySaverButton", {0.0f, -550.0f}, {600.0f, 110.0f}, "", kDetail);
+    v.batterySaverButton = MakeButton(settings, "BatterySaverButton", {0.0f, -340.0f}, {600.0f, 110.0f}, "", kDetail);
     // One control, two switches: the frame rate and the decorative animations.
     v.batterySaverButton->AddListener([s = &saveLoad, u = &uiUpdates] {
         s->ChangeFrameRate();
@@ -25,11 +25,6 @@ void BuildBatterySaver(ServicesSettingsView& v, ScreenObject* settings, SaveLoad
     Label(v.batterySaverButton->owner(), "Caption", {55.0f, 0.0f}, {470.0f, 110.0f}, "Battery saver (30 fps)", 38.0f,
           Text::Align::Left);
     saveLoad.batterySaverToggle = v.batterySaverMark;
-}
-
-// The settings' sub-panels cover the settings' own controls, these too.
-void KeepSubPanelsInFront(const SettingsPanelView& settings) {
-    for (const PanelView& sub : settings.subPanels) sub.panel->SetAsLastSibling();
 }
 
 void BuildGameServices(ServicesSettingsView& v, ScreenObject* subPanel, SaveLoad& saveLoad, Achievements& achievements) {
@@ -65,7 +60,6 @@ ServicesSettingsView BuildServicesSettings(ScreenObject& root, const SettingsPan
                                            UIUpdates& uiUpdates, Achievements& achievements) {
     ServicesSettingsView v;
     BuildBatterySaver(v, settings.settings.panel, saveLoad, uiUpdates);
-    KeepSubPanelsInFront(settings);
     BuildGameServices(v, settings.subPanels[4].panel, saveLoad, achievements);
     BuildBetaReward(v, root, saveLoad);
     return v;

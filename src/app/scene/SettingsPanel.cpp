@@ -51,6 +51,10 @@ platform::Button* LinkButton(ScreenObject* parent, const char* name, platform::V
 
 }  // namespace
 
+void KeepSettingsSubPanelsInFront(const SettingsPanelView& settings) {
+    for (const PanelView& sub : settings.subPanels) sub.panel->SetAsLastSibling();
+}
+
 SettingsPanelView BuildSettingsPanel(ScreenObject& root, UIManager& ui, AudioUnit& audio, Help& help) {
     SettingsPanelView v;
     // The settings open by switching their root on: the animator stands shown.
@@ -60,17 +64,17 @@ SettingsPanelView BuildSettingsPanel(ScreenObject& root, UIManager& ui, AudioUni
     v.settings = {p.root, CloseButton(p.root, ui, &UIManager::SettingsClose, &audio)};
     for (std::size_t k = 0; k < 5; ++k) {
         const SubPanel& s = kSubPanels[k];
-        const float y = 400.0f - 150.0f * static_cast<float>(k);
-        v.openButtons[k] = MakeButton(p.root, std::string(s.name) + "Button", {0.0f, y}, {600.0f, 110.0f}, s.heading,
+        const float y = 510.0f - 120.0f * static_cast<float>(k);
+        v.openButtons[k] = MakeButton(p.root, std::string(s.name) + "Button", {0.0f, y}, {600.0f, 100.0f}, s.heading,
                                       kGreen, 40.0f);
         v.openButtons[k]->AddListener([u = &ui, open = s.open] { (u->*open)(); });
     }
-    ScreenObject* comments = Box(p.root, "DisableCommentsToggle", {0.0f, -400.0f}, {600.0f, 110.0f}, kDetail);
+    ScreenObject* comments = Box(p.root, "DisableCommentsToggle", {0.0f, -100.0f}, {600.0f, 110.0f}, kDetail);
     v.commentsToggle = comments->AddToggle();
     v.commentsToggle->AddListener([h = &help](bool) { h->DisableComments(); });
     Label(comments, "Caption", {55.0f, 0.0f}, {470.0f, 110.0f}, "Mascot comments off", 38.0f,
           platform::Text::Align::Left);
-    v.linkButtons[0] = LinkButton(p.root, "DiscordLinkButton", {0.0f, -560.0f}, "Join the Players' Chat", ui,
+    v.linkButtons[0] = LinkButton(p.root, "DiscordLinkButton", {0.0f, -580.0f}, "Join the Players' Chat", ui,
                                   &UIManager::DiscordLink);
     // The sub-panels cover the buttons.
     for (std::size_t k = 0; k < 5; ++k) {

@@ -39,6 +39,10 @@ struct SettingsPanelView {
     }
 };
 
+// The settings' sub-panels cover the settings' own controls, the ones other builders add too; run
+// once every control is in place.
+void KeepSettingsSubPanelsInFront(const SettingsPanelView& settings);
+
 SettingsPanelView BuildSettingsPanel(platform::ScreenObject& root, UIManager& uiManager, AudioUnit& audioUnit,
                                      Help& help);
 

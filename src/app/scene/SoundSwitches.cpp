@@ -28,7 +28,7 @@ void NameClips(AudioUnit& a) {
 }
 
 platform::Toggle* Switch(ScreenObject& settings, const std::string& name, float x, const std::string& caption) {
-    ScreenObject* box = Box(&settings, name, {x, -560.0f}, {290.0f, 110.0f}, kDetail);
+    ScreenObject* box = Box(&settings, name, {x, -460.0f}, {290.0f, 110.0f}, kDetail);
     platform::Toggle* t = box->AddToggle();
     t->SetIsOnWithoutNotify(true);
     Label(box, "Caption", {45.0f, 0.0f}, {190.0f, 110.0f}, caption, 38.0f, platform::Text::Align::Left);
