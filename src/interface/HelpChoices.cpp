@@ -70,6 +70,7 @@ void Help::RegisterChoiceRoutines() {
     each(kCommercials, "CommercialChoice1", &Help::CommercialChoice1);
     RegisterRoutine("PettingZooPickGoat2", [this] { return PettingZooPickGoat2(); });
     RegisterRoutine("PettingZooPickLlama", [this] { return PettingZooPickLlama(); });
+    RegisterRoutine("EntertainerSheepTimer", [this] { return EntertainerSheepTimer(); });
 }
 
 // ----- The answers -----

@@ -59,7 +59,7 @@ void DisarmSettingsGift(Help& h) {
 
 void SheepPrank(Help& h) {
     if (h.entertainerImage) h.entertainerImage->sprite = h.entertainerSheep;
-    h.StartRoutine(h.EntertainerSheepTimer());
+    h.StartRoutine("EntertainerSheepTimer");
     h.entertainerSheepActive = true;
 }
 

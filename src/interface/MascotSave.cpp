@@ -139,7 +139,11 @@ void NewGameComments(SaveLoad& s) {
     Help::help7Shown = help7;
 }
 
-void NewGameChoices(SaveLoad&) {
+void NewGameChoices(SaveLoad& s) {
+    // The old run's sheep costume ends with it: its timer would otherwise dress the new zoo's
+    // entertainer up to ten minutes later.
+    s.help->StopRoutine("EntertainerSheepTimer");
+    s.help->entertainerSheepActive = false;
     Help::costumeChoice = "Deer";
     Help::llamaPicked = false;
     Help::commercialChoice1 = "Monkey";

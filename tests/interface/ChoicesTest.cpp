@@ -266,6 +266,26 @@ TEST(PlayerChoices, TheSheepCostumeLastsTenMinutes) {
     }
 }
 
+// A new game ends the old run's sheep costume: its timer no longer runs, and nothing of it dresses
+// the new zoo's entertainer later.
+TEST(PlayerChoices, ANewGameEndsTheSheepCostume) {
+    MascotZoo z;
+    ASSERT_TRUE(z.game.GrowZoo(2));
+    MascotZoo::OnlyRowLeft(27);
+    Help::costumeChoice = "Tiger";
+    z.help.build[4]->count = 11;
+    MascotZoo::PauseOver();
+    ASSERT_TRUE(z.RunUntilShown(12.0));
+    ASSERT_TRUE(z.help.IsRoutineRunning("EntertainerSheepTimer"));
+    z.game.scene().saveLoad->Reset();
+    EXPECT_FALSE(z.help.IsRoutineRunning("EntertainerSheepTimer"));
+    EXPECT_FALSE(z.help.entertainerSheepActive);
+    Help::costumeChoice = "Bear";  // the new run's choice
+    z.game.Advance(601.0);
+    EXPECT_EQ(Help::costumeChoice, "Bear");
+    EXPECT_FALSE(z.help.entertainerSheepActive);
+}
+
 TEST(PlayerChoices, TheFirstGoatTapAsksAgainAndKeepsThePrompt) {
     MascotZoo z;
     PromptDue(z, 5);
