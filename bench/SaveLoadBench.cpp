@@ -1,10 +1,12 @@
-// A full save and a full load of a late-game zoo, and one catch-up of time away with 40 species.
+// A full save (to disk) and a full load of a late-game zoo, what an auto-save costs the frame
+// thread, and one catch-up of time away with 40 species.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "persistence/SaveLoad.h"
 #include "platform/DateTime.h"
+#include "platform/FileWriter.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
 #include "simulation/Build.h"
@@ -50,7 +52,24 @@ void BM_FullSave(benchmark::State& state) {
     GameFixture game;
     LateGame(game);
     SaveLoad& sl = *game.scene().saveLoad;
-    for (auto _ : state) sl.Save();
+    for (auto _ : state) {
+        sl.Save();
+        platform::FileWriter::Wait();
+    }
+}
+
+// The frame thread's part of an auto-save: the record built and handed to the writer, which is
+// idle as it is between two auto-saves 40 s apart (its writing is left out of the timing).
+void BM_AutoSaveFrameThread(benchmark::State& state) {
+    GameFixture game;
+    LateGame(game);
+    SaveLoad& sl = *game.scene().saveLoad;
+    for (auto _ : state) {
+        sl.Save();
+        state.PauseTiming();
+        platform::FileWriter::Wait();
+        state.ResumeTiming();
+    }
 }
 
 void BM_FullLoad(benchmark::State& state) {
@@ -80,5 +99,6 @@ void BM_CatchUp40Species(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_FullSave)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_AutoSaveFrameThread)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullLoad)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CatchUp40Species)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "platform/DataFolder.h"
+#include "platform/FileWriter.h"
 #include "platform/Files.h"
 #include "platform/GameServices.h"
 #include "platform/Log.h"
@@ -41,14 +42,19 @@ void Game::RefreshBackupLine() { scene_.saveLoad->LoadBackupSaveDateDisplay(); }
 void Game::Frame(float dt) {
     // The outside services' results reach the game on its own thread, before the frame's input.
     platform::GameServices::DeliverResults();
+    // So do the background writer's failures.
+    if (config_.settleWritesEachFrame) platform::FileWriter::Wait();
+    platform::FileWriter::DeliverResults();
     engine_->Frame(dt);
     if (SaveLoad::restoreBackupRequested) RestoreBackupIntoFreshScene();
 }
 
 void Game::RestoreBackupIntoFreshScene() {
     SaveLoad::restoreBackupRequested = false;
-    // Results asked for by the scene that goes reach it before it goes.
+    // Results asked for by the scene that goes reach it before it goes; the fresh scene reads the
+    // files once every write handed over is done.
     platform::GameServices::DeliverResults();
+    platform::FileWriter::Settle();
     // The catch-up runs inside the restore only when no resume was handled since the last pause.
     const bool idleGameTime = GameTime::idleGameTime;
     // The load checks the trade achievements before it restores the trade count: against the

@@ -20,6 +20,9 @@ struct GameConfig {
     std::shared_ptr<platform::FrameClock> frameClock;
     // Null: an unseeded generator.
     std::shared_ptr<platform::RandomSource> random;
+    // Tests: every frame begins by waiting for the background writer, so that a write's result
+    // reaches the game on exactly the next frame, whatever the disk's speed.
+    bool settleWritesEachFrame = false;
 };
 
 class Game {

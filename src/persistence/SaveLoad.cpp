@@ -1,8 +1,10 @@
 #include "persistence/SaveLoad.h"
 
+#include <cstdint>
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "persistence/Notifications.h"
@@ -10,6 +12,7 @@
 #include "persistence/SaveLibraryName.h"
 #include "platform/Clock.h"
 #include "platform/DateTime.h"
+#include "platform/FileWriter.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Prefs.h"
@@ -120,10 +123,11 @@ void SaveLoad::OnApplicationQuit() {
 
 void SaveLoad::WriteSaveTime() {
     platform::Prefs::SetString("sysString", std::to_string(platform::Clock::RecordedNow().ToBinary()));
-    platform::Prefs::Save();  // a failure is logged by the store
+    platform::Prefs::SaveInBackground();  // a failure is logged by the store
 }
 
 void SaveLoad::Save() {
+    std::vector<std::uint8_t> bytes;
     try {
         if (KeepsUnreadableMain()) throw std::runtime_error("the unreadable main file is kept");
         persistence::PlayerData record;
@@ -131,19 +135,25 @@ void SaveLoad::Save() {
         // The library name the record's class names is a setting; "Pellbrook" when none is set.
         platform::nrbf::WriteOptions options;
         options.libraryName = persistence::SaveLibraryName();
-        const std::vector<std::uint8_t> bytes = persistence::WritePlayerData(record, options);
-        // Written to a temporary file and renamed over the old one: a crash or a full disk
-        // mid-save never destroys the previous file.
-        if (!platform::Files::WriteAtomic(saveLocation, bytes)) throw std::runtime_error("write failed");
+        bytes = persistence::WritePlayerData(record, options);
     } catch (const std::exception&) {
-        platform::Log::Info("Save Failed");
-        Show(failedToSavePanel, true);
-        // A broken backup location never stops the main saves: the next save goes to the main file.
-        if (saveLocation == BackupPath()) ChangeSaveLocationToNormal();
+        SaveFailed(saveLocation);
         return;
     }
+    // Written to a temporary file and renamed over the old one by the background writer: a crash
+    // or a full disk mid-save never destroys the previous file, and no frame waits for the disk.
+    // A write that fails reaches SaveFailed at the start of a later frame.
+    const std::string path = saveLocation;
+    platform::FileWriter::Submit(path, std::move(bytes), [this, path] { SaveFailed(path); });
     ChangeSaveLocationToNormal();
     saveSuccessfullBool = true;
+}
+
+void SaveLoad::SaveFailed(const std::string& path) {
+    platform::Log::Info("Save Failed");
+    Show(failedToSavePanel, true);
+    // A broken backup location never stops the main saves: the next save goes to the main file.
+    if (path == BackupPath()) ChangeSaveLocationToNormal();
 }
 
 platform::Routine SaveLoad::AutoSave() {

@@ -172,7 +172,10 @@ public:
     void OnEnable() override;
     void OnApplicationQuit() override;
 
+    // Builds the record and hands the file to the background writer.
     void Save();
+    // The failed-to-save handling, for a save to `path` that could not be built or written.
+    void SaveFailed(const std::string& path);
     platform::Routine AutoSave();
     // Loads the file at saveLocation (LoadOrder.cpp); a failure falls back to the backup once.
     void Load();

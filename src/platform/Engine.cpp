@@ -5,12 +5,15 @@
 #include <typeinfo>
 
 #include "platform/Clock.h"
+#include "platform/FileWriter.h"
 
 namespace platform {
 
 Engine::Engine() : root_(std::make_unique<ScreenObject>("Canvas", this)) { root_->size = {1080.0f, 1920.0f}; }
 
 Engine::~Engine() {
+    // The failure of a write handed over by this scene reaches it while it is still there.
+    FileWriter::Settle();
     // Routines go first (their frames may point into components), then components, then the tree.
     for (auto& c : components_) scheduler_.StopAll(c.get());
     components_.clear();
@@ -75,6 +78,8 @@ void Engine::Frame(float dt) {
 
 void Engine::Pause() {
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->OnApplicationPause(true);
+    // A paused game may be ended without a quit: its pause save is on disk before it idles.
+    FileWriter::Settle();
 }
 
 void Engine::Resume() {
@@ -83,6 +88,8 @@ void Engine::Resume() {
 
 void Engine::Quit() {
     for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->OnApplicationQuit();
+    // The game ends only once its last save is on disk (or its failure handled).
+    FileWriter::Settle();
 }
 
 }  // namespace platform

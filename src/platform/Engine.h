@@ -61,6 +61,7 @@ public:
     // One frame of dt seconds of game time.
     void Frame(float dt);
 
+    // Pause and Quit then wait for the background writer and deliver its results (FileWriter.h).
     void Pause();   // OnApplicationPause(true) to every component
     void Resume();  // OnApplicationPause(false)
     void Quit();    // OnApplicationQuit

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/FileWriter.h"
+
 namespace platform {
 
 namespace fs = std::filesystem;
@@ -70,6 +72,7 @@ std::string Files::PathOf(const std::string& name) {
 }
 
 bool Files::Exists(const std::string& path) {
+    FileWriter::WaitFor(path);
     std::error_code ec;
     return fs::is_regular_file(path, ec);
 }
@@ -95,13 +98,17 @@ std::optional<std::string> Files::ReadText(const std::string& path) {
 }
 
 bool Files::WriteAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes) {
+    FileWriter::WaitFor(path);
+    // The crash seam belongs to this write whatever becomes of it.
+    return ReplaceFile(path, bytes, std::exchange(failNextWriteBeforeRename, false));
+}
+
+bool Files::ReplaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes, bool crashBeforeRename) {
     fs::path target(path);
     fs::path dir = target.parent_path().empty() ? fs::path(".") : target.parent_path();
     std::string tmpl = (dir / (TemporaryPrefix(target.filename().string()).append(kTemporaryMarks))).string();
     std::vector<char> name(tmpl.begin(), tmpl.end());
     name.push_back('\0');
-    // The crash seam belongs to this write whatever becomes of it.
-    bool crashBeforeRename = std::exchange(failNextWriteBeforeRename, false);
     int fd = ::mkstemp(name.data());
     if (fd < 0) return false;
     bool ok = WriteAll(fd, bytes.data(), bytes.size()) && ::fsync(fd) == 0;
@@ -126,11 +133,14 @@ bool Files::WriteAtomic(const std::string& path, const std::string& text) {
 }
 
 bool Files::Delete(const std::string& path) {
+    FileWriter::WaitFor(path);
     std::error_code ec;
     return fs::remove(path, ec);
 }
 
 std::error_code Files::MoveToNewName(const std::string& from, const std::string& to) {
+    FileWriter::WaitFor(from);
+    FileWriter::WaitFor(to);
     if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return {};
     if (errno != EINVAL && errno != ENOSYS) return {errno, std::generic_category()};
     // A file system that cannot refuse a taken name itself: the name checked first.
@@ -147,6 +157,8 @@ const std::vector<std::string>& Files::AtomicFiles() {
 }
 
 int Files::RemoveLeftoverTemporaries() {
+    // A write in progress has its temporary file too.
+    FileWriter::Wait();
     int removed = 0;
     std::error_code ec;
     for (fs::directory_iterator it(Folder(), ec), end; !ec && it != end; it.increment(ec)) {

@@ -1,7 +1,8 @@
 #pragma once
 // The persistent data folder. Every write goes to a temporary file in the same folder, is flushed
 // to disk and renamed over the target, so a crash or a full disk mid-write never leaves a
-// half-written file in place of the old one.
+// half-written file in place of the old one. Reading, replacing, moving or deleting a file first
+// waits for the background writer's writes of that file (FileWriter.h).
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -23,6 +24,9 @@ public:
     // Atomic replace; false (and the old file untouched) on any failure.
     static bool WriteAtomic(const std::string& path, const std::vector<std::uint8_t>& bytes);
     static bool WriteAtomic(const std::string& path, const std::string& text);
+    // The replacement itself, with no wait, on whichever thread calls it (the background
+    // writer's): `crashBeforeRename` stops it after the temporary file, as a crash would.
+    static bool ReplaceFile(const std::string& path, const std::vector<std::uint8_t>& bytes, bool crashBeforeRename);
     static bool Delete(const std::string& path);
     // Moves a file to a name that nothing has yet: whatever already has the name `to` (a file, a
     // folder) is never replaced, the move is refused with std::errc::file_exists instead. Empty on
@@ -33,12 +37,13 @@ public:
     static const std::vector<std::string>& AtomicFiles();
     // Start-up: deletes the temporary files that atomic writes of those files left behind when the
     // game was killed mid-write, ".<name>.tmpXXXXXX" beside them (a regular file, the six letters or
-    // digits mkstemp fills in); returns how many were removed. No other file is touched.
+    // digits mkstemp fills in); returns how many were removed. No other file is touched. The
+    // background writer's writes are finished first.
     static int RemoveLeftoverTemporaries();
     static bool AppendLine(const std::string& path, const std::string& line);
 
-    // Test seam: the next atomic write stops after writing its temporary file, as a crash before
-    // the rename would, and reports failure.
+    // Test seam: the next atomic write (here or handed to the background writer) stops after
+    // writing its temporary file, as a crash before the rename would, and reports failure.
     static inline bool failNextWriteBeforeRename = false;
 };
 

@@ -1,7 +1,10 @@
 #include "platform/Prefs.h"
 
+#include <cstdint>
 #include <sstream>
+#include <vector>
 
+#include "platform/FileWriter.h"
 #include "platform/Files.h"
 #include "platform/Log.h"
 
@@ -53,12 +56,25 @@ void Prefs::Load() {
     }
 }
 
-bool Prefs::Save() {
+namespace {
+std::string FileText(const std::map<std::string, std::string>& values) {
     std::string text;
-    for (const auto& [k, v] : Values()) text += Escape(k, true) + "=" + Escape(v, false) + "\n";
-    bool ok = Files::WriteAtomic(Files::PathOf(kFileName), text);
-    if (!ok) Log::Warning("Preferences could not be written");
+    for (const auto& [k, v] : values) text += Escape(k, true) + "=" + Escape(v, false) + "\n";
+    return text;
+}
+
+void LogWriteFailure() { Log::Warning("Preferences could not be written"); }
+}  // namespace
+
+bool Prefs::Save() {
+    bool ok = Files::WriteAtomic(Files::PathOf(kFileName), FileText(Values()));
+    if (!ok) LogWriteFailure();
     return ok;
+}
+
+void Prefs::SaveInBackground() {
+    const std::string text = FileText(Values());
+    FileWriter::Submit(Files::PathOf(kFileName), std::vector<std::uint8_t>(text.begin(), text.end()), LogWriteFailure);
 }
 
 void Prefs::SetString(const std::string& key, const std::string& value) { Values()[key] = value; }

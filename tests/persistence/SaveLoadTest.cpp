@@ -551,6 +551,7 @@ TEST(SaveLoad, AFailedBackupSaveSendsTheNextSaveToTheMainFile) {
     std::filesystem::create_directories(game.dataDir() + "/playerInfoBackup.dat/x");
     sl.SaveLocationChangeToBackup();
     sl.Save();
+    game.Frames(1);  // the writer's failure reaches the game at the start of the next frame
     EXPECT_TRUE(platform::Log::Contains("Save Failed"));
     EXPECT_TRUE(game.scene().savePanels.failedToSavePanel->activeSelf());
     EXPECT_EQ(sl.saveLocation, game.dataDir() + "/playerInfo.dat");

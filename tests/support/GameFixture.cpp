@@ -74,6 +74,7 @@ GameFixture::GameFixture(FixtureOptions options) {
     config.scene.developer = options.developer;
     config.frameClock = clock_;
     config.random = random_;
+    config.settleWritesEachFrame = true;
     game_ = std::make_unique<app::Game>(config);
     if (options.startUp) StartUp();
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The headless game for tests: the whole scene on the null backend, a frame clock that starts at a
 // fixed local date and follows game time (and can be moved by hand), a scripted random source and
-// a temporary data folder, removed afterwards.
+// a temporary data folder, removed afterwards. Every frame begins with the background writer's
+// writes done, so a failed write is handled on exactly the next frame.
 #include <filesystem>
 #include <memory>
 #include <string>
