@@ -7,15 +7,13 @@
 #include <chrono>
 
 #include "persistence/SaveLoad.h"
-#include "platform/Log.h"
 #include "support/GameFixture.h"
 #include "support/OpenZooSetup.h"
 
 namespace {
 
 void BM_AutoSaveFrameThread(benchmark::State& state) {
-    platform::Log::SetEcho(false);
-    testing_support::GameFixture game;
+    testing_support::GameFixture game;  // quiet: the fixture turns the log's echo off
     if (!testing_support::GrowOpenZoo(game)) {
         state.SkipWithError("the zoo could not be grown");
         return;

@@ -14,7 +14,6 @@
 namespace {
 
 void BM_WindowFrameLogic(benchmark::State& state) {
-    platform::Log::SetEcho(false);
     testing_support::GameFixture game;
     if (!testing_support::GrowOpenZoo(game)) {
         state.SkipWithError("the zoo could not be grown");
