@@ -40,10 +40,15 @@ for tool in cmake ninja Xvfb git; do
   command -v "$tool" >/dev/null || { echo "measure: $tool is missing (scripts/setup.sh installs it)" >&2; exit 1; }
 done
 
-WORK="$(mktemp -d "${TMPDIR:-/tmp}/pellbrook-measure-XXXXXX")"
+# The saves measured go to the build folder's disk, as the game's go to the player's (never a
+# memory-backed /tmp, where a sync costs nothing).
+mkdir -p "$AFTER_BUILD"
+WORK="$(mktemp -d "$AFTER_BUILD/measure-work-XXXXXX")"
 XVFB_PID=""
+PAUSE_PID=""
 GAME_PIDS=()
 cleanup() {
+  if [ -n "$PAUSE_PID" ]; then kill "$PAUSE_PID" 2>/dev/null || true; fi
   for pid in "${GAME_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; wait "$XVFB_PID" 2>/dev/null || true; fi
   rm -rf "$WORK"
@@ -86,11 +91,19 @@ revision_sources() {
       fi
     fi
     if [ ! -f "$src/bench/AutoSaveBench.cpp" ]; then
-      cp "$ROOT/bench/AutoSaveBench.cpp" "$src/bench/"
-      [ -f "$src/tests/support/OpenZooSetup.h" ] || cp "$ROOT/tests/support/OpenZooSetup.h" "$src/tests/support/"
       echo "the AutoSave benchmark of the working tree" >>"$dir/added.txt"
+      local aids=(bench/AutoSaveBench.cpp)
+      [ -f "$src/tests/support/OpenZooSetup.h" ] || aids+=(tests/support/OpenZooSetup.h)
+      printf '%s\n' "${aids[@]}" >"$dir/aids.txt"
     fi
     touch "$dir/extracted"
+  fi
+  # The benchmark as the working tree has it now (copied only when it changed: the build stays
+  # incremental).
+  if [ -f "$dir/aids.txt" ]; then
+    while read -r aid; do
+      cmp -s "$ROOT/$aid" "$src/$aid" || cp "$ROOT/$aid" "$src/$aid"
+    done <"$dir/aids.txt"
   fi
   echo "$src"
 }
@@ -107,11 +120,18 @@ start_xvfb() {
   for _ in $(seq 50); do
     [ -e "/tmp/.X11-unix/X${DISPLAY_NUMBER}" ] && return 0
     kill -0 "$XVFB_PID" 2>/dev/null || break
-    sleep 0.1
+    pause 0.1
   done
   cat "$WORK/xvfb.log" >&2
   echo "measure: Xvfb did not start on :$DISPLAY_NUMBER" >&2
   exit 1
+}
+
+# Sleeps in the background: a signal reaches the script's trap at once, not after the sleep.
+pause() {
+  sleep "$1" &
+  PAUSE_PID=$!
+  wait "$PAUSE_PID"
 }
 
 # CPU ticks (user + system, every thread) a process has used so far.
@@ -148,13 +168,13 @@ measure() {
   while [ -z "$(first_frame_ms "$dir/idle.log")" ]; do
     kill -0 "$GAME_PID" 2>/dev/null || { cat "$dir/idle.log" >&2; echo "measure: the window ended early" >&2; exit 1; }
     ((waited++ < 100)) || { echo "measure: the window showed no frame in 10 s" >&2; exit 1; }
-    sleep 0.1
+    pause 0.1
   done
-  sleep "$SETTLE_SECONDS"
+  pause "$SETTLE_SECONDS"
   local game0 xvfb0 game1 xvfb1
   game0="$(cpu_ticks "$GAME_PID")"
   xvfb0="$(cpu_ticks "$XVFB_PID")"
-  sleep "$IDLE_SECONDS"
+  pause "$IDLE_SECONDS"
   game1="$(cpu_ticks "$GAME_PID")"
   xvfb1="$(cpu_ticks "$XVFB_PID")"
   wait "$GAME_PID" || { echo "measure: the idle window failed" >&2; exit 1; }
@@ -213,7 +233,7 @@ row() {
     BEGIN {
       verdict = ""
       if (goal != "" && a != "") { split(goal, g, " "); verdict = (a + 0 <= g[2] + 0) ? "meets" : "MISSES" }
-      line = sprintf("%-44s %12s   %-12s %-7s", label, shown(a), goal == "" ? "" : goal " " unit, verdict)
+      line = sprintf("%-46s %12s   %-12s %-7s", label, shown(a), goal == "" ? "" : goal " " unit, verdict)
       if (compare != "") {
         ratio = (a != "" && b != "" && b + 0 > 0) ? sprintf("%.2f", a / b) : "n/a"
         line = line sprintf(" %12s %8s", shown(b), ratio)
@@ -232,7 +252,7 @@ report() {
   fi
   echo
   local header
-  header="$(printf '%-44s %12s   %-12s %-7s' figure after goal '')"
+  header="$(printf '%-46s %12s   %-12s %-7s' figure after goal '')"
   if [ -n "$BEFORE_REV" ]; then header+="$(printf ' %12s %8s' before after/before)"; fi
   echo "$header"
   row "window CPU, idle 40-species zoo (% of a core)" window_cpu "%" "<= 15"
