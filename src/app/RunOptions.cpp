@@ -49,6 +49,8 @@ ParsedRunOptions ParseRunOptions(const std::vector<std::string>& args) {
             parsed.headless = true;
         } else if (a == "--developer") {
             o.developer = true;
+        } else if (a == "--report-first-frame") {
+            o.reportFirstFrame = true;
         } else {
             parsed.error = "unknown option " + a;
             return parsed;

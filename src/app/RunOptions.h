@@ -13,6 +13,7 @@ struct RunOptions {
     bool developer = false;
     double seconds = -1.0;  // negative: no limit (the window runs until it is closed)
     std::string screenshot;  // the picture the screenshot run writes
+    bool reportFirstFrame = false;  // the window logs how long after the launch its first frame showed
 };
 
 // The longest run that --seconds accepts: longer than any run anyone waits for, and its count of

@@ -14,7 +14,7 @@ namespace {
 int Usage(const std::string& error) {
     std::fprintf(stderr,
                  "pellbrook: %s\n"
-                 "usage: pellbrook [--data-dir DIR] [--developer] [--seconds N]\n"
+                 "usage: pellbrook [--data-dir DIR] [--developer] [--seconds N] [--report-first-frame]\n"
                  "       pellbrook --headless --seconds N [--data-dir DIR] [--developer]\n"
                  "       pellbrook --screenshot FILE.png --seconds N [--data-dir DIR] [--developer]\n",
                  error.c_str());

@@ -17,6 +17,7 @@ TEST(RunOptions, UsableCommandLinesGiveTheirRun) {
         std::string dataDir;  // empty: the default data folder
         std::string screenshot;
         bool developer;
+        bool reportFirstFrame = false;
     };
     const Case cases[] = {
         {"the window, no options", {}, false, -1.0, "", "", false},
@@ -26,6 +27,7 @@ TEST(RunOptions, UsableCommandLinesGiveTheirRun) {
         {"the longest run", {"--headless", "--seconds", "1e9"}, true, 1e9, "", "", false},
         {"a screenshot", {"--screenshot", "a.png", "--seconds", "3"}, false, 3.0, "", "a.png", false},
         {"a window with a length", {"--seconds", "10"}, false, 10.0, "", "", false},
+        {"a window reporting its first frame", {"--report-first-frame", "--seconds", "2"}, false, 2.0, "", "", false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.why);
@@ -36,6 +38,7 @@ TEST(RunOptions, UsableCommandLinesGiveTheirRun) {
         EXPECT_EQ(p.run.dataDir, c.dataDir.empty() ? platform::DefaultDataFolder() : c.dataDir);
         EXPECT_EQ(p.run.screenshot, c.screenshot);
         EXPECT_EQ(p.run.developer, c.developer);
+        EXPECT_EQ(p.run.reportFirstFrame, c.reportFirstFrame);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
+#include <utility>
+
 #include "platform/Input.h"
 #include "platform/Log.h"
 #include "platform/sdl/SdlAudio.h"
@@ -104,6 +106,7 @@ void SdlWindow::PollInput() {
 void SdlWindow::Render(const ScreenObject& root) {
     drawer_->Draw(root);
     SDL_RenderPresent(renderer_);
+    if (onFirstPresent) std::exchange(onFirstPresent, nullptr)();
 }
 
 SdlAudio& SdlWindow::audio() { return *audio_; }

@@ -6,6 +6,7 @@
 // this belongs to the game, not to this file.
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,6 +43,8 @@ public:
     void PollInput() override;
     // The render phase: draws the tree and presents it.
     void Render(const ScreenObject& root) override;
+    // Called once, right after the first picture is presented (none: nothing is called).
+    std::function<void()> onFirstPresent;
 
     // The scene is going away: its playing sounds and any press in progress are forgotten and the
     // game's input is cleared.
