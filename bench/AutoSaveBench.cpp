@@ -1,12 +1,14 @@
 // The frame thread's share of an auto-save: the save call the auto-save loop makes every 40 s, on
 // a 40-species open zoo, with its files in a folder on the disk (whatever the call still does
-// before it returns is what a frame waits for). "worst_ms" is the slowest single call.
+// before it returns is what a frame waits for; the background writer's work is left out of the
+// timing, as it is idle between two auto-saves 40 s apart). "worst_ms" is the slowest single call.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 
 #include "persistence/SaveLoad.h"
+#include "platform/FileWriter.h"
 #include "support/GameFixture.h"
 #include "support/OpenZooSetup.h"
 
@@ -27,6 +29,9 @@ void BM_AutoSaveFrameThread(benchmark::State& state) {
         const auto began = std::chrono::steady_clock::now();
         sl.Save();
         worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+        state.PauseTiming();
+        platform::FileWriter::Wait();
+        state.ResumeTiming();
     }
     state.counters["worst_ms"] = worst;
     if (!sl.saveSuccessfullBool) state.SkipWithError("the save failed");
@@ -34,4 +39,4 @@ void BM_AutoSaveFrameThread(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_AutoSaveFrameThread)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AutoSaveFrameThread)->Unit(benchmark::kMicrosecond);

@@ -58,20 +58,6 @@ void BM_FullSave(benchmark::State& state) {
     }
 }
 
-// The frame thread's part of an auto-save: the record built and handed to the writer, which is
-// idle as it is between two auto-saves 40 s apart (its writing is left out of the timing).
-void BM_AutoSaveFrameThread(benchmark::State& state) {
-    GameFixture game;
-    LateGame(game);
-    SaveLoad& sl = *game.scene().saveLoad;
-    for (auto _ : state) {
-        sl.Save();
-        state.PauseTiming();
-        platform::FileWriter::Wait();
-        state.ResumeTiming();
-    }
-}
-
 void BM_FullLoad(benchmark::State& state) {
     GameFixture game;
     LateGame(game);
@@ -99,6 +85,5 @@ void BM_CatchUp40Species(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_FullSave)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_AutoSaveFrameThread)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FullLoad)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CatchUp40Species)->Unit(benchmark::kMicrosecond);
