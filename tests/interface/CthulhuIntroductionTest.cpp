@@ -6,6 +6,7 @@
 #include <string>
 
 #include "interface/StorySupport.h"
+#include "platform/System.h"
 #include "simulation/Stats.h"
 
 using story_support::StoryZoo;
@@ -28,7 +29,37 @@ void StoryEnded(StoryZoo& z) {
     ASSERT_FALSE(UIManager::improvementsOpen);
 }
 
+// The story ended and the egg shown.
+void EggShown(StoryZoo& z) {
+    StoryEnded(z);
+    ASSERT_TRUE(z.RunUntil([&z] { return z.LargeShown() && z.LargeText() == kEgg; }, 13.1));
+}
+
+// The egg hatched and Cthulhu's panel opened from his button: the introduction explains the panel.
+void CthulhuPanelStep(StoryZoo& z) {
+    EggShown(z);
+    ASSERT_TRUE(z.game.Press(z.story.cthulhuOK));
+    z.game.Advance(6.1);
+    ASSERT_TRUE(z.game.Press(z.game.scene().cthulhu.bottomButton));
+    ASSERT_TRUE(z.help.cthulhuBool3);
+}
+
 }  // namespace
+
+TEST(CthulhuIntroduction, TheBackKeyAtCthulhusPanelClosesItAndDoesNotQuit) {
+    StoryZoo z;
+    CthulhuPanelStep(z);
+    ASSERT_TRUE(z.game.scene().stats->cthulhuPanelOpen);
+    z.game.PressBack();
+    EXPECT_FALSE(platform::System::quitRequested) << "a panel was open";
+    EXPECT_FALSE(z.game.scene().stats->cthulhuPanelOpen);
+    EXPECT_TRUE(UIManager::animalSummaryOpen) << "the introduction went on to the animals";
+    EXPECT_TRUE(z.help.cthulhuBool4);
+    EXPECT_FALSE(z.game.scene().uiManager->backButtonBool);
+    z.game.PressBack();
+    EXPECT_FALSE(UIManager::animalSummaryOpen);
+    EXPECT_FALSE(platform::System::quitRequested) << "the back key closed one panel at a time";
+}
 
 TEST(CthulhuIntroduction, TheEggHatchesIntoTheSideGameAndCthulhuShowsHisControls) {
     StoryZoo z;
