@@ -9,6 +9,7 @@
 #include "interface/UIManager.h"
 #include "platform/DateTime.h"
 #include "platform/System.h"
+#include "platform/WorldTransform.h"
 #include "progression/RareAnimals.h"
 #include "simulation/IntSelect.h"
 #include "simulation/Stats.h"
@@ -238,6 +239,25 @@ TEST(Shortcuts, GoToUIAnimalOpensTheSummaryAndAnOpenOneStays) {
         IntSelect::rareAnimalInt = 2;
         game.ui().GoToUIAnimal();
         EXPECT_TRUE(UIManager::animalSummaryOpen);
+    }
+}
+
+TEST(Shortcuts, GoToUIAnimalScrollsTheSummaryToTheSpeciesRow) {
+    for (int index : {0, 3, 39}) {
+        SCOPED_TRACE(index);
+        PlayedGame game;
+        IntSelect::rareAnimalInt = index;
+        game.ui().GoToUIAnimal();
+        const app::AnimalStatsToolTipView& list = game.scene().animalStatsToolTip;
+        ASSERT_EQ(game.ui().animalSummaryPanelTransform, list.content);
+        EXPECT_EQ(game.ui().animalSummaryPanelTransform->localPosition.y, 420.0f * static_cast<float>(index));
+        // The species' row starts at the top of the list's view, its 420 units below that.
+        const float viewTop = platform::WorldPosition(*list.scrollView).y + list.scrollView->size.y / 2.0f;
+        const auto row = [&](int k) { return platform::WorldPosition(*list.rows.at(static_cast<std::size_t>(k))).y; };
+        EXPECT_FLOAT_EQ(viewTop - row(index), 210.0f);
+        if (index < 39) EXPECT_FLOAT_EQ(row(index) - row(index + 1), 420.0f);
+        EXPECT_EQ(list.pictures.at(static_cast<std::size_t>(index))->parent(), list.rows.at(static_cast<std::size_t>(index)))
+            << "the row carries its species' statistics picture";
     }
 }
 
