@@ -96,7 +96,9 @@ TEST(RewardedVideo, TheBackKeyClosesAPlayingVideoUnpaidAndNothingBehindIt) {
         SCOPED_TRACE(boostsOpen ? "over the boosts panel" : "over no panel");
         GameFixture game;
         ASSERT_NO_FATAL_FAILURE(gift_support::QuietZoo(game, 3));
-        if (boostsOpen) ASSERT_NO_FATAL_FAILURE(boost_support::OpenBoosts(game));
+        if (boostsOpen) {
+            ASSERT_NO_FATAL_FAILURE(boost_support::OpenBoosts(game));
+        }
         Video v{game};
         const int adsBefore = Stats::adsCompleted;
         v.boosts().BirthRateBoostStart();
