@@ -154,6 +154,8 @@ void Scene::WireSpeciesLists() {
     }
     // Unlock label k sits on species k's cover; species 39's cover keeps its scene text.
     for (int k = 0; k < 39; ++k) uiUpdates->animalUnlockName.push_back(rows[k].coverName);
+    // The animal summary's list, which the summary shortcut scrolls to a species.
+    uiManager->animalSummaryPanelTransform = animalStatsToolTip.content;
 }
 
 void Scene::WireAnimalUnlock() {

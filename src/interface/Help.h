@@ -339,6 +339,9 @@ public:
 
     // ----- The side-game introduction (HelpCthulhuIntro.cpp) -----
     void ManualStartCthulhuComments();
+    // A zoo sale or a new game before the egg has hatched: the introduction's routines stopped,
+    // its step flags cleared and its objects hidden. Once the side-game runs, nothing changes.
+    void CthulhuIntroductionStop();
     // The introduction's OK, the Cthulhu panel's close, the Cthulhu button and the sacrifice
     // switch: the step of the lowest of cthulhuBool1 to cthulhuBool5 set.
     void CthulhuOKButtonClick();

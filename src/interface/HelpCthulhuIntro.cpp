@@ -32,6 +32,16 @@ void Help::RegisterCthulhuRoutines() {
 
 void Help::ManualStartCthulhuComments() { StartRoutine("Cthulhu1"); }
 
+void Help::CthulhuIntroductionStop() {
+    if (stats && stats->cthulhuActive) return;
+    StopRoutine("Cthulhu1");
+    StopRoutine("Cthulhu2");
+    cthulhuBool1 = cthulhuBool2 = cthulhuBool3 = cthulhuBool4 = cthulhuBool5 = cthulhuBool6 = false;
+    Show(cthulhuEggImage, false);
+    Show(cthulhuImage, false);
+    Show(cthulhuOKButton, false);
+}
+
 void Help::CthulhuOKButtonClick() {
     if (cthulhuBool1) StartRoutine("Cthulhu2");
     else if (cthulhuBool2) Cthulhu3();

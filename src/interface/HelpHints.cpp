@@ -131,7 +131,14 @@ void Help::HelpCheck1Start() {
 
 void Help::HelpCheck1Stop() {
     StopRoutine("HelpCheck1");
+    if (!hintShowing) return;
+    // A hint cut short ends as its own end would: panel out, idle frame back, lock free. Hints
+    // only ever show Zoe's normal face.
     hintShowing = false;
+    SlideHelpPanelOut();
+    RestoreIdlePanel(Box::Large, Face::Normal);
+    RestoreIdlePanel(Box::Small, Face::Normal);
+    helpActive = false;
 }
 
 platform::Routine Help::HelpCheck1() {
@@ -162,6 +169,9 @@ platform::Routine Help::HelpCheck1() {
 // ----- The help boxes -----
 
 void Help::ShowHelpBox(Object box) {
+    // A hint on the panel gives way to the box at once, rather than sliding the panel away from
+    // under the box later.
+    HelpCheck1Stop();
     helpActive = true;  // taken whether free or not
     Show(box, true);
     SlideHelpPanelIn();
@@ -170,15 +180,7 @@ void Help::ShowHelpBox(Object box) {
     HelpCheck1Start();
 }
 
-void Help::OpenZooHelp() {
-    // A hint on the panel gives way to the box at once, with the idle frame back, rather than
-    // sliding the panel away from under the box later.
-    if (hintShowing) {
-        HelpCheck1Stop();
-        RestoreIdlePanel(Box::Small, Face::Normal);
-    }
-    ShowHelpBox(textBox3);
-}
+void Help::OpenZooHelp() { ShowHelpBox(textBox3); }
 
 void Help::OpenTraderHelp() { ShowHelpBox(textBox9); }
 

@@ -12,8 +12,11 @@
 
 using platform::Show;
 
-// Only the first open panel of this order closes; later ones stay open.
+// Only the first open panel of this order closes; later ones stay open. A closing step may open
+// another panel, which runs the chain again: that run is no back key, so the flag is taken first.
 void UIManager::ClickOffFunction() {
+    const bool backKey = backButtonBool;
+    backButtonBool = false;
     if (statuePanelOpen) StatuePanelClose();
     else if (notEnoughGemsPanelBool) NotEnoughGemsPanelClose();
     else if (speciesUnlockPanelBool) SpeciesUnlockPanelClose();
@@ -44,8 +47,7 @@ void UIManager::ClickOffFunction() {
     else if (challengeStartAreYouSureOpen) ChallengeStartAreYouSureClose();
     else if (challengeProgressPanelOpen) ChallengeProgressPanelClose();
     else if (challengeStartPanelOpen) ChallengeStartPanelClose();
-    else if (backButtonBool) platform::System::Quit();  // the back key with no panel open quits (and saves)
-    backButtonBool = false;
+    else if (backKey) platform::System::Quit();  // the back key with no panel open quits (and saves)
     audioUnit->playClip2();
     Show(clickOff, false);
 }

@@ -72,8 +72,8 @@ void UIManager::GoToUIAnimal() {
         audioUnit->playClip1();
     else
         AnimalSummaryOpen();
-    const float y = static_cast<float>(IntSelect::rareAnimalInt) * 420.0f;
-    if (animalSummaryPanelTransform) animalSummaryPanelTransform->localPosition = {0.0f, y, 0.0f};
+    // Row k of the summary's list starts k rows of 420 down its content.
+    platform::ScrollContentTo(animalSummaryPanelTransform, static_cast<float>(IntSelect::rareAnimalInt) * 420.0f);
 }
 
 void UIManager::GoToZooImprovement() {

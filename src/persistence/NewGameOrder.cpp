@@ -59,9 +59,11 @@ void SaveLoad::Reset() {
     MascotSave::NewGameComments(*this);
     // 9. The player's choices.
     MascotSave::NewGameChoices(*this);
-    // 10. Not rated; the robot-monkey storyline back to its start.
+    // 10. Not rated; the robot-monkey storyline back to its start, and the egg it left gone unless
+    // it has hatched.
     MascotSave::NewGameRating(*this);
     RoboMonkeySave::NewGame(*this);
+    help->CthulhuIntroductionStop();
     // 11. The battery saver off.
     SettingsSave::NewGameBatterySaver(*this);
     // 12. The zoo value is the cash; the side-game and its introduction back to their start.

@@ -2,6 +2,7 @@
 // the next zoo starts with 150 cash and the first species. Everything bought with gems or fossils,
 // the lifetime statistics, achievements, challenges and the open-zoo flag survive. Each step's
 // body lives with its feature (the *Save files of the subsystem folders).
+#include "interface/Help.h"
 #include "interface/MascotSave.h"
 #include "interface/RoboMonkeySave.h"
 #include "persistence/SaveLoad.h"
@@ -41,9 +42,11 @@ void SaveLoad::SellZoo() {
     StatisticsSave::ZooStartsNow();
     // 9. The ad-gift and gift icons.
     EventsSave::SaleGiftIcons(*this);
-    // 10. The mascot's text boxes closed; the robot-monkey storyline back to its start.
+    // 10. The mascot's text boxes closed; the robot-monkey storyline back to its start, and the
+    // egg it left gone unless it has hatched.
     MascotSave::SaleHelpClosed(*this);
     RoboMonkeySave::Sale(*this);
+    if (help) help->CthulhuIntroductionStop();
     // 11. The zoo value is the new cash.
     StatisticsSave::ZooValueIsCash();
     // 12. The breeding loops of species 2 to 39 stop; the old species count is kept for later steps.

@@ -32,6 +32,9 @@ public:
     virtual void OnDisable() {}
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
+    // A screen of the component's own in front of the game (an outside service's) takes the back
+    // key in the input phase: true when it did, and then no Update of this frame sees the key.
+    virtual bool TakeBackKey() { return false; }
 
     // The screen object that carries this component (scene data; may be null).
     ScreenObject* gameObject = nullptr;

@@ -6,6 +6,7 @@
 
 #include "platform/Clock.h"
 #include "platform/FileWriter.h"
+#include "platform/Input.h"
 
 namespace platform {
 
@@ -67,6 +68,7 @@ void Engine::Frame(float dt) {
     scheduler_.SetClock(time_, frame_);
 
     backend_->PollInput();
+    if (Input::backKeyDown && BackKeyTaken()) Input::backKeyDown = false;
     for (std::size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i].get();
         if (c->IsActiveAndEnabled()) c->Update();
@@ -74,6 +76,15 @@ void Engine::Frame(float dt) {
     scheduler_.RunDue(time_, frame_);
     tweens_.Tick(dt);
     backend_->Render(*root_);
+}
+
+bool Engine::BackKeyTaken() {
+    // The screen added last stands in front.
+    for (std::size_t i = components_.size(); i-- > 0;) {
+        Component* c = components_[i].get();
+        if (c->IsActiveAndEnabled() && c->TakeBackKey()) return true;
+    }
+    return false;
 }
 
 void Engine::Pause() {

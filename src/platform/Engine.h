@@ -1,7 +1,8 @@
 #pragma once
 // One running scene: its screen-object tree, its components in scene order, the routine scheduler
-// and game time. Frame order: input, Update of enabled components in scene order, routines that
-// became due (in the order they became due, ties by start order), animators and fades, render.
+// and game time. Frame order: input (a back key first offered to the components' own screens),
+// Update of enabled components in scene order, routines that became due (in the order they became
+// due, ties by start order), animators and fades, render.
 // An engine owns all of its state: the tree (whose objects know their engine), the components
 // (each told its engine when added), their routines and the tweens of its widgets. Engines side by
 // side share none of it: a frame of one moves nothing in another.
@@ -79,6 +80,8 @@ private:
     // ones there were, in the same order.
     void RunStartSteps();
     std::size_t StartRank(const Component& c) const;
+    // Offers a back key of this frame to the components' own screens (TakeBackKey).
+    bool BackKeyTaken();
 
     // Declared before the tree and the components, so both are gone before these are.
     Scheduler scheduler_;

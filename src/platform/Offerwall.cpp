@@ -41,6 +41,12 @@ void Offerwall::CloseOfferwall() {
     if (panel) panel->SetActive(false);
 }
 
+bool Offerwall::TakeBackKey() {
+    if (!panel || !panel->ActiveInHierarchy()) return false;
+    CloseOfferwall();
+    return true;
+}
+
 bool Offerwall::CompleteOffer(std::size_t k) {
     if (k >= offers.size()) return false;
     const std::optional<int> balance = ReadBalance();

@@ -60,6 +60,8 @@ public:
     // Shows the offers panel in front; false when the content is not ready.
     bool ShowContent(Placement* placement);
     void CloseOfferwall();
+    // The back key while the offers panel shows closes it.
+    bool TakeBackKey() override;
     // The player completes offer `k` on the panel: its units join the balance (up to the largest
     // balance the file holds).
     bool CompleteOffer(std::size_t k);

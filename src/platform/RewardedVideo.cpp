@@ -80,6 +80,12 @@ void RewardedVideo::CloseVideo() {
     if (step_ == Step::Count) Finish(false);
 }
 
+bool RewardedVideo::TakeBackKey() {
+    if (step_ != Step::Count) return false;
+    Finish(false);
+    return true;
+}
+
 void RewardedVideo::Finish(bool rewarded) {
     step_ = Step::None;
     showing_ = false;

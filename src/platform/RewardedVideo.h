@@ -49,6 +49,8 @@ public:
     void ShowRewardedVideo(const std::string& placement);
     // The stand-in's close control: a video closed before its end pays nothing.
     void CloseVideo();
+    // The back key while a video plays closes it as the close control does.
+    bool TakeBackKey() override;
     bool showing() const { return showing_; }
     float secondsLeft() const { return secondsLeft_; }
 

@@ -8,6 +8,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/ScreenObject.h"
+#include "platform/ScrollRect.h"
 #include "platform/Text.h"
 
 namespace platform {
@@ -35,6 +36,29 @@ inline void Write(Text* label, const std::string& text) {
 // Makes a button usable or not.
 inline void Interactable(Button* button, bool on) {
     if (button) button->interactable = on;
+}
+
+// The scroll view that `content` is the content of, or null.
+inline ScrollRect* ScrollViewOf(const ScreenObject* content) {
+    ScrollRect* view = content && content->parent() ? content->parent()->scrollRect() : nullptr;
+    return view && view->content == content ? view : nullptr;
+}
+
+// Moves a content `y` units up from its resting place. A scroll view's content is scrolled, so
+// that the player can scroll on from there both ways; any other object is placed at that height.
+inline void ScrollContentTo(ScreenObject* content, float y) {
+    if (ScrollRect* view = ScrollViewOf(content)) {
+        view->SetOffset(y);
+    } else if (content) {
+        content->localPosition = {0.0f, y, 0.0f};
+    }
+}
+
+// How far a content stands up from its resting place, its scroll view's offset included.
+inline float ScrolledBy(const ScreenObject* content) {
+    if (!content) return 0.0f;
+    const ScrollRect* view = ScrollViewOf(content);
+    return content->localPosition.y + (view ? view->offset() : 0.0f);
 }
 
 }  // namespace platform

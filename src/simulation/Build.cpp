@@ -196,8 +196,10 @@ void Build::UpdateOnce() {
     if (platform::Button* button = gameObject ? gameObject->button() : nullptr) button->interactable = cost <= Money::cash;
 }
 
+// Called on a load during the apocalypse, when the second act is over: the story has reached its
+// second part once the act is running or complete.
 void Build::RoboMonkeySetup() {
-    if (!help->roboMonkeyPart2) return;
+    if (!help->roboMonkeyPart2 && !help->roboMonkeyPart2Complete) return;
     if (roboMonkeyCostButton) roboMonkeyCostButton->interactable = false;
     Write(costDisplay, "Purchased");
 }

@@ -78,7 +78,8 @@ public:
     void StopUpdate();
     void UpdateOnce();
 
-    // After a load in the robot monkey's second act: its button off, its price "Purchased".
+    // After a load once the robot monkey's second act has begun or ended: its button off, its price
+    // "Purchased".
     void RoboMonkeySetup();
 
     // The price of the next purchase with the current improvement discount.

@@ -142,8 +142,8 @@ platform::Routine UIUpdates::AnimalSummaryPanelLocationChecker() {
         if (!UIManager::animalSummaryOpen) co_return;
         // Species 0 to 19 live on the zoo's first half, 20 to 39 on its second: the zoo follows
         // the part of the summary's list in view.
-        const platform::ScreenObject* list = uiManager->animalSummaryPanelTransform;
-        zooMoveDestination = list && list->localPosition.y >= kSecondHalfFrom ? kSecondHalf : kFirstHalf;
+        const float scrolled = platform::ScrolledBy(uiManager->animalSummaryPanelTransform);
+        zooMoveDestination = scrolled >= kSecondHalfFrom ? kSecondHalf : kFirstHalf;
         if (!zooBGMovingBool) {
             StopRoutine("ZooBGMover");
             StartRoutine("ZooBGMover");

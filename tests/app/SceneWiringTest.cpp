@@ -700,7 +700,7 @@ void CheckUIManager(const UIManager& c) {
     NEED(openZooButton);
     NEED(openTradePostButton);
     NEED(googlePlayButtonObject);
-    WAITS(animalSummaryPanelTransform, "the animal summary's rows");
+    NEED(animalSummaryPanelTransform);
     NEED(zooImprovementsPanelTransform);
     NEED(burstPanel);
     NEED(burstTransform);

@@ -6,6 +6,9 @@
 #include <string>
 
 #include "interface/StorySupport.h"
+#include "persistence/SaveLoad.h"
+#include "platform/System.h"
+#include "simulation/Money.h"
 #include "simulation/Stats.h"
 
 using story_support::StoryZoo;
@@ -28,7 +31,41 @@ void StoryEnded(StoryZoo& z) {
     ASSERT_FALSE(UIManager::improvementsOpen);
 }
 
+// The story ended: the egg shows 13 s later.
+void WaitForEgg(StoryZoo& z) {
+    ASSERT_TRUE(z.RunUntil([&z] { return z.LargeShown() && z.LargeText() == kEgg; }, 13.1));
+}
+
+void EggShown(StoryZoo& z) {
+    StoryEnded(z);
+    WaitForEgg(z);
+}
+
+// The egg hatched and Cthulhu's panel opened from his button: the introduction explains the panel.
+void CthulhuPanelStep(StoryZoo& z) {
+    EggShown(z);
+    ASSERT_TRUE(z.game.Press(z.story.cthulhuOK));
+    z.game.Advance(6.1);
+    ASSERT_TRUE(z.game.Press(z.game.scene().cthulhu.bottomButton));
+    ASSERT_TRUE(z.help.cthulhuBool3);
+}
+
 }  // namespace
+
+TEST(CthulhuIntroduction, TheBackKeyAtCthulhusPanelClosesItAndDoesNotQuit) {
+    StoryZoo z;
+    CthulhuPanelStep(z);
+    ASSERT_TRUE(z.game.scene().stats->cthulhuPanelOpen);
+    z.game.PressBack();
+    EXPECT_FALSE(platform::System::quitRequested) << "a panel was open";
+    EXPECT_FALSE(z.game.scene().stats->cthulhuPanelOpen);
+    EXPECT_TRUE(UIManager::animalSummaryOpen) << "the introduction went on to the animals";
+    EXPECT_TRUE(z.help.cthulhuBool4);
+    EXPECT_FALSE(z.game.scene().uiManager->backButtonBool);
+    z.game.PressBack();
+    EXPECT_FALSE(UIManager::animalSummaryOpen);
+    EXPECT_FALSE(platform::System::quitRequested) << "the back key closed one panel at a time";
+}
 
 TEST(CthulhuIntroduction, TheEggHatchesIntoTheSideGameAndCthulhuShowsHisControls) {
     StoryZoo z;
@@ -104,6 +141,67 @@ TEST(CthulhuIntroduction, TheEggHatchesIntoTheSideGameAndCthulhuShowsHisControls
     EXPECT_FALSE(Help::helpActive);
     EXPECT_TRUE(z.help.cthulhuTutorialFinished);
     EXPECT_FALSE(z.help.cthulhuBool6);
+}
+
+TEST(CthulhuIntroduction, ASaleOrANewGameBeforeTheHatchingEndsItButAHatchedOneGoesOn) {
+    struct Case {
+        const char* why;
+        void (*playTo)(StoryZoo&);
+        bool hatched;
+    };
+    const Case cases[] = {
+        {"the egg's wait", [](StoryZoo& z) { z.game.Advance(5.0); }, false},
+        {"the egg shown", WaitForEgg, false},
+        {"the hatching",
+         [](StoryZoo& z) {
+             WaitForEgg(z);
+             ASSERT_TRUE(z.game.Press(z.story.cthulhuOK));
+             z.game.Advance(2.0);
+         },
+         false},
+        {"hatched",
+         [](StoryZoo& z) {
+             WaitForEgg(z);
+             ASSERT_TRUE(z.game.Press(z.story.cthulhuOK));
+             z.game.Advance(6.1);
+         },
+         true},
+    };
+    for (bool newGame : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.why) + (newGame ? ", then a new game" : ", then a sale"));
+            StoryZoo z;
+            StoryEnded(z);
+            c.playTo(z);
+            ASSERT_FALSE(::testing::Test::HasFatalFailure());
+            if (newGame) {
+                z.game.scene().saveLoad->Reset();
+            } else {
+                Money::cash = 1e30f;
+                ASSERT_TRUE(z.game.SellZoo());
+            }
+            EXPECT_EQ(z.help.cthulhuPostMonkeyApocalypseStarted, !newGame) << "kept by a sale only";
+            if (c.hatched) {
+                EXPECT_TRUE(z.help.cthulhuBool2) << "the side-game's introduction goes on";
+                continue;
+            }
+            for (const char* routine : {"Cthulhu1", "Cthulhu2"}) EXPECT_FALSE(z.help.IsRoutineRunning(routine));
+            const Help& h = z.help;
+            for (bool step : {h.cthulhuBool1, h.cthulhuBool2, h.cthulhuBool3, h.cthulhuBool4, h.cthulhuBool5,
+                              h.cthulhuBool6})
+                EXPECT_FALSE(step);
+            EXPECT_FALSE(z.story.cthulhuEgg->activeSelf());
+            EXPECT_FALSE(z.story.cthulhuImage->activeSelf());
+            EXPECT_FALSE(z.story.cthulhuOK->owner()->activeSelf());
+            ASSERT_TRUE(z.RunUntil([] { return !Help::helpActive; }, 1.1));
+            z.ExpectIdlePanel();
+            // Nothing of the introduction comes in the new zoo.
+            z.game.Advance(30.0);
+            EXPECT_FALSE(z.story.cthulhuEgg->ActiveInHierarchy());
+            EXPECT_FALSE(z.game.scene().stats->cthulhuActive);
+            EXPECT_FALSE(Help::helpActive);
+        }
+    }
 }
 
 TEST(CthulhuIntroduction, ItsOKDoesNothingAtTheLastStepOrWhenNoStepWaits) {

@@ -265,6 +265,41 @@ TEST(HelpBoxes, OpeningTheZooCancelsAHintThatIsShowing) {
     EXPECT_TRUE(Help::help7Shown);
 }
 
+TEST(Hints, UnlockingTheFrogsDuringAHintEndsItAndFreesTheLock) {
+    struct Case {
+        const char* why;
+        bool* flag;
+        void (*condition)();
+        bool small;
+    };
+    const Case cases[] = {
+        {"small box", &Help::help7Shown, [] { Achievements::achievementCount = 12; }, true},
+        {"large box", &Help::help3Shown, [] { Money::cash = 200001.0f; }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        HintZoo z;
+        *c.flag = false;
+        c.condition();
+        ASSERT_TRUE(z.RunUntilShown(10.2));
+        ASSERT_EQ(z.SmallShown(), c.small);
+        z.UnlockSpiders(50);  // their line is dropped: the hint holds the lock
+        Money::cash = 1e12f;
+        ASSERT_TRUE(z.game.PressUnlock(2));  // restarts the hint loop
+        EXPECT_TRUE(z.help.IsRoutineRunning("HelpCheck1"));
+        EXPECT_FALSE(Help::helpActive) << "the cut hint frees the lock";
+        EXPECT_FALSE(z.PanelShown());
+        z.ExpectIdlePanel();
+        EXPECT_TRUE(*c.flag) << "a hint once shown stays shown";
+        // The next message gets the panel: the restarted loop's first pass shows a due hint.
+        Help::help2Shown = false;
+        Money::cash = 301.0f;
+        OpenZoo::zooIsOpen = false;
+        ASSERT_TRUE(z.RunUntilShown(5.1));
+        EXPECT_EQ(z.LargeText(), kOpenZooHint);
+    }
+}
+
 TEST(BuyMultiplierExplanation, TheFirstPressExplainsOnceUnlessTheHintDid) {
     struct Case {
         const char* why;

@@ -2,13 +2,16 @@
 // outside links, and the shortcuts that open a panel scrolled to a row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "interface/PanelGame.h"
 #include "interface/UIManager.h"
 #include "platform/DateTime.h"
+#include "platform/ScrollRect.h"
 #include "platform/System.h"
+#include "platform/WorldTransform.h"
 #include "progression/RareAnimals.h"
 #include "simulation/IntSelect.h"
 #include "simulation/Stats.h"
@@ -238,6 +241,32 @@ TEST(Shortcuts, GoToUIAnimalOpensTheSummaryAndAnOpenOneStays) {
         IntSelect::rareAnimalInt = 2;
         game.ui().GoToUIAnimal();
         EXPECT_TRUE(UIManager::animalSummaryOpen);
+    }
+}
+
+TEST(Shortcuts, GoToUIAnimalScrollsTheSummaryToTheSpeciesRow) {
+    for (int index : {0, 3, 20}) {
+        SCOPED_TRACE(index);
+        PlayedGame game;
+        const app::AnimalStatsToolTipView& list = game.scene().animalStatsToolTip;
+        ASSERT_EQ(game.ui().animalSummaryPanelTransform, list.content);
+        platform::ScrollRect& scroll = *list.scrollView->scrollRect();
+        scroll.SetOffset(1000.0f);  // the player had scrolled elsewhere
+        IntSelect::rareAnimalInt = index;
+        game.ui().GoToUIAnimal();
+        EXPECT_EQ(scroll.offset(), 420.0f * static_cast<float>(index));
+        // The species' row starts at the top of the list's view, the next one 420 units lower.
+        const float viewTop = platform::WorldPosition(*list.scrollView).y + list.scrollView->size.y / 2.0f;
+        const auto shown = [&](int k) {
+            return platform::WorldPosition(*list.rows.at(static_cast<std::size_t>(k))).y + scroll.offset();
+        };
+        EXPECT_FLOAT_EQ(viewTop - shown(index), 210.0f);
+        EXPECT_FLOAT_EQ(shown(index) - shown(index + 1), 420.0f);
+        EXPECT_EQ(list.pictures.at(static_cast<std::size_t>(index))->parent(), list.rows.at(static_cast<std::size_t>(index)))
+            << "the row carries its species' statistics picture";
+        // From there the player scrolls on both ways.
+        scroll.ScrollBy(-420.0f);
+        EXPECT_EQ(scroll.offset(), std::max(0.0f, 420.0f * static_cast<float>(index - 1)));
     }
 }
 

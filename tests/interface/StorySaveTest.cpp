@@ -126,8 +126,10 @@ TEST(StorySave, TheApocalypseComesBackWithItsBananasAndOnlyTheRemarksNotYetShown
     EXPECT_TRUE(Help::monkeyApocalypse);
     EXPECT_EQ(z->help.roboMonkeyTime1, saved.roboMonkeyTime1());
     EXPECT_EQ(z->Improvement(19).costDisplay->text, "Purchased");
+    EXPECT_FALSE(z->game.scene().improvements.buyButtons.at(19)->interactable) << "the robot monkey is bought";
     EXPECT_FALSE(z->ClockRunning());
     z->OpenImprovements();
+    EXPECT_FALSE(z->game.scene().improvements.buyButtons.at(19)->interactable);
     for (int k = 0; k < 19; ++k) EXPECT_EQ(z->Icon(k), z->help.banana) << "icon " << k;
     // Remark 1 not again; remark 2 no earlier than 15 minutes after the apocalypse began.
     ASSERT_TRUE(z->RunUntil([&z] { return z->LargeShown(); }, 15.0 * 60.0 + 40.0));

@@ -4,9 +4,12 @@
 // to the front; the pause state reaches the service.
 #include <gtest/gtest.h>
 
+#include "interface/UIManager.h"
 #include "persistence/RewardedAds.h"
 #include "platform/Log.h"
 #include "platform/RewardedVideo.h"
+#include "platform/System.h"
+#include "progression/BoostsSupport.h"
 #include "progression/Boosts.h"
 #include "progression/Events.h"
 #include "progression/GiftsSupport.h"
@@ -86,6 +89,33 @@ TEST(RewardedVideo, ClosedBeforeItsEndPaysNothing) {
     v.Watch(v.service().videoSeconds + 0.1);
     EXPECT_EQ(Stats::adsCompleted, adsBefore + 1);
     EXPECT_TRUE(v.boosts().MatingBoostTimed());
+}
+
+TEST(RewardedVideo, TheBackKeyClosesAPlayingVideoUnpaidAndNothingBehindIt) {
+    for (bool boostsOpen : {false, true}) {
+        SCOPED_TRACE(boostsOpen ? "over the boosts panel" : "over no panel");
+        GameFixture game;
+        ASSERT_NO_FATAL_FAILURE(gift_support::QuietZoo(game, 3));
+        if (boostsOpen) {
+            ASSERT_NO_FATAL_FAILURE(boost_support::OpenBoosts(game));
+        }
+        Video v{game};
+        const int adsBefore = Stats::adsCompleted;
+        v.boosts().BirthRateBoostStart();
+        v.Watch(5.0);
+        ASSERT_TRUE(v.PlayerShown());
+        game.PressBack();
+        EXPECT_FALSE(v.PlayerShown());
+        EXPECT_FALSE(platform::System::quitRequested) << "the video's screen took the back key";
+        EXPECT_EQ(UIManager::boostsOpen, boostsOpen);
+        game.Advance(v.service().videoSeconds + 1.0);
+        EXPECT_EQ(Stats::adsCompleted, adsBefore);
+        EXPECT_FALSE(v.boosts().MatingBoostTimed());
+        // With the video gone, the back key reaches the game again.
+        game.PressBack();
+        EXPECT_FALSE(UIManager::boostsOpen);
+        EXPECT_EQ(platform::System::quitRequested, !boostsOpen);
+    }
 }
 
 TEST(RewardedVideo, AVideoThatCannotBeShownBringsTheNoInternetPanelToTheFront) {

@@ -309,4 +309,55 @@ TEST(Lifecycle, AFrameRunsInputUpdatesDueRoutinesTweensThenRender) {
     engine.SetBackend(nullptr);
 }
 
+// A component with a screen of its own that takes the back key while it shows.
+struct OwnScreen : platform::Component {
+    std::string id;
+    Log* log;
+    bool showing = false;
+    OwnScreen(std::string i, Log* l) : id(std::move(i)), log(l) {}
+    bool TakeBackKey() override {
+        log->push_back(id + ".TakeBackKey " + std::to_string(showing));
+        if (!showing) return false;
+        showing = false;
+        return true;
+    }
+    void Update() override { log->push_back(id + ".Update back " + std::to_string(platform::Input::backKeyDown)); }
+};
+
+TEST(Lifecycle, ABackKeyGoesToTheFrontmostOwnScreenBeforeAnyUpdate) {
+    struct Case {
+        const char* why;
+        bool first, second, hidden;
+        Log log;
+    };
+    const Case cases[] = {
+        {"no screen shows", false, false, false,
+         {"S.TakeBackKey 0", "F.TakeBackKey 0", "F.Update back 1", "S.Update back 1"}},
+        {"the front one shows", true, true, false, {"S.TakeBackKey 1", "F.Update back 0", "S.Update back 0"}},
+        {"only the back one shows", true, false, false,
+         {"S.TakeBackKey 0", "F.TakeBackKey 1", "F.Update back 0", "S.Update back 0"}},
+        {"a hidden one is not asked", false, true, true, {"F.TakeBackKey 0", "F.Update back 1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        Log log;
+        Engine engine;
+        ScreenObject* hidden = engine.root().AddChild("Hidden");
+        auto* first = engine.Add<OwnScreen>(nullptr, "F", &log);
+        auto* second = engine.Add<OwnScreen>(c.hidden ? hidden : nullptr, "S", &log);
+        if (c.hidden) hidden->SetActive(false);
+        first->showing = c.first;
+        second->showing = c.second;
+        engine.StartUp();
+        platform::Input::backKeyDown = true;
+        engine.Frame(kFrame);
+        platform::Input::Reset();
+        EXPECT_EQ(log, c.log);
+        log.clear();
+        engine.Frame(kFrame);
+        EXPECT_EQ(log, c.hidden ? Log{"F.Update back 0"} : (Log{"F.Update back 0", "S.Update back 0"}))
+            << "no back key, no one asked";
+    }
+}
+
 }  // namespace

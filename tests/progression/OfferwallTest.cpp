@@ -8,6 +8,7 @@
 #include "platform/Files.h"
 #include "platform/Log.h"
 #include "platform/Offerwall.h"
+#include "platform/System.h"
 #include "progression/Boosts.h"
 #include "progression/BoostsSupport.h"
 #include "progression/GiftsSupport.h"
@@ -162,6 +163,23 @@ TEST(Offerwall, TheButtonShowsTheOffersOnceTheirContentIsReady) {
     EXPECT_EQ(Money::science, w.service().offers[0].units);
     ASSERT_TRUE(game.Press(game.scene().offerwall.closeButton));
     EXPECT_FALSE(w.OffersShown());
+}
+
+TEST(Offerwall, TheBackKeyClosesTheOffersAndLeavesTheBoostsPanelOpen) {
+    GameFixture game;
+    ASSERT_NO_FATAL_FAILURE(QuietWall(game, 0));
+    Wall w{game};
+    ASSERT_NO_FATAL_FAILURE(boost_support::OpenBoosts(game));
+    game.Advance(1.0);
+    ASSERT_TRUE(game.Press(game.scene().offerwall.openButton));
+    game.Advance(0.1);
+    ASSERT_TRUE(w.OffersShown());
+    game.PressBack();
+    EXPECT_FALSE(w.OffersShown());
+    EXPECT_TRUE(UIManager::boostsOpen) << "the offers' screen took the back key";
+    game.PressBack();
+    EXPECT_FALSE(UIManager::boostsOpen);
+    EXPECT_FALSE(platform::System::quitRequested);
 }
 
 TEST(Offerwall, ContentThatNeverComesBringsTheNoConnectionPanelAfter51Checks) {

@@ -15,6 +15,7 @@
 #include "progression/Species.h"
 #include "simulation/AnimalUpgradeSelector.h"
 #include "simulation/Build.h"
+#include "simulation/IntSelect.h"
 #include "simulation/ItemManager.h"
 #include "simulation/Money.h"
 #include "simulation/OpenZoo.h"
@@ -284,6 +285,23 @@ TEST(ZooBackground, TheBatterySaverStopsAndRestartsEveryDecorativeAnimation) {
     ui.AnimationDisableCheckAtStart();
     EXPECT_TRUE(ui.animationsDisabledBool);
     EXPECT_TRUE(all(false));
+}
+
+TEST(ZooBackground, TheGlideFollowsTheHalfOfTheSummaryInView) {
+    struct Case {
+        int species;
+        platform::Vec2 destination;
+    };
+    for (const Case& c : {Case{19, {691.0f, 1150.0f}}, Case{20, {-530.0f, 1135.0f}}}) {
+        SCOPED_TRACE(c.species);
+        GameFixture game;
+        ASSERT_TRUE(game.PressPlay());
+        ASSERT_TRUE(game.Press(game.scene().bottomBar.animalSummaryButton));  // the checker starts
+        IntSelect::rareAnimalInt = c.species;
+        game.scene().uiManager->GoToUIAnimal();  // the open summary scrolled to the species' row
+        game.Advance(1.05);                      // the checker's next pass
+        EXPECT_EQ(Refresher(game).zooMoveDestination, c.destination);
+    }
 }
 
 TEST(ZooBackground, TheZooGlidesWhileTheAnimalSummaryIsOpen) {

@@ -4,6 +4,7 @@
 
 #include "app/scene/Drawing.h"
 #include "interface/AnimalToolTips.h"
+#include "platform/ScrollRect.h"
 #include "simulation/AnimalUpgradeSelector.h"
 #include "simulation/SpeciesTable.h"
 
@@ -15,35 +16,55 @@ using platform::Vec2;
 
 namespace {
 
-// Five columns of eight pictures on the summary's left, so that the tooltip, hanging to the right
-// of and below any of them, stays on the screen and above the bottom bar.
-constexpr int kColumns = 5;
-constexpr float kLeft = -470.0f;
-constexpr float kTop = 500.0f;
-constexpr float kStep = 120.0f;
-constexpr Vec2 kPicture{100.0f, 100.0f};
+// The summary's list below its heading: one row per species, each 420 units below the one before,
+// so that moving the list's content up by k rows brings species k to the top. The content rests at
+// the view's place (its top on the view's top) and reaches down to its last row.
+constexpr float kViewTop = 600.0f;
+constexpr float kViewBottom = -440.0f;
+constexpr float kRow = 420.0f;
+constexpr Vec2 kCard{1040.0f, 400.0f};
+constexpr Vec2 kPicture{280.0f, 280.0f};
+constexpr Vec2 kPictureAt{-340.0f, 40.0f};  // on the card's left, a little above its middle
 
 constexpr Vec2 kBubble{390.0f, 400.0f};
 constexpr float kLineHeight = 42.0f;
 
-void BuildPictures(ScreenObject& panel, AnimalStatsToolTipView& v, AnimalToolTips& tt) {
-    Label(&panel, "StatsHint", {250.0f, kTop}, {500.0f, 100.0f}, "Tap an animal to see its statistics", 30.0f);
+void BuildList(ScreenObject& panel, AnimalStatsToolTipView& v) {
+    v.scrollView = panel.AddChild("SummaryList");
+    v.scrollView->size = {1080.0f, kViewTop - kViewBottom};
+    v.scrollView->SetAnchoredPosition({0.0f, (kViewTop + kViewBottom) / 2.0f});
+    platform::ScrollRect* scroll = v.scrollView->AddScrollRect();
+    v.content = v.scrollView->AddChild("Content");
+    v.content->size = v.scrollView->size;
+    scroll->content = v.content;
+    scroll->sizeToShownChildren = true;
+}
+
+void BuildRows(AnimalStatsToolTipView& v, AnimalToolTips& tt) {
+    const float top = v.content->size.y / 2.0f;
     for (int k = 0; k < 40; ++k) {
-        const Vec2 at{kLeft + kStep * static_cast<float>(k % kColumns), kTop - kStep * static_cast<float>(k / kColumns)};
-        platform::Image* picture =
-            Icon(&panel, "StatsPicture" + std::to_string(k), at, kPicture, kSpeciesTable[static_cast<std::size_t>(k)].picture);
+        const auto n = static_cast<std::size_t>(k);
+        const SpeciesBase& species = kSpeciesTable[n];
+        const float y = top - kRow / 2.0f - kRow * static_cast<float>(k);
+        ScreenObject* card = Box(v.content, "SummaryRow" + std::to_string(k), {0.0f, y}, kCard, kDetail);
+        platform::Image* picture = Icon(card, "StatsPicture", kPictureAt, kPicture, species.picture);
+        Label(card, "Name", {200.0f, 90.0f}, {560.0f, 80.0f}, species.name, 48.0f, Text::Align::Left);
+        Label(card, "Hint", {200.0f, -10.0f}, {560.0f, 60.0f}, "Tap the picture to see its statistics", 30.0f,
+              Text::Align::Left);
         ScreenObject* o = picture->owner();
         platform::Button* tap = o->AddButton();
         tap->AddListener([k] { AnimalUpgradeSelector::toolTipInt = k; });
         tap->AddListener([t = &tt] { t->AnimalStats(); });
-        v.pictures[static_cast<std::size_t>(k)] = o;
-        v.pictureButtons[static_cast<std::size_t>(k)] = tap;
+        v.rows[n] = card;
+        v.pictures[n] = o;
+        v.pictureButtons[n] = tap;
         tt.animalImageTransform.push_back(o);
     }
 }
 
-void BuildBubble(ScreenObject& panel, AnimalStatsToolTipView& v, AnimalToolTips& tt) {
-    v.toolTip = panel.AddChild("StatsToolTip");
+// In the list's content, so that it scrolls with the picture it hangs from.
+void BuildBubble(AnimalStatsToolTipView& v, AnimalToolTips& tt) {
+    v.toolTip = v.content->AddChild("StatsToolTip");
     v.toolTip->size = {0.0f, 0.0f};
     ScreenObject* bubble = Box(v.toolTip, "Bubble", {kBubble.x / 2.0f, -kBubble.y / 2.0f}, kBubble, kDark);
     v.textBox = bubble->AddChild("TextBox");
@@ -69,8 +90,9 @@ void BuildBubble(ScreenObject& panel, AnimalStatsToolTipView& v, AnimalToolTips&
 
 AnimalStatsToolTipView BuildAnimalStatsToolTip(ScreenObject& summaryPanel, AnimalToolTips& tt) {
     AnimalStatsToolTipView v;
-    BuildPictures(summaryPanel, v, tt);
-    BuildBubble(summaryPanel, v, tt);  // last, so that it shows over the pictures
+    BuildList(summaryPanel, v);
+    BuildRows(v, tt);
+    BuildBubble(v, tt);  // last, so that it shows over the rows
     return v;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
-// The animal summary's statistics pictures and their tooltip: every species' picture in a grid on
-// the summary; a tap on one shows the tooltip hanging below and to the right of it, with a line
-// each for the animals bought, sold, born and dead, the population and value change a second, the
-// value and the cash Shinigami has paid; its cross closes it.
+// The animal summary's species list and the statistics tooltip: one row per species in a scroll
+// view, with the species' picture and name; a tap on the picture shows the tooltip hanging below
+// and to the right of it, with a line each for the animals bought, sold, born and dead, the
+// population and value change a second, the value and the cash Shinigami has paid; its cross
+// closes it.
 #include <array>
 
 #include "app/scene/ViewReferences.h"
@@ -15,6 +16,9 @@ class AnimalToolTips;
 namespace app {
 
 struct AnimalStatsToolTipView {
+    platform::ScreenObject* scrollView = nullptr;
+    platform::ScreenObject* content = nullptr;  // the rows, moved to scroll the list
+    std::array<platform::ScreenObject*, 40> rows{};
     std::array<platform::ScreenObject*, 40> pictures{};
     std::array<platform::Button*, 40> pictureButtons{};
     platform::ScreenObject* toolTip = nullptr;  // the anchor at the bubble's top left corner
@@ -25,6 +29,9 @@ struct AnimalStatsToolTipView {
 
     template <class Visit>
     void ForEachReference(Visit&& visit) const {
+        visit("scrollView", scrollView);
+        visit("content", content);
+        VisitEach(visit, "rows", rows);
         VisitEach(visit, "pictures", pictures);
         VisitEach(visit, "pictureButtons", pictureButtons);
         visit("toolTip", toolTip);
