@@ -430,6 +430,10 @@ void Scene::WireChallenge() {
     challenge->boosts = boosts;
     challenge->audioUnit = audioUnit;
     challenge->uiManager = uiManager;
+    for (std::size_t k = 0; k < 40; ++k) {
+        challenge->animalSummaryBadgeObject[k] = animalStatsToolTip.badges[k];
+        challenge->animalSummaryBadgeText[k] = animalStatsToolTip.badgeTexts[k];
+    }
 }
 
 // The skins: the components the skin switch, the unlock and the detail panel's statistics call.

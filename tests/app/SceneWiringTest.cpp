@@ -353,8 +353,8 @@ void CheckProgression(const app::Scene& s) {
         Wiring w("challenge");
         const Challenge& c = *s.challenge;
         NEED(achievements);
-        WAITS_ALL(animalSummaryBadgeObject, "the animal summary's challenge badges");
-        WAITS_ALL(animalSummaryBadgeText, "the animal summary's challenge badges");
+        NEED_ALL(animalSummaryBadgeObject, 40);
+        NEED_ALL(animalSummaryBadgeText, 40);
         NEED(saveLoad);
         NEED(stats);
         NEED(rareAnimals);

@@ -128,23 +128,17 @@ TEST(ChallengeClaim, BadgesSpeedUpTheirSpeciesBreeding) {
     EXPECT_FLOAT_EQ(bred.matingSpeed, before / 1.4f);
 }
 
-// The animal summary marks each owned species with badges by its breeding bonus. The summary's
-// markers come with the summary's own contents: the test gives species 0 and 1 one each.
+// The animal summary marks each owned species with badges by its breeding bonus, on its row.
 TEST(ChallengeClaim, TheAnimalSummaryMarksABadgedSpeciesByItsBonus) {
     GameFixture game;
     ASSERT_NO_FATAL_FAILURE(EndedAt(game, 1e10f));  // tier 5: 3 badges
     Challenge& c = ChallengeOf(game);
-    platform::ScreenObject* holder = Panels(game).prizeList->owner();
-    for (std::size_t k = 0; k < 2; ++k) {
-        c.animalSummaryBadgeObject[k] = holder->AddChild("Marker" + std::to_string(k));
-        c.animalSummaryBadgeObject[k]->SetActive(false);
-        c.animalSummaryBadgeText[k] = c.animalSummaryBadgeObject[k]->AddText();
-    }
     game.random().Push({0, 1, 0});
     ASSERT_TRUE(game.Press(Panels(game).claimButton));
     ASSERT_EQ(Stats::speciesOwned, 1);
     game.scene().uiManager->AnimalSummaryOpen();
-    EXPECT_TRUE(c.animalSummaryBadgeObject[0]->activeSelf());
+    ASSERT_EQ(c.animalSummaryBadgeObject[0], game.scene().animalStatsToolTip.badges[0]);
+    EXPECT_TRUE(c.animalSummaryBadgeObject[0]->ActiveInHierarchy());
     EXPECT_EQ(c.animalSummaryBadgeText[0]->text, "+40%");
     ASSERT_EQ(c.animalBadges[1], 1);
     EXPECT_FALSE(c.animalSummaryBadgeObject[1]->activeSelf());  // not owned in this zoo

@@ -55,6 +55,9 @@ void BuildRows(AnimalStatsToolTipView& v, AnimalToolTips& tt) {
         platform::Button* tap = o->AddButton();
         tap->AddListener([k] { AnimalUpgradeSelector::toolTipInt = k; });
         tap->AddListener([t = &tt] { t->AnimalStats(); });
+        v.badges[n] = Box(card, "Badge", {390.0f, 120.0f}, {200.0f, 90.0f}, kOrange);
+        v.badgeTexts[n] = Label(v.badges[n], "Text", {0.0f, 0.0f}, {190.0f, 90.0f}, "", 40.0f, Text::Align::Center, kWhite);
+        v.badges[n]->SetActive(false);
         v.rows[n] = card;
         v.pictures[n] = o;
         v.pictureButtons[n] = tap;

@@ -21,6 +21,9 @@ struct AnimalStatsToolTipView {
     std::array<platform::ScreenObject*, 40> rows{};
     std::array<platform::ScreenObject*, 40> pictures{};
     std::array<platform::Button*, 40> pictureButtons{};
+    // Each row's challenge-badge marker ("+20%"), hidden until the species has a badge.
+    std::array<platform::ScreenObject*, 40> badges{};
+    std::array<platform::Text*, 40> badgeTexts{};
     platform::ScreenObject* toolTip = nullptr;  // the anchor at the bubble's top left corner
     platform::ScreenObject* textBox = nullptr;
     std::array<platform::Text*, 8> lines{};
@@ -34,6 +37,8 @@ struct AnimalStatsToolTipView {
         VisitEach(visit, "rows", rows);
         VisitEach(visit, "pictures", pictures);
         VisitEach(visit, "pictureButtons", pictureButtons);
+        VisitEach(visit, "badges", badges);
+        VisitEach(visit, "badgeTexts", badgeTexts);
         visit("toolTip", toolTip);
         visit("textBox", textBox);
         VisitEach(visit, "lines", lines);
