@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/scene/Drawing.h"
+#include "app/scene/PanelKit.h"
 #include "interface/AnimalToolTips.h"
 #include "platform/ScrollRect.h"
 #include "simulation/AnimalUpgradeSelector.h"
@@ -19,8 +20,8 @@ namespace {
 // The summary's list below its heading: one row per species, each 420 units below the one before,
 // so that moving the list's content up by k rows brings species k to the top. The content rests at
 // the view's place (its top on the view's top) and reaches down to its last row.
-constexpr float kViewTop = 600.0f;
-constexpr float kViewBottom = -440.0f;
+constexpr float kViewTop = kSummarySize.y / 2.0f - 140.0f;
+constexpr float kViewBottom = -kSummarySize.y / 2.0f + 20.0f;
 constexpr float kRow = 420.0f;
 constexpr Vec2 kCard{1040.0f, 400.0f};
 constexpr Vec2 kPicture{280.0f, 280.0f};

@@ -13,8 +13,9 @@ namespace {
 // A panel of the bottom bar in the area between the bars, closed by its own closing step.
 PanelView BarPanel(ScreenObject& root, const char* name, const char* heading, const char* parameter,
                    bool startsHidden, UIManager& ui, platform::Animator* UIManager::*animator,
-                   ScreenObject* UIManager::*panelRoot, void (UIManager::*close)(), AudioUnit& audio) {
-    const PanelParts p = MakePanel(&root, name, heading, kPanelCentre, kPanelSize, parameter, startsHidden);
+                   ScreenObject* UIManager::*panelRoot, void (UIManager::*close)(), AudioUnit& audio,
+                   platform::Vec2 centre = kPanelCentre, platform::Vec2 size = kPanelSize) {
+    const PanelParts p = MakePanel(&root, name, heading, centre, size, parameter, startsHidden);
     ui.*animator = p.animator;
     ui.*panelRoot = p.root;
     return {p.root, CloseButton(p.root, ui, close, &audio)};
@@ -34,7 +35,8 @@ BottomPanelsView BuildBottomPanels(ScreenObject& root, UIManager& ui, AudioUnit&
     using U = UIManager;
     BottomPanelsView v;
     v.animalSummary = BarPanel(root, "AnimalSummaryPanel", "Animal Summary", "PanelIsHidden", true, ui,
-                               &U::animalSummaryPanel, &U::animalSummaryPanel1, &U::AnimalSummaryClose, audio);
+                               &U::animalSummaryPanel, &U::animalSummaryPanel1, &U::AnimalSummaryClose, audio,
+                               kSummaryCentre, kSummarySize);
     v.boosts = BarPanel(root, "BoostsPanel", "Boosts", "PanelIsHidden", true, ui, &U::boostsPanel, &U::boostsPanel1,
                         &U::BoostsClose, audio);
     v.tradingPost = BarPanel(root, "TradingPostPanel", "Trading Post", "TradingPostIsHidden", true, ui,

@@ -18,6 +18,10 @@ namespace app {
 // The area between the top bar and the bottom bar, where the bottom bar's panels show.
 inline constexpr platform::Vec2 kPanelCentre{0.0f, 97.0f};
 inline constexpr platform::Vec2 kPanelSize{1080.0f, 1480.0f};
+// The animal summary is a lower sheet: the top of the species list stays in sight above it (the
+// tutorial's first page opens it and points at the first species' buy button).
+inline constexpr platform::Vec2 kSummaryCentre{0.0f, -171.5f};
+inline constexpr platform::Vec2 kSummarySize{1080.0f, 943.0f};
 
 // The tween a parameter name stands for: "PanelIsHidden" and "slideFromBottomIsHidden" slide down
 // off the screen, "TradingPostIsHidden" and "isHidden" slide off to the right, "HelpIsHidden"

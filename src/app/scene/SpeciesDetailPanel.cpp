@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/scene/Drawing.h"
+#include "app/scene/PanelKit.h"
 #include "app/scene/SpeciesRow.h"
 #include "interface/UIManager.h"
 #include "progression/Species.h"
@@ -92,12 +93,12 @@ SpeciesDetailPanelView BuildSpeciesDetailPanel(ScreenObject& panel, ScreenObject
                                                Species& sp, UIManager& ui) {
     SpeciesDetailPanelView v;
     // The skins tutorial's introduction on the animal summary.
-    v.skinsIntro = sp.skinsIntroPanel = Box(&summaryPanel, "SkinsIntro", {0.0f, -520.0f}, {900.0f, 150.0f}, kBar);
+    v.skinsIntro = sp.skinsIntroPanel = Box(&summaryPanel, "SkinsIntro", {0.0f, -kSummarySize.y / 2.0f + 200.0f}, {900.0f, 150.0f}, kBar);
     Label(v.skinsIntro, "Text", {0.0f, 0.0f}, {860.0f, 140.0f},
           "New: skins! Tap a species' picture in the zoo to see its looks", 34.0f, Text::Align::Center, kWhite);
     v.skinsIntro->SetActive(false);
     v.tutorialArrow1 = sp.tutorialArrow1 =
-        Icon(&summaryPanel, "TutorialArrow1", {0.0f, -640.0f}, {70.0f, 70.0f}, "emoji:👇")->owner();
+        Icon(&summaryPanel, "TutorialArrow1", {0.0f, -kSummarySize.y / 2.0f + 80.0f}, {70.0f, 70.0f}, "emoji:👇")->owner();
     v.tutorialArrow1->SetActive(false);
     BuildHeader(panel, v, sp);
     for (int t = 0; t < 4; ++t) BuildTierButton(panel, v, sp, t);
