@@ -1,10 +1,13 @@
 #include "app/window/WindowRun.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "app/Game.h"
 #include "app/WindowLoop.h"
 #include "platform/Audio.h"
+#include "platform/Log.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlWindow.h"
 
@@ -27,7 +30,11 @@ int RunWindow(const RunOptions& o) {
     game->engine().SetBackend(&window);
     game->StartUp();
 
+    const std::uint64_t framesBefore = game->engine().frameCount();
     RunWindowLoop(*game, window, o.seconds);
+    // How much of the run was drawn: frames showing no change since the last one are not.
+    platform::Log::Info("window: drew " + std::to_string(window.drawnFrames()) + " of " +
+                        std::to_string(game->engine().frameCount() - framesBefore) + " frames");
 
     // The quit path: every component hears of it (and saves), then the window goes.
     game->engine().Quit();
