@@ -232,7 +232,8 @@ SDL_Rect SdlRenderer::Cover(const Item& item) {
 }
 
 void SdlRenderer::HideCovered() {
-    // Walking from the top down, every large opaque box hides what lies wholly under it.
+    // Walking from the top down, every large opaque box hides what lies wholly under it; what
+    // still shows loads its picture.
     std::vector<SDL_Rect> covers;
     for (std::size_t i = items_.size(); i-- > 0;) {
         Item& item = items_[i];
@@ -245,6 +246,11 @@ void SdlRenderer::HideCovered() {
             }
         }
         if (item.bounds.w <= 0) continue;
+        // A picture loads when it first shows.
+        if (item.image && !item.sprite.empty()) {
+            const CachedTexture* t = SpriteTexture(item.sprite);
+            item.picture = t && t->texture;
+        }
         const SDL_Rect c = Cover(item);
         if (c.w * c.h >= kLargeCover) covers.push_back(c);
     }
@@ -414,11 +420,6 @@ SdlRenderer::Item SdlRenderer::LookOf(const ScreenObject& o, const SDL_FRect& r,
         item.image = true;
         item.sprite = image->sprite;
         item.imageColor = image->color();
-        // Pictures load when they first reach the screen.
-        if (!item.sprite.empty() && item.bounds.w > 0) {
-            const CachedTexture* t = SpriteTexture(item.sprite);
-            item.picture = t && t->texture;
-        }
     }
     if (const Toggle* toggle = o.toggle()) item.toggleOn = toggle->isOn();
     if (const Slider* sl = o.slider()) {
@@ -525,13 +526,13 @@ SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& sprite
     return &sprites_.emplace(sprite, entry).first->second;
 }
 
-SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const Text& text, int pixels, int wrapWidth) {
+SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const Text& text, int pixels, int wrapWidth, bool draw) {
     char tail[96];
     std::snprintf(tail, sizeof tail, "\x1f%d\x1f%d\x1f%d\x1f%02x%02x%02x", pixels, wrapWidth,
                   static_cast<int>(text.align), ToByte(text.color.r), ToByte(text.color.g), ToByte(text.color.b));
     std::string key = text.text + tail;
     auto it = texts_.find(key);
-    if (it != texts_.end()) return &it->second;
+    if (it != texts_.end() && (it->second.drawn || !draw)) return &it->second;
 
     TTF_Font* font = FontOfSize(pixels);
     if (!font) return nullptr;
@@ -542,8 +543,18 @@ SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const Text& text, int pixel
     int width = 0;
     for (const Line& l : lines) width = std::max(width, l.width);
     int height = skip * static_cast<int>(lines.size());
-
-    CachedTexture entry;
+    if (it == texts_.end()) {
+        // Measured first: a label off screen needs its size only, and is drawn when it shows.
+        CachedTexture measured;
+        if (width > 0 && height > 0) {
+            measured.w = width;
+            measured.h = height;
+        }
+        it = texts_.emplace(std::move(key), measured).first;
+    }
+    CachedTexture& entry = it->second;
+    if (!draw || entry.drawn) return &entry;
+    entry.drawn = true;
     if (width > 0 && height > 0) {
         SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (canvas) {
@@ -568,22 +579,20 @@ SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const Text& text, int pixel
             }
             entry.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
             if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-            entry.w = width;
-            entry.h = height;
             SDL_FreeSurface(canvas);
         }
     }
-    return &texts_.emplace(std::move(key), entry).first->second;
+    return &entry;
 }
 
 SdlRenderer::CachedTexture* SdlRenderer::PlaceText(const Text& text, const SDL_FRect& r, const State& s,
-                                                   SDL_FRect& dst) {
+                                                   SDL_FRect& dst, bool draw) {
     if (text.text.empty()) return nullptr;
     int pixels = static_cast<int>(std::lround(text.fontSize * std::fabs(s.sy) * box_.scale));
     if (pixels < 1) return nullptr;
     int wrap = r.w >= 1.0f ? static_cast<int>(r.w) : 0;
-    CachedTexture* t = TextTexture(text, pixels, wrap);
-    if (!t || !t->texture) return nullptr;
+    CachedTexture* t = TextTexture(text, pixels, wrap, draw);
+    if (!t || t->w <= 0 || t->h <= 0 || (draw && !t->texture)) return nullptr;
     t->lastUsed = frame_;
     float x = r.x + (r.w - t->w) / 2.0f;
     if (text.align == Text::Align::Left) x = r.x;
@@ -602,13 +611,13 @@ SDL_Rect SdlRenderer::Reach(const ScreenObject& o, const SDL_FRect& r, const Sta
     }
     SDL_Rect reach = TurnedBounds(box, s.degrees);
     SDL_FRect dst{};
-    if (o.text() && PlaceText(*o.text(), r, s, dst)) reach = Union(reach, TurnedBounds(dst, s.degrees));
+    if (o.text() && PlaceText(*o.text(), r, s, dst, false)) reach = Union(reach, TurnedBounds(dst, s.degrees));
     return reach;
 }
 
 void SdlRenderer::DrawText(const Text& text, const SDL_FRect& r, const State& s) {
     SDL_FRect dst{};
-    CachedTexture* t = PlaceText(text, r, s, dst);
+    CachedTexture* t = PlaceText(text, r, s, dst, true);
     if (!t) return;
     SDL_SetTextureColorMod(t->texture, ToByte(s.dim), ToByte(s.dim), ToByte(s.dim));
     SDL_SetTextureAlphaMod(t->texture, ToByte(text.color.a * s.alpha));

@@ -66,6 +66,7 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         std::uint64_t lastUsed = 0;
+        bool drawn = false;  // a label's picture is drawn (else only measured)
     };
 
     // One object with something to draw, as laid out for this frame: where it goes and what it
@@ -92,6 +93,7 @@ private:
     void Lay(const ScreenObject& o, State parent);
     Item LookOf(const ScreenObject& o, const SDL_FRect& r, const State& s);
     // What lies wholly under a large opaque box drawn later leaves no pixel: it reaches nowhere.
+    // The pictures of what shows are loaded here, the first time they show.
     void HideCovered();
     static SDL_Rect Cover(const Item& item);
     // Makes the canvas the picture is kept on match the output; true when it is new (or there is
@@ -107,7 +109,8 @@ private:
     void DrawImage(const Image& image, const SDL_FRect& r, const State& s);
     void DrawText(const Text& text, const SDL_FRect& r, const State& s);
     // Where a label's picture goes inside the object's rectangle; null when it shows nothing.
-    CachedTexture* PlaceText(const Text& text, const SDL_FRect& r, const State& s, SDL_FRect& dst);
+    // `draw`: the picture itself is wanted (else its size is enough).
+    CachedTexture* PlaceText(const Text& text, const SDL_FRect& r, const State& s, SDL_FRect& dst, bool draw);
     // The output pixels an object's own drawing may touch.
     SDL_Rect Reach(const ScreenObject& o, const SDL_FRect& r, const State& s);
     void DrawToggleMark(bool on, const SDL_FRect& r, const State& s);
@@ -116,7 +119,8 @@ private:
 
     TTF_Font* FontOfSize(int pixels);
     CachedTexture* SpriteTexture(const std::string& sprite);
-    CachedTexture* TextTexture(const Text& text, int pixels, int wrapWidth);
+    // A label's picture: measured the first time it is asked for, drawn the first time `draw`.
+    CachedTexture* TextTexture(const Text& text, int pixels, int wrapWidth, bool draw);
     void EvictUnused();
 
     SDL_Renderer* renderer_;
