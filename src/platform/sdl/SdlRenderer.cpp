@@ -311,18 +311,16 @@ PixelRect SdlRenderer::WholePictures(PixelRect region) const {
 }
 
 std::vector<PixelRect> SdlRenderer::PaintRegions(bool fresh) const {
-    const PixelRect whole{0, 0, outW_, outH_};
+    // Grown regions may overlap: each is drawn whole from the bottom up, so an overlap is only
+    // drawn twice, never wrongly; when they add up to more than the output, one pass is cheaper.
     std::vector<PixelRect> regions = ChangedRegions(fresh);
-    // Growing and merging go on until neither changes the regions (merged regions may cut a
-    // picture again); a few rounds at most, then the whole picture.
-    for (int round = 0; round < 4; ++round) {
-        RedrawRegions merged(whole);
-        for (const PixelRect& r : regions) merged.Add(WholePictures(r));
-        std::vector<PixelRect> next = merged.Regions();
-        if (next == regions) return regions;
-        regions = std::move(next);
+    long long covered = 0;
+    for (PixelRect& r : regions) {
+        r = WholePictures(r);
+        covered += static_cast<long long>(r.w) * r.h;
     }
-    return {whole};
+    if (covered >= static_cast<long long>(outW_) * outH_) return {PixelRect{0, 0, outW_, outH_}};
+    return regions;
 }
 
 void SdlRenderer::Paint(const SDL_Rect& region) {
