@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -66,7 +67,11 @@ int RunWindow(const RunOptions& o) {
     game->engine().SetBackend(&window);
     game->StartUp();
 
+    const std::uint64_t framesBefore = game->engine().frameCount();
     RunWindowLoop(*game, window, o.seconds);
+    // How much of the run was drawn: frames showing no change since the last one are not.
+    platform::Log::Info("window: drew " + std::to_string(window.drawnFrames()) + " of " +
+                        std::to_string(game->engine().frameCount() - framesBefore) + " frames");
 
     // The quit path: every component hears of it (and saves), then the window goes.
     game->engine().Quit();

@@ -10,6 +10,7 @@
 #include "platform/Button.h"
 #include "platform/Image.h"
 #include "platform/Log.h"
+#include "platform/RedrawRegions.h"
 #include "platform/Screen.h"
 #include "platform/ScreenObject.h"
 #include "platform/ScrollRect.h"
@@ -27,6 +28,8 @@ const char* const kEmojiFont = "/usr/share/fonts/truetype/noto/NotoColorEmoji.tt
 constexpr int kEmojiStrike = 109;
 constexpr float kDisabledDim = 0.55f;
 constexpr float kDisabledAlpha = 0.7f;
+// Boxes of at least this many pixels are checked for hiding what lies under them.
+constexpr int kLargeCover = 64 * 64;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -42,6 +45,28 @@ SDL_Rect ToPixels(const SDL_FRect& r) {
     int x1 = static_cast<int>(std::ceil(r.x + r.w));
     int y1 = static_cast<int>(std::ceil(r.y + r.h));
     return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// The pixels a box turned by `degrees` round its centre may touch (y down on the output), one
+// pixel wider all round for the smoothing of turned edges.
+SDL_Rect TurnedBounds(const SDL_FRect& r, float degrees) {
+    SDL_FRect box = r;
+    if (degrees != 0.0f) {
+        const float turn = degrees * 0.017453293f;
+        const float c = std::fabs(std::cos(turn)), sn = std::fabs(std::sin(turn));
+        const float w = r.w * c + r.h * sn, h = r.w * sn + r.h * c;
+        box = SDL_FRect{r.x + r.w / 2.0f - w / 2.0f, r.y + r.h / 2.0f - h / 2.0f, w, h};
+    }
+    // A turned picture is drawn through a turned copy whose size is rounded up: more room.
+    const int margin = degrees != 0.0f ? 3 : 1;
+    SDL_Rect out = ToPixels(box);
+    return SDL_Rect{out.x - margin, out.y - margin, out.w + 2 * margin, out.h + 2 * margin};
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect out{};
+    SDL_UnionRect(&a, &b, &out);
+    return out;
 }
 
 // One stretch of a laid-out line in a single colour.
@@ -127,6 +152,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string assetDir)
     : renderer_(renderer), assetDir_(std::move(assetDir)) {}
 
 SdlRenderer::~SdlRenderer() {
+    if (canvas_) SDL_DestroyTexture(canvas_);
     for (auto& [key, t] : sprites_) {
         if (t.texture) SDL_DestroyTexture(t.texture);
     }
@@ -171,21 +197,155 @@ void SdlRenderer::Draw(const ScreenObject& root) {
     Screen::width = outW_;
     Screen::height = outH_;
 
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-
     drawn_.clear();
     scrolling_.clear();
+    items_.clear();
     State top;
     // Nothing shows in the letterbox bars (panels parked off screen stay hidden).
     top.clip = ToPixels(SDL_FRect{box_.originX, box_.originY, kDesignWidth * box_.scale, kDesignHeight * box_.scale});
-    if (root.activeSelf()) DrawObject(root, top);
+    if (root.activeSelf()) Lay(root, top);
+    HideCovered();
+
+    const bool fresh = PrepareCanvas();
+    if (canvas_) SDL_SetRenderTarget(renderer_, canvas_);
+    for (const PixelRect& r : PaintRegions(fresh)) Paint(SDL_Rect{r.x, r.y, r.w, r.h});
     SDL_RenderSetClipRect(renderer_, nullptr);
+    if (canvas_) {
+        SDL_SetRenderTarget(renderer_, nullptr);
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+    }
+    last_.swap(items_);
     if (frame_ % 60 == 0) EvictUnused();
 }
 
-void SdlRenderer::DrawObject(const ScreenObject& o, State parent) {
+// The pixels a plain box is sure to paint over: its rectangle less a pixel all round (its edges
+// are rounded either way), within its clip; empty when it is not an opaque unturned box.
+SDL_Rect SdlRenderer::Cover(const Item& item) {
+    if (!item.image || item.s.degrees != 0.0f || ToByte(item.imageColor.a * item.s.alpha) != 255) return {};
+    if (item.picture) return {};  // a picture may have see-through pixels
+    const SDL_FRect& r = item.rect;
+    const int x0 = static_cast<int>(std::ceil(r.x)) + 1, y0 = static_cast<int>(std::ceil(r.y)) + 1;
+    const int x1 = static_cast<int>(std::floor(r.x + r.w)) - 1, y1 = static_cast<int>(std::floor(r.y + r.h)) - 1;
+    if (x1 <= x0 || y1 <= y0) return {};
+    return Intersect(SDL_Rect{x0, y0, x1 - x0, y1 - y0}, item.s.clip);
+}
+
+void SdlRenderer::HideCovered() {
+    // Walking from the top down, every large opaque box hides what lies wholly under it; what
+    // still shows loads its picture.
+    std::vector<SDL_Rect> covers;
+    for (std::size_t i = items_.size(); i-- > 0;) {
+        Item& item = items_[i];
+        if (item.bounds.w <= 0 || item.bounds.h <= 0) continue;
+        for (const SDL_Rect& c : covers) {
+            if (item.bounds.x >= c.x && item.bounds.y >= c.y && item.bounds.x + item.bounds.w <= c.x + c.w &&
+                item.bounds.y + item.bounds.h <= c.y + c.h) {
+                item.bounds = SDL_Rect{};
+                break;
+            }
+        }
+        if (item.bounds.w <= 0) continue;
+        // A picture loads when it first shows.
+        if (item.image && !item.sprite.empty()) {
+            const CachedTexture* t = SpriteTexture(item.sprite);
+            item.picture = t && t->texture;
+        }
+        const SDL_Rect c = Cover(item);
+        if (c.w * c.h >= kLargeCover) covers.push_back(c);
+    }
+}
+
+bool SdlRenderer::PrepareCanvas() {
+    if (canvasUnavailable_) return true;
+    if (canvas_ && canvasW_ == outW_ && canvasH_ == outH_) return false;
+    if (canvas_) SDL_DestroyTexture(canvas_);
+    canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, outW_, outH_);
+    if (!canvas_) {
+        // Without a canvas the picture is drawn whole on the output at every frame.
+        Log::Warning(std::string("drawing the whole picture at every frame: ") + SDL_GetError());
+        canvasUnavailable_ = true;
+        return true;
+    }
+    SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+    canvasW_ = outW_;
+    canvasH_ = outH_;
+    return true;
+}
+
+std::vector<PixelRect> SdlRenderer::ChangedRegions(bool fresh) const {
+    RedrawRegions regions({0, 0, outW_, outH_});
+    const bool sameObjects =
+        last_.size() == items_.size() &&
+        std::equal(last_.begin(), last_.end(), items_.begin(),
+                   [](const Item& a, const Item& b) { return a.object == b.object; });
+    if (fresh || !sameObjects) {
+        regions.AddAll();
+        return regions.Regions();
+    }
+    auto add = [&](const SDL_Rect& r) { regions.Add({r.x, r.y, r.w, r.h}); };
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (last_[i].SameLook(items_[i])) continue;
+        add(last_[i].bounds);
+        add(items_[i].bounds);
+    }
+    return regions.Regions();
+}
+
+// A scaled picture cut by a region's edge is sampled a little differently from the same picture
+// drawn whole, which would show as a seam: a region grows until every unturned picture it
+// touches lies wholly inside it. (Boxes, labels and turned pictures come out the same cut or not.)
+PixelRect SdlRenderer::WholePictures(PixelRect region) const {
+    SDL_Rect at{region.x, region.y, region.w, region.h};
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Item& item : items_) {
+            if (!item.picture || item.s.degrees != 0.0f || !SDL_HasIntersection(&item.bounds, &at)) continue;
+            const SDL_Rect both = Union(at, item.bounds);
+            if (both.x == at.x && both.y == at.y && both.w == at.w && both.h == at.h) continue;
+            at = both;
+            grown = true;
+        }
+    }
+    return {at.x, at.y, at.w, at.h};
+}
+
+std::vector<PixelRect> SdlRenderer::PaintRegions(bool fresh) const {
+    // Grown regions may overlap: each is drawn whole from the bottom up, so an overlap is only
+    // drawn twice, never wrongly; when they add up to more than the output, one pass is cheaper.
+    std::vector<PixelRect> regions = ChangedRegions(fresh);
+    long long covered = 0;
+    for (PixelRect& r : regions) {
+        r = WholePictures(r);
+        covered += static_cast<long long>(r.w) * r.h;
+    }
+    if (covered >= static_cast<long long>(outW_) * outH_) return {PixelRect{0, 0, outW_, outH_}};
+    return regions;
+}
+
+void SdlRenderer::Paint(const SDL_Rect& region) {
+    // The region is drawn again from the bottom up: black, then every object that reaches into it.
+    SDL_RenderSetClipRect(renderer_, &region);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &region);
+    for (const Item& item : items_) {
+        if (!SDL_HasIntersection(&item.bounds, &region)) continue;
+        const SDL_Rect clip = Intersect(item.s.clip, region);
+        SDL_RenderSetClipRect(renderer_, &clip);
+        DrawItem(item);
+    }
+}
+
+void SdlRenderer::DrawItem(const Item& item) {
+    const ScreenObject& o = *item.object;
+    if (item.image) DrawImage(*o.image(), item.rect, item.s);
+    if (o.toggle()) DrawToggleMark(item.toggleOn, item.rect, item.s);
+    if (o.slider()) DrawSliderBar(item.sliderFraction, item.rect, item.s);
+    if (o.text()) DrawText(*o.text(), item.rect, item.s);
+}
+
+void SdlRenderer::Lay(const ScreenObject& o, State parent) {
     if (!o.activeSelf()) return;
     Vec3 local = o.localPosition;
     State s = parent;
@@ -229,17 +389,7 @@ void SdlRenderer::DrawObject(const ScreenObject& o, State parent) {
     SDL_FRect r{box_.originX + (s.x + kDesignWidth / 2.0f) * box_.scale - w / 2.0f,
                 box_.originY + (kDesignHeight / 2.0f - s.y) * box_.scale - h / 2.0f, w, h};
     drawn_.push_back({&o, r, s.clip});
-
-    SDL_RenderSetClipRect(renderer_, &s.clip);
-    if (s.alpha > 0.0f) {
-        if (o.image() && o.image()->enabled) DrawImage(*o.image(), r, s);
-        if (o.toggle()) DrawToggleMark(o.toggle()->isOn(), r, s);
-        if (const Slider* sl = o.slider()) {
-            float range = sl->maxValue - sl->minValue;
-            DrawSliderBar(range > 0.0f ? (sl->value() - sl->minValue) / range : 0.0f, r, s);
-        }
-        if (o.text()) DrawText(*o.text(), r, s);
-    }
+    if (o.image() || o.toggle() || o.slider() || o.text()) items_.push_back(LookOf(o, r, s));
 
     bool pushed = false;
     if (const ScrollRect* scroll = o.scrollRect()) {
@@ -249,14 +399,58 @@ void SdlRenderer::DrawObject(const ScreenObject& o, State parent) {
             pushed = true;
         }
     }
-    for (const auto& child : o.children()) DrawObject(*child, s);
+    for (const auto& child : o.children()) Lay(*child, s);
     if (pushed) scrolling_.pop_back();
+}
+
+SdlRenderer::Item SdlRenderer::LookOf(const ScreenObject& o, const SDL_FRect& r, const State& s) {
+    Item item;
+    item.object = &o;
+    item.rect = r;
+    item.s = s;
+    // What lies wholly outside its clip (the far half of the map, a panel parked off screen) or
+    // is faded out leaves no pixel: it reaches nowhere and is never drawn.
+    if (s.alpha > 0.0f) {
+        const SDL_Rect reach = Reach(o, r, s);
+        SDL_IntersectRect(&reach, &s.clip, &item.bounds);
+    }
+    if (const Image* image = o.image(); image && image->enabled) {
+        item.image = true;
+        item.sprite = image->sprite;
+        item.imageColor = image->color();
+    }
+    if (const Toggle* toggle = o.toggle()) item.toggleOn = toggle->isOn();
+    if (const Slider* sl = o.slider()) {
+        const float range = sl->maxValue - sl->minValue;
+        item.sliderFraction = range > 0.0f ? (sl->value() - sl->minValue) / range : 0.0f;
+    }
+    if (const Text* text = o.text()) {
+        item.text = text->text;
+        item.fontSize = text->fontSize;
+        item.align = text->align;
+        item.textColor = text->color;
+    }
+    return item;
+}
+
+bool SdlRenderer::Item::SameLook(const Item& o) const {
+    auto sameRect = [](const SDL_Rect& a, const SDL_Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    return object == o.object && rect.x == o.rect.x && rect.y == o.rect.y && rect.w == o.rect.w &&
+           rect.h == o.rect.h && s.sx == o.s.sx && s.sy == o.s.sy && s.degrees == o.s.degrees &&
+           s.alpha == o.s.alpha && s.dim == o.s.dim && sameRect(s.clip, o.s.clip) && sameRect(bounds, o.bounds) &&
+           image == o.image && picture == o.picture && sprite == o.sprite && imageColor == o.imageColor && toggleOn == o.toggleOn &&
+           sliderFraction == o.sliderFraction && text == o.text && fontSize == o.fontSize && align == o.align &&
+           textColor == o.textColor;
 }
 
 void SdlRenderer::FillRect(const SDL_FRect& r, Color c, const State& s) {
     float a = c.a * s.alpha;
     if (a <= 0.0f) return;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // An opaque box covers what lies under it whatever the blend: plain filling is far cheaper
+    // than blending every pixel.
+    SDL_SetRenderDrawBlendMode(renderer_, ToByte(a) == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (s.degrees != 0.0f) {
         // A turned box: its four corners turned round its centre (y down on the output).
         const SDL_Color colour{ToByte(c.r * s.dim), ToByte(c.g * s.dim), ToByte(c.b * s.dim), ToByte(a)};
@@ -330,13 +524,13 @@ SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& sprite
     return &sprites_.emplace(sprite, entry).first->second;
 }
 
-SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const Text& text, int pixels, int wrapWidth) {
+SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const Text& text, int pixels, int wrapWidth, bool draw) {
     char tail[96];
     std::snprintf(tail, sizeof tail, "\x1f%d\x1f%d\x1f%d\x1f%02x%02x%02x", pixels, wrapWidth,
                   static_cast<int>(text.align), ToByte(text.color.r), ToByte(text.color.g), ToByte(text.color.b));
     std::string key = text.text + tail;
     auto it = texts_.find(key);
-    if (it != texts_.end()) return &it->second;
+    if (it != texts_.end() && (it->second.drawn || !draw)) return &it->second;
 
     TTF_Font* font = FontOfSize(pixels);
     if (!font) return nullptr;
@@ -347,8 +541,18 @@ SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const Text& text, int pixel
     int width = 0;
     for (const Line& l : lines) width = std::max(width, l.width);
     int height = skip * static_cast<int>(lines.size());
-
-    CachedTexture entry;
+    if (it == texts_.end()) {
+        // Measured first: a label off screen needs its size only, and is drawn when it shows.
+        CachedTexture measured;
+        if (width > 0 && height > 0) {
+            measured.w = width;
+            measured.h = height;
+        }
+        it = texts_.emplace(std::move(key), measured).first;
+    }
+    CachedTexture& entry = it->second;
+    if (!draw || entry.drawn) return &entry;
+    entry.drawn = true;
     if (width > 0 && height > 0) {
         SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         if (canvas) {
@@ -373,27 +577,46 @@ SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const Text& text, int pixel
             }
             entry.texture = SDL_CreateTextureFromSurface(renderer_, canvas);
             if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-            entry.w = width;
-            entry.h = height;
             SDL_FreeSurface(canvas);
         }
     }
-    return &texts_.emplace(std::move(key), entry).first->second;
+    return &entry;
 }
 
-void SdlRenderer::DrawText(const Text& text, const SDL_FRect& r, const State& s) {
-    if (text.text.empty()) return;
+SdlRenderer::CachedTexture* SdlRenderer::PlaceText(const Text& text, const SDL_FRect& r, const State& s,
+                                                   SDL_FRect& dst, bool draw) {
+    if (text.text.empty()) return nullptr;
     int pixels = static_cast<int>(std::lround(text.fontSize * std::fabs(s.sy) * box_.scale));
-    if (pixels < 1) return;
+    if (pixels < 1) return nullptr;
     int wrap = r.w >= 1.0f ? static_cast<int>(r.w) : 0;
-    CachedTexture* t = TextTexture(text, pixels, wrap);
-    if (!t || !t->texture) return;
+    CachedTexture* t = TextTexture(text, pixels, wrap, draw);
+    if (!t || t->w <= 0 || t->h <= 0 || (draw && !t->texture)) return nullptr;
     t->lastUsed = frame_;
     float x = r.x + (r.w - t->w) / 2.0f;
     if (text.align == Text::Align::Left) x = r.x;
     if (text.align == Text::Align::Right) x = r.x + r.w - t->w;
-    SDL_FRect dst{std::round(x), std::round(r.y + (r.h - t->h) / 2.0f), static_cast<float>(t->w),
-                  static_cast<float>(t->h)};
+    dst = SDL_FRect{std::round(x), std::round(r.y + (r.h - t->h) / 2.0f), static_cast<float>(t->w),
+                    static_cast<float>(t->h)};
+    return t;
+}
+
+SDL_Rect SdlRenderer::Reach(const ScreenObject& o, const SDL_FRect& r, const State& s) {
+    SDL_FRect box = r;
+    if (o.slider()) {
+        // The knob stands out past the bar's ends (and past a thin bar's height).
+        const float knob = std::max(8.0f, r.h * 0.8f);
+        box = SDL_FRect{r.x - knob / 2.0f, r.y - knob / 2.0f, r.w + knob, r.h + knob};
+    }
+    SDL_Rect reach = TurnedBounds(box, s.degrees);
+    SDL_FRect dst{};
+    if (o.text() && PlaceText(*o.text(), r, s, dst, false)) reach = Union(reach, TurnedBounds(dst, s.degrees));
+    return reach;
+}
+
+void SdlRenderer::DrawText(const Text& text, const SDL_FRect& r, const State& s) {
+    SDL_FRect dst{};
+    CachedTexture* t = PlaceText(text, r, s, dst, true);
+    if (!t) return;
     SDL_SetTextureColorMod(t->texture, ToByte(s.dim), ToByte(s.dim), ToByte(s.dim));
     SDL_SetTextureAlphaMod(t->texture, ToByte(text.color.a * s.alpha));
     if (s.degrees != 0.0f) {

@@ -2,6 +2,9 @@
 // Draws the screen-object tree with an SDL renderer. The design space (1080 x 1920, y up, origin at
 // the centre) is letterboxed into the renderer's output. Every drawn object is remembered with its
 // rectangle and clip in draw order, so the input side can hit-test exactly what the player sees.
+// The picture is kept on a canvas between frames: a frame draws again only the regions where an
+// object's place or look differs from the last drawn frame (every object reaching into a region,
+// bottom up), and the whole picture when the output or the order of what is drawn changed.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
@@ -13,11 +16,12 @@
 
 #include "platform/Geometry.h"
 #include "platform/InputMapping.h"
+#include "platform/RedrawRegions.h"
+#include "platform/Text.h"
 
 namespace platform {
 
 class ScreenObject;
-class Text;
 class Image;
 
 namespace sdl {
@@ -62,18 +66,61 @@ private:
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
         std::uint64_t lastUsed = 0;
+        bool drawn = false;  // a label's picture is drawn (else only measured)
     };
 
-    void DrawObject(const ScreenObject& o, State parent);
+    // One object with something to draw, as laid out for this frame: where it goes and what it
+    // shows, so that the next frame can tell what moved or changed.
+    struct Item {
+        const ScreenObject* object = nullptr;
+        SDL_FRect rect{};
+        State s;
+        SDL_Rect bounds{};  // the pixels its drawing may touch within its clip; empty: none
+        bool image = false;  // a picture is shown
+        bool picture = false;  // drawn from a loaded picture (else as a plain box)
+        std::string sprite;
+        Color imageColor;
+        bool toggleOn = false;
+        float sliderFraction = 0.0f;
+        std::string text;
+        float fontSize = 0.0f;
+        Text::Align align = Text::Align::Center;
+        Color textColor;
+        bool SameLook(const Item& other) const;
+    };
+
+    // Walks the shown tree: every object's rectangle for the input side, and the items to draw.
+    void Lay(const ScreenObject& o, State parent);
+    Item LookOf(const ScreenObject& o, const SDL_FRect& r, const State& s);
+    // What lies wholly under a large opaque box drawn later leaves no pixel: it reaches nowhere.
+    // The pictures of what shows are loaded here, the first time they show.
+    void HideCovered();
+    static SDL_Rect Cover(const Item& item);
+    // Makes the canvas the picture is kept on match the output; true when it is new (or there is
+    // none), so that the whole picture must be drawn.
+    bool PrepareCanvas();
+    // Where this frame's items differ from the last drawn frame's.
+    std::vector<PixelRect> ChangedRegions(bool fresh) const;
+    PixelRect WholePictures(PixelRect region) const;
+    // The regions to draw again this frame.
+    std::vector<PixelRect> PaintRegions(bool fresh) const;
+    void Paint(const SDL_Rect& region);
+    void DrawItem(const Item& item);
     void DrawImage(const Image& image, const SDL_FRect& r, const State& s);
     void DrawText(const Text& text, const SDL_FRect& r, const State& s);
+    // Where a label's picture goes inside the object's rectangle; null when it shows nothing.
+    // `draw`: the picture itself is wanted (else its size is enough).
+    CachedTexture* PlaceText(const Text& text, const SDL_FRect& r, const State& s, SDL_FRect& dst, bool draw);
+    // The output pixels an object's own drawing may touch.
+    SDL_Rect Reach(const ScreenObject& o, const SDL_FRect& r, const State& s);
     void DrawToggleMark(bool on, const SDL_FRect& r, const State& s);
     void DrawSliderBar(float fraction, const SDL_FRect& r, const State& s);
     void FillRect(const SDL_FRect& r, Color c, const State& s);
 
     TTF_Font* FontOfSize(int pixels);
     CachedTexture* SpriteTexture(const std::string& sprite);
-    CachedTexture* TextTexture(const Text& text, int pixels, int wrapWidth);
+    // A label's picture: measured the first time it is asked for, drawn the first time `draw`.
+    CachedTexture* TextTexture(const Text& text, int pixels, int wrapWidth, bool draw);
     void EvictUnused();
 
     SDL_Renderer* renderer_;
@@ -84,6 +131,12 @@ private:
     std::unordered_map<std::string, CachedTexture> sprites_;  // a null texture: no picture, draw a rectangle
     std::unordered_map<std::string, CachedTexture> texts_;
     std::vector<DrawnObject> drawn_;
+    std::vector<Item> items_;  // this frame's, in draw order
+    std::vector<Item> last_;   // the last drawn frame's
+    // The picture is kept here between frames, so that only what changed is drawn again.
+    SDL_Texture* canvas_ = nullptr;
+    int canvasW_ = 0, canvasH_ = 0;
+    bool canvasUnavailable_ = false;
     // Scroll content currently inside a scroll view being drawn, with its offset.
     std::vector<std::pair<const ScreenObject*, float>> scrolling_;
     Letterbox box_{kDesignWidth, kDesignHeight};  // set from the output's size at every frame

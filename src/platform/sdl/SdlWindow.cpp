@@ -32,6 +32,9 @@ bool SdlWindow::Open(const std::string& title, int width, int height, const std:
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // The software renderer's picture goes to the window as it is: showing it through a second,
+    // GL renderer costs more than drawing it (and, without a GPU, is drawn by the CPU as well).
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     libraries_ = std::make_unique<SdlLibraries>(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER);
     if (!libraries_->ok) return false;
     window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -76,9 +79,15 @@ WindowEvents SdlWindow::PollEvents(bool holdInput) {
                 case SDL_WINDOWEVENT_HIDDEN: minimised_ = true; break;
                 case SDL_WINDOWEVENT_RESTORED:
                 case SDL_WINDOWEVENT_MAXIMIZED:
-                case SDL_WINDOWEVENT_SHOWN: minimised_ = false; break;
+                case SDL_WINDOWEVENT_SHOWN:
+                    minimised_ = false;
+                    shown_.Forget();
+                    break;
                 case SDL_WINDOWEVENT_EXPOSED:
-                case SDL_WINDOWEVENT_SIZE_CHANGED: events.exposed = true; break;
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    events.exposed = true;
+                    shown_.Forget();
+                    break;
                 default: break;
             }
         } else if (!holdInput) {
@@ -104,6 +113,8 @@ void SdlWindow::PollInput() {
 }
 
 void SdlWindow::Render(const ScreenObject& root) {
+    if (!shown_.Changed(root)) return;
+    ++drawnFrames_;
     drawer_->Draw(root);
     SDL_RenderPresent(renderer_);
     if (onFirstPresent) std::exchange(onFirstPresent, nullptr)();
@@ -114,6 +125,7 @@ SdlAudio& SdlWindow::audio() { return *audio_; }
 void SdlWindow::ForgetScene() {
     audio_->ForgetSources();
     input_->Cancel();
+    shown_.Forget();
     Input::Reset();
 }
 

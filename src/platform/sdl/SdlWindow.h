@@ -6,10 +6,12 @@
 // this belongs to the game, not to this file.
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "platform/VisibleState.h"
 #include "platform/Window.h"
 
 namespace platform::sdl {
@@ -41,10 +43,13 @@ public:
 
     // The input phase: this frame's touches, back key and click, and sounds that have ended.
     void PollInput() override;
-    // The render phase: draws the tree and presents it.
+    // The render phase: draws the tree and presents it when anything visible changed since the
+    // last drawn frame or the window needs its picture again; otherwise the picture on screen stays.
     void Render(const ScreenObject& root) override;
     // Called once, right after the first picture is presented (none: nothing is called).
     std::function<void()> onFirstPresent;
+    // How many frames were drawn and presented (the rest showed no change).
+    std::uint64_t drawnFrames() const { return drawnFrames_; }
 
     // The scene is going away: its playing sounds and any press in progress are forgotten and the
     // game's input is cleared.
@@ -58,6 +63,8 @@ private:
     std::unique_ptr<SdlAudio> audio_;
     std::unique_ptr<SdlRenderer> drawer_;
     std::unique_ptr<SdlInput> input_;
+    VisibleState shown_;
+    std::uint64_t drawnFrames_ = 0;
     bool focused_ = true;
     bool minimised_ = false;
 };

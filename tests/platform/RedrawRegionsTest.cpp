@@ -1,0 +1,59 @@
+// The regions the window draws again: changed rectangles cut to the output, near ones merged,
+// many or large ones turned into one pass.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/RedrawRegions.h"
+
+namespace {
+
+using platform::PixelRect;
+using platform::RedrawRegions;
+
+constexpr PixelRect kOutput{0, 0, 540, 960};
+
+TEST(RedrawRegions, MergesNearAndKeepsApartWhatIsFar) {
+    struct Case {
+        const char* why;
+        std::vector<PixelRect> changed;
+        std::vector<PixelRect> regions;
+    };
+    const Case cases[] = {
+        {"nothing changed", {}, {}},
+        {"one rectangle", {{10, 20, 30, 40}}, {{10, 20, 30, 40}}},
+        {"empty rectangles add nothing", {{10, 20, 0, 40}, {10, 20, 30, 0}}, {}},
+        {"cut to the output", {{-10, 950, 30, 40}}, {{0, 950, 20, 10}}},
+        {"wholly outside the output", {{600, 20, 30, 40}, {10, -50, 30, 40}}, {}},
+        {"overlapping: their bounding box", {{10, 10, 40, 40}, {30, 30, 40, 40}}, {{10, 10, 60, 60}}},
+        {"nearly touching: merged", {{10, 10, 40, 40}, {66, 10, 40, 40}}, {{10, 10, 96, 40}}},
+        {"just too far apart: kept apart", {{10, 10, 40, 40}, {67, 10, 40, 40}}, {{10, 10, 40, 40}, {67, 10, 40, 40}}},
+        {"a grown box reaches an earlier one",
+         {{0, 0, 20, 10}, {100, 0, 10, 40}, {30, 30, 80, 10}},
+         {{0, 0, 110, 40}}},
+        {"half the output or more: the whole output", {{0, 0, 540, 480}}, {kOutput}},
+        {"just under half: as it is", {{0, 0, 540, 479}}, {{0, 0, 540, 479}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.why);
+        RedrawRegions regions(kOutput);
+        for (const PixelRect& r : c.changed) regions.Add(r);
+        EXPECT_EQ(regions.Regions(), c.regions);
+    }
+}
+
+TEST(RedrawRegions, ManySmallChangesBecomeTheirBoundingBox) {
+    // A grid of small changes, each far from the next: more than the regions a frame draws apart.
+    RedrawRegions regions(kOutput);
+    for (int k = 0; k <= static_cast<int>(RedrawRegions::kMaxRegions); ++k) regions.Add({(k % 6) * 80, (k / 6) * 80, 8, 8});
+    EXPECT_EQ(regions.Regions(), (std::vector<PixelRect>{{0, 0, 408, 168}}));
+}
+
+TEST(RedrawRegions, EverythingChangedIsTheWholeOutput) {
+    RedrawRegions regions(kOutput);
+    regions.Add({10, 10, 5, 5});
+    regions.AddAll();
+    EXPECT_EQ(regions.Regions(), (std::vector<PixelRect>{kOutput}));
+}
+
+}  // namespace
