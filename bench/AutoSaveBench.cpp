@@ -8,7 +8,12 @@
 #include <chrono>
 
 #include "persistence/SaveLoad.h"
+// The measuring script also builds this file into older revisions, from before saves had a
+// background writer: there the save call does all the file work itself.
+#if __has_include("platform/FileWriter.h")
 #include "platform/FileWriter.h"
+#define PELLBROOK_BACKGROUND_WRITER 1
+#endif
 #include "support/GameFixture.h"
 #include "support/OpenZooSetup.h"
 
@@ -29,9 +34,11 @@ void BM_AutoSaveFrameThread(benchmark::State& state) {
         const auto began = std::chrono::steady_clock::now();
         sl.Save();
         worst = std::max(worst, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
+#ifdef PELLBROOK_BACKGROUND_WRITER
         state.PauseTiming();
         platform::FileWriter::Wait();
         state.ResumeTiming();
+#endif
     }
     state.counters["worst_ms"] = worst;
     if (!sl.saveSuccessfullBool) state.SkipWithError("the save failed");
