@@ -125,7 +125,8 @@ public:
     std::vector<platform::ScreenObject*> rareAnimalBGImage = std::vector<platform::ScreenObject*>(20, nullptr);
     bool animationsDisabledBool = false;  // battery saver: the decorative animations are off
 
-    // Species i's background pictures: entry 0 shown from 1 animal, entry 1 from 100, entry 2 from 1000.
+    // Species i's background pictures (animalImage0 ... animalImage39, one array here): entry 0 shown
+    // from 1 animal, entry 1 from 100, entry 2 from 1000.
     using AnimalPictures = std::array<platform::ScreenObject*, 3>;
     std::array<AnimalPictures, 40> animalImage{};
     Events* events = nullptr;
