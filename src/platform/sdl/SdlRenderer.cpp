@@ -333,13 +333,33 @@ std::vector<PixelRect> SdlRenderer::PaintRegions(bool fresh) const {
     return regions;
 }
 
+std::size_t SdlRenderer::FirstShown(const SDL_Rect& region) const {
+    // An opaque box filling the whole region leaves nothing of what lies under it: its colour
+    // replaces every pixel whatever was drawn before.
+    for (std::size_t i = items_.size(); i-- > 0;) {
+        const Item& item = items_[i];
+        if (!SDL_HasIntersection(&item.bounds, &region)) continue;
+        const SDL_Rect c = Cover(item);
+        if (c.x <= region.x && c.y <= region.y && c.x + c.w >= region.x + region.w &&
+            c.y + c.h >= region.y + region.h)
+            return i;
+    }
+    return items_.size();
+}
+
 void SdlRenderer::Paint(const SDL_Rect& region) {
-    // The region is drawn again from the bottom up: black, then every object that reaches into it.
-    SDL_RenderSetClipRect(renderer_, &region);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, &region);
-    for (const Item& item : items_) {
+    // The region is drawn again from the bottom up: black, then every object that reaches into it,
+    // from the topmost box that hides all of it (then the black is hidden as well).
+    std::size_t first = FirstShown(region);
+    if (first == items_.size()) {
+        first = 0;
+        SDL_RenderSetClipRect(renderer_, &region);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &region);
+    }
+    for (std::size_t i = first; i < items_.size(); ++i) {
+        const Item& item = items_[i];
         if (!SDL_HasIntersection(&item.bounds, &region)) continue;
         const SDL_Rect clip = Intersect(item.s.clip, region);
         SDL_RenderSetClipRect(renderer_, &clip);

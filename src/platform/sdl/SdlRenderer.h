@@ -115,6 +115,9 @@ private:
     PixelRect WholePictures(PixelRect region) const;
     // The regions to draw again this frame.
     std::vector<PixelRect> PaintRegions(bool fresh) const;
+    // The first item to draw in a region: the topmost opaque box that fills all of it (none: the
+    // item count, and the region starts black).
+    std::size_t FirstShown(const SDL_Rect& region) const;
     void Paint(const SDL_Rect& region);
     void DrawItem(const Item& item);
     void DrawImage(const Image& image, const SDL_FRect& r, const State& s);
