@@ -155,6 +155,10 @@ SdlRenderer::~SdlRenderer() {
     if (canvas_) SDL_DestroyTexture(canvas_);
     for (auto& [key, t] : sprites_) {
         if (t.texture) SDL_DestroyTexture(t.texture);
+        for (auto& [size, copy] : t.sized) {
+            if (copy.texture) SDL_DestroyTexture(copy.texture);
+        }
+        if (t.pixels) SDL_FreeSurface(t.pixels);
     }
     for (auto& [key, t] : texts_) {
         if (t.texture) SDL_DestroyTexture(t.texture);
@@ -164,6 +168,8 @@ SdlRenderer::~SdlRenderer() {
 }
 
 bool SdlRenderer::Init() {
+    SDL_RendererInfo info{};
+    presized_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     if (!TTF_WasInit() && TTF_Init() != 0) {
         Log::Warning(std::string("text rendering unavailable: ") + TTF_GetError());
         fontMissing_ = true;
@@ -216,7 +222,10 @@ void SdlRenderer::Draw(const ScreenObject& root) {
         SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
     }
     last_.swap(items_);
-    if (frame_ % 60 == 0) EvictUnused();
+    if (frame_ % 60 == 0) {
+        EvictUnused();
+        EvictUnusedSizes();
+    }
 }
 
 // The pixels a plain box is sure to paint over: its rectangle less a pixel all round (its edges
@@ -295,6 +304,7 @@ std::vector<PixelRect> SdlRenderer::ChangedRegions(bool fresh) const {
 // A scaled picture cut by a region's edge is sampled a little differently from the same picture
 // drawn whole, which would show as a seam: a region grows until every unturned picture it
 // touches lies wholly inside it. (Boxes, labels and turned pictures come out the same cut or not.)
+// The software renderer needs none of this: it draws pictures from copies already scaled.
 PixelRect SdlRenderer::WholePictures(PixelRect region) const {
     SDL_Rect at{region.x, region.y, region.w, region.h};
     for (bool grown = true; grown;) {
@@ -316,20 +326,40 @@ std::vector<PixelRect> SdlRenderer::PaintRegions(bool fresh) const {
     std::vector<PixelRect> regions = ChangedRegions(fresh);
     long long covered = 0;
     for (PixelRect& r : regions) {
-        r = WholePictures(r);
+        if (!presized_) r = WholePictures(r);
         covered += static_cast<long long>(r.w) * r.h;
     }
     if (covered >= static_cast<long long>(outW_) * outH_) return {PixelRect{0, 0, outW_, outH_}};
     return regions;
 }
 
+std::size_t SdlRenderer::FirstShown(const SDL_Rect& region) const {
+    // An opaque box filling the whole region leaves nothing of what lies under it: its colour
+    // replaces every pixel whatever was drawn before.
+    for (std::size_t i = items_.size(); i-- > 0;) {
+        const Item& item = items_[i];
+        if (!SDL_HasIntersection(&item.bounds, &region)) continue;
+        const SDL_Rect c = Cover(item);
+        if (c.x <= region.x && c.y <= region.y && c.x + c.w >= region.x + region.w &&
+            c.y + c.h >= region.y + region.h)
+            return i;
+    }
+    return items_.size();
+}
+
 void SdlRenderer::Paint(const SDL_Rect& region) {
-    // The region is drawn again from the bottom up: black, then every object that reaches into it.
-    SDL_RenderSetClipRect(renderer_, &region);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, &region);
-    for (const Item& item : items_) {
+    // The region is drawn again from the bottom up: black, then every object that reaches into it,
+    // from the topmost box that hides all of it (then the black is hidden as well).
+    std::size_t first = FirstShown(region);
+    if (first == items_.size()) {
+        first = 0;
+        SDL_RenderSetClipRect(renderer_, &region);
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &region);
+    }
+    for (std::size_t i = first; i < items_.size(); ++i) {
+        const Item& item = items_[i];
         if (!SDL_HasIntersection(&item.bounds, &region)) continue;
         const SDL_Rect clip = Intersect(item.s.clip, region);
         SDL_RenderSetClipRect(renderer_, &clip);
@@ -473,7 +503,7 @@ void SdlRenderer::FillRect(const SDL_FRect& r, Color c, const State& s) {
 
 void SdlRenderer::DrawImage(const Image& image, const SDL_FRect& r, const State& s) {
     const Color& c = image.color();
-    CachedTexture* t = image.sprite.empty() ? nullptr : SpriteTexture(image.sprite);
+    Picture* t = image.sprite.empty() ? nullptr : SpriteTexture(image.sprite);
     if (!t || !t->texture) {
         FillRect(r, c, s);
         return;
@@ -485,20 +515,57 @@ void SdlRenderer::DrawImage(const Image& image, const SDL_FRect& r, const State&
         float k = std::min(r.w / t->w, r.h / t->h);
         dst = SDL_FRect{r.x + (r.w - t->w * k) / 2.0f, r.y + (r.h - t->h * k) / 2.0f, t->w * k, t->h * k};
     }
-    SDL_SetTextureColorMod(t->texture, ToByte(c.r * s.dim), ToByte(c.g * s.dim), ToByte(c.b * s.dim));
-    SDL_SetTextureAlphaMod(t->texture, ToByte(c.a * s.alpha));
+    SDL_Texture* texture = t->texture;
+    if (SDL_Texture* sized = SizedCopy(*t, dst)) texture = sized;
+    SDL_SetTextureColorMod(texture, ToByte(c.r * s.dim), ToByte(c.g * s.dim), ToByte(c.b * s.dim));
+    SDL_SetTextureAlphaMod(texture, ToByte(c.a * s.alpha));
     // SDL turns clockwise on its y-down output; our turns are counter-clockwise with y up.
     if (s.degrees != 0.0f) {
-        SDL_RenderCopyExF(renderer_, t->texture, nullptr, &dst, -s.degrees, nullptr, SDL_FLIP_NONE);
+        SDL_RenderCopyExF(renderer_, texture, nullptr, &dst, -s.degrees, nullptr, SDL_FLIP_NONE);
     } else {
-        SDL_RenderCopyF(renderer_, t->texture, nullptr, &dst);
+        SDL_RenderCopyF(renderer_, texture, nullptr, &dst);
     }
 }
 
-SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& sprite) {
+SDL_Texture* SdlRenderer::SizedCopy(Picture& picture, const SDL_FRect& dst) {
+    if (!presized_ || !picture.pixels) return nullptr;
+    // The software renderer draws a picture at the size its rectangle truncates to.
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    if (w <= 0 || h <= 0 || (w == picture.w && h == picture.h)) return nullptr;
+    auto [it, added] = picture.sized.try_emplace({w, h});
+    SizedTexture& copy = it->second;
+    copy.lastUsed = frame_;
+    if (!added) return copy.texture;
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!scaled) return nullptr;
+    // As the renderer scales: the whole picture stretched smoothly, without blending.
+    if (SDL_SoftStretchLinear(picture.pixels, nullptr, scaled, nullptr) == 0) {
+        copy.texture = SDL_CreateTextureFromSurface(renderer_, scaled);
+        if (copy.texture) SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
+    }
+    SDL_FreeSurface(scaled);
+    return copy.texture;
+}
+
+void SdlRenderer::EvictUnusedSizes() {
+    // A picture that grows and shrinks is drawn at a new size every frame: drop the sizes that
+    // have not shown lately.
+    for (auto& [key, picture] : sprites_) {
+        for (auto it = picture.sized.begin(); it != picture.sized.end();) {
+            if (it->second.lastUsed + 120 < frame_) {
+                if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+                it = picture.sized.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
+}
+
+SdlRenderer::Picture* SdlRenderer::SpriteTexture(const std::string& sprite) {
     auto it = sprites_.find(sprite);
     if (it != sprites_.end()) return &it->second;
-    CachedTexture entry;
+    Picture entry;
     SDL_Surface* surface = nullptr;
     if (sprite.rfind("emoji:", 0) == 0) {
         std::string glyph = sprite.substr(6);
@@ -519,9 +586,14 @@ SdlRenderer::CachedTexture* SdlRenderer::SpriteTexture(const std::string& sprite
         entry.w = surface->w;
         entry.h = surface->h;
         if (entry.texture) SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        // Kept for the scaled copies, in the format the renderer scales in.
+        if (entry.texture && presized_) {
+            entry.pixels = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+            if (entry.pixels) SDL_SetSurfaceBlendMode(entry.pixels, SDL_BLENDMODE_NONE);
+        }
         SDL_FreeSurface(surface);
     }
-    return &sprites_.emplace(sprite, entry).first->second;
+    return &sprites_.emplace(sprite, std::move(entry)).first->second;
 }
 
 SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const Text& text, int pixels, int wrapWidth, bool draw) {

@@ -68,6 +68,17 @@ private:
         std::uint64_t lastUsed = 0;
         bool drawn = false;  // a label's picture is drawn (else only measured)
     };
+    // A picture scaled to one drawn size, in whole pixels.
+    struct SizedTexture {
+        SDL_Texture* texture = nullptr;
+        std::uint64_t lastUsed = 0;
+    };
+    // A loaded picture: its texture, and for the software renderer its pixels and its copies
+    // scaled to the sizes it is drawn at (keyed by width and height).
+    struct Picture : CachedTexture {
+        SDL_Surface* pixels = nullptr;
+        std::map<std::pair<int, int>, SizedTexture> sized;
+    };
 
     // One object with something to draw, as laid out for this frame: where it goes and what it
     // shows, so that the next frame can tell what moved or changed.
@@ -104,6 +115,9 @@ private:
     PixelRect WholePictures(PixelRect region) const;
     // The regions to draw again this frame.
     std::vector<PixelRect> PaintRegions(bool fresh) const;
+    // The first item to draw in a region: the topmost opaque box that fills all of it (none: the
+    // item count, and the region starts black).
+    std::size_t FirstShown(const SDL_Rect& region) const;
     void Paint(const SDL_Rect& region);
     void DrawItem(const Item& item);
     void DrawImage(const Image& image, const SDL_FRect& r, const State& s);
@@ -118,7 +132,12 @@ private:
     void FillRect(const SDL_FRect& r, Color c, const State& s);
 
     TTF_Font* FontOfSize(int pixels);
-    CachedTexture* SpriteTexture(const std::string& sprite);
+    Picture* SpriteTexture(const std::string& sprite);
+    // The software renderer samples a scaled picture cut by the clip differently from the same
+    // picture drawn whole: it is drawn from a copy already scaled to its drawn size instead, which
+    // any cut leaves the same. Null when the picture is drawn at its own size (or cannot be scaled).
+    SDL_Texture* SizedCopy(Picture& picture, const SDL_FRect& dst);
+    void EvictUnusedSizes();
     // A label's picture: measured the first time it is asked for, drawn the first time `draw`.
     CachedTexture* TextTexture(const Text& text, int pixels, int wrapWidth, bool draw);
     void EvictUnused();
@@ -128,7 +147,11 @@ private:
     std::map<int, TTF_Font*> fonts_;
     TTF_Font* emojiFont_ = nullptr;
     bool fontMissing_ = false;
-    std::unordered_map<std::string, CachedTexture> sprites_;  // a null texture: no picture, draw a rectangle
+    std::unordered_map<std::string, Picture> sprites_;  // a null texture: no picture, draw a rectangle
+    // The software renderer draws scaled pictures from copies scaled to their drawn size (so a
+    // redrawn region cuts a picture without a seam); other renderers grow a region to the whole
+    // pictures it touches.
+    bool presized_ = false;
     std::unordered_map<std::string, CachedTexture> texts_;
     std::vector<DrawnObject> drawn_;
     std::vector<Item> items_;  // this frame's, in draw order
