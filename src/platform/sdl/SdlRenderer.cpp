@@ -597,6 +597,25 @@ SdlRenderer::Picture* SdlRenderer::SpriteTexture(const std::string& sprite) {
 }
 
 SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const Text& text, int pixels, int wrapWidth, bool draw) {
+    // Most labels show the same as at the last frame: their picture is found without a key.
+    LastLabel& last = labels_[&text];
+    const Uint8 r = ToByte(text.color.r), g = ToByte(text.color.g), b = ToByte(text.color.b);
+    if (last.entry && last.frame + 1 >= frame_ && last.pixels == pixels && last.wrap == wrapWidth &&
+        last.align == text.align && last.r == r && last.g == g && last.b == b && last.text == text.text &&
+        (last.entry->drawn || !draw)) {
+        last.frame = frame_;
+        last.entry->lastUsed = frame_;
+        return last.entry;
+    }
+    CachedTexture* found = LabelPicture(text, pixels, wrapWidth, draw);
+    if (found) {
+        found->lastUsed = frame_;
+        last = LastLabel{text.text, pixels, wrapWidth, text.align, r, g, b, found, frame_};
+    }
+    return found;
+}
+
+SdlRenderer::CachedTexture* SdlRenderer::LabelPicture(const Text& text, int pixels, int wrapWidth, bool draw) {
     char tail[96];
     std::snprintf(tail, sizeof tail, "\x1f%d\x1f%d\x1f%d\x1f%02x%02x%02x", pixels, wrapWidth,
                   static_cast<int>(text.align), ToByte(text.color.r), ToByte(text.color.g), ToByte(text.color.b));
@@ -727,6 +746,13 @@ void SdlRenderer::EvictUnused() {
         if (it->second.lastUsed + 120 < frame_) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = labels_.begin(); it != labels_.end();) {
+        if (it->second.frame + 120 < frame_) {
+            it = labels_.erase(it);
         } else {
             ++it;
         }

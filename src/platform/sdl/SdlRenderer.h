@@ -140,6 +140,8 @@ private:
     void EvictUnusedSizes();
     // A label's picture: measured the first time it is asked for, drawn the first time `draw`.
     CachedTexture* TextTexture(const Text& text, int pixels, int wrapWidth, bool draw);
+    // The same, looked up (or made) by the label's string and look.
+    CachedTexture* LabelPicture(const Text& text, int pixels, int wrapWidth, bool draw);
     void EvictUnused();
 
     SDL_Renderer* renderer_;
@@ -153,6 +155,17 @@ private:
     // pictures it touches.
     bool presized_ = false;
     std::unordered_map<std::string, CachedTexture> texts_;
+    // What each label showed when last asked for, and its picture (an entry of texts_, kept
+    // there while it is asked for at every frame).
+    struct LastLabel {
+        std::string text;
+        int pixels = 0, wrap = 0;
+        Text::Align align = Text::Align::Center;
+        Uint8 r = 0, g = 0, b = 0;
+        CachedTexture* entry = nullptr;
+        std::uint64_t frame = 0;
+    };
+    std::unordered_map<const Text*, LastLabel> labels_;
     std::vector<DrawnObject> drawn_;
     std::vector<Item> items_;  // this frame's, in draw order
     std::vector<Item> last_;   // the last drawn frame's
