@@ -196,7 +196,7 @@ TTF_Font* SdlRenderer::FontOfSize(int pixels) {
     return font;
 }
 
-void SdlRenderer::Draw(const ScreenObject& root) {
+bool SdlRenderer::Draw(const ScreenObject& root) {
     ++frame_;
     SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
     box_ = Letterbox::Fit(outW_, outH_, kDesignWidth, kDesignHeight);
@@ -214,18 +214,22 @@ void SdlRenderer::Draw(const ScreenObject& root) {
 
     const bool fresh = PrepareCanvas();
     if (canvas_) SDL_SetRenderTarget(renderer_, canvas_);
-    for (const PixelRect& r : PaintRegions(fresh)) Paint(SDL_Rect{r.x, r.y, r.w, r.h});
+    const std::vector<PixelRect> regions = PaintRegions(fresh);
+    for (const PixelRect& r : regions) Paint(SDL_Rect{r.x, r.y, r.w, r.h});
     SDL_RenderSetClipRect(renderer_, nullptr);
+    const bool painted = fresh || outputLost_ || !regions.empty();
+    outputLost_ = false;
     if (canvas_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+        if (painted) SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
     }
     last_.swap(items_);
     if (frame_ % 60 == 0) {
         EvictUnused();
         EvictUnusedSizes();
     }
+    return painted;
 }
 
 // The pixels a plain box is sure to paint over: its rectangle less a pixel all round (its edges

@@ -44,8 +44,11 @@ public:
 
     // Opens the fonts; false (with a logged warning) when the text font is missing.
     bool Init();
-    // Clears the output and draws the tree (does not present).
-    void Draw(const ScreenObject& root);
+    // Draws the tree on the output (does not present); false when no pixel of it changed (what
+    // moved lies hidden or off screen), and the output was left as it was.
+    bool Draw(const ScreenObject& root);
+    // The output lost its picture: the next Draw puts the whole kept picture on it again.
+    void ForgetOutput() { outputLost_ = true; }
 
     const std::vector<DrawnObject>& drawn() const { return drawn_; }
     // Output pixels <-> design units.
@@ -173,6 +176,7 @@ private:
     SDL_Texture* canvas_ = nullptr;
     int canvasW_ = 0, canvasH_ = 0;
     bool canvasUnavailable_ = false;
+    bool outputLost_ = true;
     // Scroll content currently inside a scroll view being drawn, with its offset.
     std::vector<std::pair<const ScreenObject*, float>> scrolling_;
     Letterbox box_{kDesignWidth, kDesignHeight};  // set from the output's size at every frame
