@@ -196,7 +196,7 @@ TTF_Font* SdlRenderer::FontOfSize(int pixels) {
     return font;
 }
 
-void SdlRenderer::Draw(const ScreenObject& root) {
+bool SdlRenderer::Draw(const ScreenObject& root) {
     ++frame_;
     SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
     box_ = Letterbox::Fit(outW_, outH_, kDesignWidth, kDesignHeight);
@@ -214,18 +214,22 @@ void SdlRenderer::Draw(const ScreenObject& root) {
 
     const bool fresh = PrepareCanvas();
     if (canvas_) SDL_SetRenderTarget(renderer_, canvas_);
-    for (const PixelRect& r : PaintRegions(fresh)) Paint(SDL_Rect{r.x, r.y, r.w, r.h});
+    const std::vector<PixelRect> regions = PaintRegions(fresh);
+    for (const PixelRect& r : regions) Paint(SDL_Rect{r.x, r.y, r.w, r.h});
     SDL_RenderSetClipRect(renderer_, nullptr);
+    const bool painted = fresh || outputLost_ || !regions.empty();
+    outputLost_ = false;
     if (canvas_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
-        SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+        if (painted) SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
     }
     last_.swap(items_);
     if (frame_ % 60 == 0) {
         EvictUnused();
         EvictUnusedSizes();
     }
+    return painted;
 }
 
 // The pixels a plain box is sure to paint over: its rectangle less a pixel all round (its edges
@@ -597,6 +601,25 @@ SdlRenderer::Picture* SdlRenderer::SpriteTexture(const std::string& sprite) {
 }
 
 SdlRenderer::CachedTexture* SdlRenderer::TextTexture(const Text& text, int pixels, int wrapWidth, bool draw) {
+    // Most labels show the same as at the last frame: their picture is found without a key.
+    LastLabel& last = labels_[&text];
+    const Uint8 r = ToByte(text.color.r), g = ToByte(text.color.g), b = ToByte(text.color.b);
+    if (last.entry && last.frame + 1 >= frame_ && last.pixels == pixels && last.wrap == wrapWidth &&
+        last.align == text.align && last.r == r && last.g == g && last.b == b && last.text == text.text &&
+        (last.entry->drawn || !draw)) {
+        last.frame = frame_;
+        last.entry->lastUsed = frame_;
+        return last.entry;
+    }
+    CachedTexture* found = LabelPicture(text, pixels, wrapWidth, draw);
+    if (found) {
+        found->lastUsed = frame_;
+        last = LastLabel{text.text, pixels, wrapWidth, text.align, r, g, b, found, frame_};
+    }
+    return found;
+}
+
+SdlRenderer::CachedTexture* SdlRenderer::LabelPicture(const Text& text, int pixels, int wrapWidth, bool draw) {
     char tail[96];
     std::snprintf(tail, sizeof tail, "\x1f%d\x1f%d\x1f%d\x1f%02x%02x%02x", pixels, wrapWidth,
                   static_cast<int>(text.align), ToByte(text.color.r), ToByte(text.color.g), ToByte(text.color.b));
@@ -727,6 +750,13 @@ void SdlRenderer::EvictUnused() {
         if (it->second.lastUsed + 120 < frame_) {
             if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = texts_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = labels_.begin(); it != labels_.end();) {
+        if (it->second.frame + 120 < frame_) {
+            it = labels_.erase(it);
         } else {
             ++it;
         }

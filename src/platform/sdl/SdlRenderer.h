@@ -44,8 +44,11 @@ public:
 
     // Opens the fonts; false (with a logged warning) when the text font is missing.
     bool Init();
-    // Clears the output and draws the tree (does not present).
-    void Draw(const ScreenObject& root);
+    // Draws the tree on the output (does not present); false when no pixel of it changed (what
+    // moved lies hidden or off screen), and the output was left as it was.
+    bool Draw(const ScreenObject& root);
+    // The output lost its picture: the next Draw puts the whole kept picture on it again.
+    void ForgetOutput() { outputLost_ = true; }
 
     const std::vector<DrawnObject>& drawn() const { return drawn_; }
     // Output pixels <-> design units.
@@ -140,6 +143,8 @@ private:
     void EvictUnusedSizes();
     // A label's picture: measured the first time it is asked for, drawn the first time `draw`.
     CachedTexture* TextTexture(const Text& text, int pixels, int wrapWidth, bool draw);
+    // The same, looked up (or made) by the label's string and look.
+    CachedTexture* LabelPicture(const Text& text, int pixels, int wrapWidth, bool draw);
     void EvictUnused();
 
     SDL_Renderer* renderer_;
@@ -153,6 +158,17 @@ private:
     // pictures it touches.
     bool presized_ = false;
     std::unordered_map<std::string, CachedTexture> texts_;
+    // What each label showed when last asked for, and its picture (an entry of texts_, kept
+    // there while it is asked for at every frame).
+    struct LastLabel {
+        std::string text;
+        int pixels = 0, wrap = 0;
+        Text::Align align = Text::Align::Center;
+        Uint8 r = 0, g = 0, b = 0;
+        CachedTexture* entry = nullptr;
+        std::uint64_t frame = 0;
+    };
+    std::unordered_map<const Text*, LastLabel> labels_;
     std::vector<DrawnObject> drawn_;
     std::vector<Item> items_;  // this frame's, in draw order
     std::vector<Item> last_;   // the last drawn frame's
@@ -160,6 +176,7 @@ private:
     SDL_Texture* canvas_ = nullptr;
     int canvasW_ = 0, canvasH_ = 0;
     bool canvasUnavailable_ = false;
+    bool outputLost_ = true;
     // Scroll content currently inside a scroll view being drawn, with its offset.
     std::vector<std::pair<const ScreenObject*, float>> scrolling_;
     Letterbox box_{kDesignWidth, kDesignHeight};  // set from the output's size at every frame

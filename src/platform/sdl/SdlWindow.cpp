@@ -81,12 +81,12 @@ WindowEvents SdlWindow::PollEvents(bool holdInput) {
                 case SDL_WINDOWEVENT_MAXIMIZED:
                 case SDL_WINDOWEVENT_SHOWN:
                     minimised_ = false;
-                    shown_.Forget();
+                    LosePicture();
                     break;
                 case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
                     events.exposed = true;
-                    shown_.Forget();
+                    LosePicture();
                     break;
                 default: break;
             }
@@ -114,10 +114,16 @@ void SdlWindow::PollInput() {
 
 void SdlWindow::Render(const ScreenObject& root) {
     if (!shown_.Changed(root)) return;
+    // Something moved where nothing of it shows: the picture on screen stays (unless it is gone).
+    if (!drawer_->Draw(root)) return;
     ++drawnFrames_;
-    drawer_->Draw(root);
     SDL_RenderPresent(renderer_);
     if (onFirstPresent) std::exchange(onFirstPresent, nullptr)();
+}
+
+void SdlWindow::LosePicture() {
+    shown_.Forget();
+    if (drawer_) drawer_->ForgetOutput();
 }
 
 SdlAudio& SdlWindow::audio() { return *audio_; }
@@ -125,7 +131,7 @@ SdlAudio& SdlWindow::audio() { return *audio_; }
 void SdlWindow::ForgetScene() {
     audio_->ForgetSources();
     input_->Cancel();
-    shown_.Forget();
+    LosePicture();
     Input::Reset();
 }
 

@@ -57,6 +57,10 @@ public:
     SdlAudio& audio();
 
 private:
+    // The picture on screen is gone (an exposed or resized window, a new scene): the next frame
+    // draws and presents it again whatever changed.
+    void LosePicture();
+
     std::unique_ptr<SdlLibraries> libraries_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
