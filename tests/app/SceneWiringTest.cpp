@@ -184,11 +184,11 @@ void CheckStatsLines(const Stats& c, Wiring& w) {
 }
 
 void CheckStatsSale(const Stats& c, Wiring& w) {
-    WAITS(sellZooValueDisplay, "a sell-panel line no built operation writes");
+    WAITS(sellZooValueDisplay, "nothing: no operation writes this sell-panel line");
     NEED(sellZooCurrentValueDisplay);
     NEED(sellZooButton);
     NEED(sellZooRequirementText);
-    WAITS(sellZooPriceText, "a sell-panel line no built operation writes");
+    WAITS(sellZooPriceText, "nothing: no operation writes this sell-panel line");
     NEED(tradeGemsForFossilsButton);
     NEED(tradeGemsForFossilsAmountText);
     NEED(sellZooCurrentValueText);
@@ -882,9 +882,9 @@ void CheckSaveLoad(const app::Scene& s) {
     NEED(mult1000xLargeimage);
     NEED(mult10000xLargeimage);
     NEED(mult100000xLargeimage);
-    WAITS(dailyGiftIcon, "the gift icons");
-    WAITS(adGiftIcon, "the gift icons");
-    WAITS(giftIcon, "the gift icons");
+    WAITS(dailyGiftIcon, "nothing: no operation shows a gift icon, a new game and a sale only hide them");
+    WAITS(adGiftIcon, "nothing: no operation shows a gift icon, a new game and a sale only hide them");
+    WAITS(giftIcon, "nothing: no operation shows a gift icon, a new game and a sale only hide them");
     NEED(backupSaveDateDisplay);
     NEED(restoreSavePanel);
     NEED(restoreSaveConfirmPanel);
