@@ -1,9 +1,10 @@
 #pragma once
 // The parts of the window's picture to draw again: rectangles of output pixels (x right, y down)
 // where something changed since the last drawn frame. Rectangles that overlap or nearly touch are
-// merged; when many remain they become their bounding box, and when they cover most of the output
-// the whole output is drawn again (one pass is then cheaper than many). Nothing here needs a
-// display: the window's renderer feeds it what moved.
+// merged when their bounding box draws little that did not change; when many remain, the pairs
+// whose merging costs least are merged until few remain (very many become their bounding box at
+// once), and when they cover most of the output the whole output is drawn again (one pass is then
+// cheaper than many). Nothing here needs a display: the window's renderer feeds it what moved.
 #include <cstddef>
 #include <vector>
 
@@ -17,10 +18,13 @@ struct PixelRect {
 
 class RedrawRegions {
 public:
-    // Rectangles this close to each other are merged (the seam between them is cheap to draw).
+    // Rectangles this close to each other are merged when their bounding box adds no more
+    // unchanged pixels than a seam this wide along its sides (cheaper drawn than kept apart).
     static constexpr int kMergeDistance = 16;
     static constexpr std::size_t kMaxRegions = 16;
+    // More rectangles than this (as changed, or left after merging): their bounding box.
     static constexpr std::size_t kMaxMerged = 256;
+    static constexpr std::size_t kMaxPaired = 64;
 
     explicit RedrawRegions(PixelRect output) : output_(output) {}
     // A changed rectangle, cut to the output; an empty one adds nothing.

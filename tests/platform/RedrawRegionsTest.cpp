@@ -29,8 +29,14 @@ TEST(RedrawRegions, MergesNearAndKeepsApartWhatIsFar) {
         {"nearly touching: merged", {{10, 10, 40, 40}, {66, 10, 40, 40}}, {{10, 10, 96, 40}}},
         {"just too far apart: kept apart", {{10, 10, 40, 40}, {67, 10, 40, 40}}, {{10, 10, 40, 40}, {67, 10, 40, 40}}},
         {"a grown box reaches an earlier one",
+         {{0, 0, 40, 40}, {100, 0, 40, 40}, {50, 0, 40, 40}},
+         {{0, 0, 140, 40}}},
+        {"near, but their box would draw much that did not change: kept apart",
          {{0, 0, 20, 10}, {100, 0, 10, 40}, {30, 30, 80, 10}},
-         {{0, 0, 110, 40}}},
+         {{0, 0, 20, 10}, {100, 0, 10, 40}, {30, 30, 80, 10}}},
+        {"a row of pictures down the side and one beside it",
+         {{6, 231, 88, 88}, {6, 331, 88, 88}, {6, 431, 88, 88}, {200, 300, 40, 40}},
+         {{6, 231, 88, 288}, {200, 300, 40, 40}}},
         {"half the output or more: the whole output", {{0, 0, 540, 480}}, {kOutput}},
         {"just under half: as it is", {{0, 0, 540, 479}}, {{0, 0, 540, 479}}},
     };
@@ -42,11 +48,22 @@ TEST(RedrawRegions, MergesNearAndKeepsApartWhatIsFar) {
     }
 }
 
-TEST(RedrawRegions, ManySmallChangesBecomeTheirBoundingBox) {
-    // A grid of small changes, each far from the next: more than the regions a frame draws apart.
+TEST(RedrawRegions, ManyChangesMergeTheirCheapestPairs) {
+    // A grid of small changes, each far from the next: one more than the regions a frame draws
+    // apart. The first of the cheapest pairs (neighbours in a row or a column) is merged.
     RedrawRegions regions(kOutput);
-    for (int k = 0; k <= static_cast<int>(RedrawRegions::kMaxRegions); ++k) regions.Add({(k % 6) * 80, (k / 6) * 80, 8, 8});
-    EXPECT_EQ(regions.Regions(), (std::vector<PixelRect>{{0, 0, 408, 168}}));
+    const int count = static_cast<int>(RedrawRegions::kMaxRegions) + 1;
+    for (int k = 0; k < count; ++k) regions.Add({(k % 6) * 80, (k / 6) * 80, 8, 8});
+    std::vector<PixelRect> expected{{0, 0, 88, 8}};
+    for (int k = 2; k < count; ++k) expected.push_back({(k % 6) * 80, (k / 6) * 80, 8, 8});
+    EXPECT_EQ(regions.Regions(), expected);
+}
+
+TEST(RedrawRegions, VeryManySmallChangesBecomeTheirBoundingBox) {
+    // Far more far-apart changes than are worth merging pairwise.
+    RedrawRegions regions(kOutput);
+    for (int k = 0; k <= static_cast<int>(RedrawRegions::kMaxPaired); ++k) regions.Add({(k % 10) * 40, (k / 10) * 40, 4, 4});
+    EXPECT_EQ(regions.Regions(), (std::vector<PixelRect>{{0, 0, 364, 244}}));
 }
 
 TEST(RedrawRegions, EverythingChangedIsTheWholeOutput) {

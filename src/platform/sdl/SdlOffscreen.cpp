@@ -43,7 +43,7 @@ bool SdlOffscreen::Open(const std::string& assetDir, const std::string& soundDir
         return false;
     }
     audio_ = std::make_unique<SdlAudio>(std::vector<std::string>{soundDir, assetDir + "/sounds"});
-    drawer_ = std::make_unique<SdlRenderer>(renderer_, assetDir);
+    drawer_ = std::make_unique<SdlRenderer>(renderer_, assetDir, [surface = surface_] { return surface; });
     drawer_->Init();
     return true;
 }
@@ -52,6 +52,8 @@ void SdlOffscreen::Render(const ScreenObject& root) {
     drawer_->Draw(root);
     SDL_RenderPresent(renderer_);
 }
+
+void SdlOffscreen::ForgetPicture() { drawer_->ForgetOutput(); }
 
 bool SdlOffscreen::SavePng(const std::string& file) {
     if (IMG_SavePNG(surface_, file.c_str()) == 0) return true;

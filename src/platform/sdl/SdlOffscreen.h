@@ -28,8 +28,11 @@ public:
     // assetDir/sounds and the fonts and pictures under assetDir; false (logged) when SDL or the
     // renderer cannot start.
     bool Open(const std::string& assetDir, const std::string& soundDir);
-    // Draws the tree onto the surface.
+    // Draws the tree onto the surface: what changed since the last picture, as the window does.
     void Render(const ScreenObject& root);
+    // The next Render draws the whole picture again.
+    void ForgetPicture();
+    const SDL_Surface& surface() const { return *surface_; }
     // Writes the surface as a PNG; false (logged) when the file cannot be written.
     bool SavePng(const std::string& file);
     SdlAudio& audio();

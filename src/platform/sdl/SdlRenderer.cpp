@@ -30,6 +30,8 @@ constexpr float kDisabledDim = 0.55f;
 constexpr float kDisabledAlpha = 0.7f;
 // Boxes of at least this many pixels are checked for hiding what lies under them.
 constexpr int kLargeCover = 64 * 64;
+// Within a region drawn again, the opaque boxes checked for hiding what lies under them.
+constexpr std::size_t kCoversPerRegion = 16;
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
@@ -148,8 +150,8 @@ std::vector<Line> Layout(TTF_Font* font, const std::vector<Text::Run>& runs, int
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string assetDir)
-    : renderer_(renderer), assetDir_(std::move(assetDir)) {}
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, std::string assetDir, std::function<SDL_Surface*()> target)
+    : renderer_(renderer), assetDir_(std::move(assetDir)), target_(std::move(target)) {}
 
 SdlRenderer::~SdlRenderer() {
     if (canvas_) SDL_DestroyTexture(canvas_);
@@ -198,6 +200,11 @@ TTF_Font* SdlRenderer::FontOfSize(int pixels) {
 
 bool SdlRenderer::Draw(const ScreenObject& root) {
     ++frame_;
+    SDL_Surface* surface = target_ ? target_() : nullptr;
+    const bool writable = surface && surface->pixels && surface->format->BytesPerPixel == 4 &&
+                          surface->format->Rmask == 0x00ff0000 && surface->format->Gmask == 0x0000ff00 &&
+                          surface->format->Bmask == 0x000000ff;
+    surface_ = writable ? surface : nullptr;
     SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
     box_ = Letterbox::Fit(outW_, outH_, kDesignWidth, kDesignHeight);
     Screen::width = outW_;
@@ -212,17 +219,25 @@ bool SdlRenderer::Draw(const ScreenObject& root) {
     if (root.activeSelf()) Lay(root, top);
     HideCovered();
 
-    const bool fresh = PrepareCanvas();
+    const bool fresh = target_ ? KeptOnSurface(surface) : PrepareCanvas();
     if (canvas_) SDL_SetRenderTarget(renderer_, canvas_);
     const std::vector<PixelRect> regions = PaintRegions(fresh);
-    for (const PixelRect& r : regions) Paint(SDL_Rect{r.x, r.y, r.w, r.h});
+    painted_.clear();
+    for (const PixelRect& r : regions) {
+        painted_.push_back(SDL_Rect{r.x, r.y, r.w, r.h});
+        Paint(painted_.back());
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_RenderFlush(renderer_);
     const bool painted = fresh || outputLost_ || !regions.empty();
     outputLost_ = false;
     if (canvas_) {
         SDL_SetRenderTarget(renderer_, nullptr);
         SDL_RenderSetClipRect(renderer_, nullptr);
-        if (painted) SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+        if (painted) {
+            SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+            painted_ = {SDL_Rect{0, 0, outW_, outH_}};
+        }
     }
     last_.swap(items_);
     if (frame_ % 60 == 0) {
@@ -267,6 +282,16 @@ void SdlRenderer::HideCovered() {
         const SDL_Rect c = Cover(item);
         if (c.w * c.h >= kLargeCover) covers.push_back(c);
     }
+}
+
+bool SdlRenderer::KeptOnSurface(SDL_Surface* surface) {
+    // The picture stays on the surface drawn on: drawn whole again when the surface is new or was
+    // resized, or its picture was lost.
+    const bool fresh = outputLost_ || !surface || surface != lastSurface_ || canvasW_ != outW_ || canvasH_ != outH_;
+    lastSurface_ = surface;
+    canvasW_ = outW_;
+    canvasH_ = outH_;
+    return fresh;
 }
 
 bool SdlRenderer::PrepareCanvas() {
@@ -337,36 +362,47 @@ std::vector<PixelRect> SdlRenderer::PaintRegions(bool fresh) const {
     return regions;
 }
 
-std::size_t SdlRenderer::FirstShown(const SDL_Rect& region) const {
-    // An opaque box filling the whole region leaves nothing of what lies under it: its colour
-    // replaces every pixel whatever was drawn before.
-    for (std::size_t i = items_.size(); i-- > 0;) {
-        const Item& item = items_[i];
-        if (!SDL_HasIntersection(&item.bounds, &region)) continue;
-        const SDL_Rect c = Cover(item);
-        if (c.x <= region.x && c.y <= region.y && c.x + c.w >= region.x + region.w &&
-            c.y + c.h >= region.y + region.h)
-            return i;
-    }
-    return items_.size();
-}
 
 void SdlRenderer::Paint(const SDL_Rect& region) {
     // The region is drawn again from the bottom up: black, then every object that reaches into it,
-    // from the topmost box that hides all of it (then the black is hidden as well).
-    std::size_t first = FirstShown(region);
-    if (first == items_.size()) {
-        first = 0;
-        SDL_RenderSetClipRect(renderer_, &region);
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderFillRect(renderer_, &region);
-    }
-    for (std::size_t i = first; i < items_.size(); ++i) {
+    // from the topmost box that hides all of it (then the black is hidden as well). Walking down
+    // from the top first, what lies wholly under an opaque box within the region is left out.
+    shownHere_.clear();
+    std::vector<SDL_Rect>& covers = coversHere_;
+    covers.clear();
+    bool filled = false;
+    for (std::size_t i = items_.size(); i-- > 0;) {
         const Item& item = items_[i];
-        if (!SDL_HasIntersection(&item.bounds, &region)) continue;
-        const SDL_Rect clip = Intersect(item.s.clip, region);
-        SDL_RenderSetClipRect(renderer_, &clip);
+        SDL_Rect part{};
+        if (!SDL_IntersectRect(&item.bounds, &region, &part)) continue;
+        const bool hidden = std::any_of(covers.begin(), covers.end(), [&](const SDL_Rect& c) {
+            return part.x >= c.x && part.y >= c.y && part.x + part.w <= c.x + c.w && part.y + part.h <= c.y + c.h;
+        });
+        if (hidden) continue;
+        shownHere_.push_back(i);
+        SDL_Rect cover = Cover(item), inside{};
+        if (!SDL_IntersectRect(&cover, &region, &inside)) continue;
+        if (inside.x == region.x && inside.y == region.y && inside.w == region.w && inside.h == region.h) {
+            filled = true;
+            break;
+        }
+        if (covers.size() < kCoversPerRegion) covers.push_back(inside);
+    }
+    if (!filled) {
+        clip_ = region;
+        if (CanWrite()) {
+            WriteBox(region, 0, 0, 0);
+        } else {
+            SDL_RenderSetClipRect(renderer_, &region);
+            SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+            SDL_RenderFillRect(renderer_, &region);
+        }
+    }
+    for (auto it = shownHere_.rbegin(); it != shownHere_.rend(); ++it) {
+        const Item& item = items_[*it];
+        clip_ = Intersect(item.s.clip, region);
+        SDL_RenderSetClipRect(renderer_, &clip_);
         DrawItem(item);
     }
 }
@@ -403,10 +439,15 @@ void SdlRenderer::Lay(const ScreenObject& o, State parent) {
         if (content == &o) local.y += offset;
     }
     // The parent's turn carries its children round its centre.
-    const float turn = parent.degrees * 0.017453293f;
     const float px = parent.sx * local.x, py = parent.sy * local.y;
-    s.x = parent.x + px * std::cos(turn) - py * std::sin(turn);
-    s.y = parent.y + px * std::sin(turn) + py * std::cos(turn);
+    if (parent.degrees != 0.0f) {
+        const float turn = parent.degrees * 0.017453293f;
+        s.x = parent.x + px * std::cos(turn) - py * std::sin(turn);
+        s.y = parent.y + px * std::sin(turn) + py * std::cos(turn);
+    } else {
+        s.x = parent.x + px;
+        s.y = parent.y + py;
+    }
     s.sx = parent.sx * o.localScale.x;
     s.sy = parent.sy * o.localScale.y;
     s.degrees = parent.degrees + degrees;
@@ -501,8 +542,31 @@ void SdlRenderer::FillRect(const SDL_FRect& r, Color c, const State& s) {
         SDL_RenderGeometry(renderer_, nullptr, corners, 4, order, 6);
         return;
     }
+    if (CanWrite() && ToByte(a) == 255) {
+        // As the software renderer places a box: its corner and size cut to whole pixels (at
+        // least one).
+        const SDL_Rect box{static_cast<int>(r.x), static_cast<int>(r.y), std::max(static_cast<int>(r.w), 1),
+                           std::max(static_cast<int>(r.h), 1)};
+        WriteBox(box, ToByte(c.r * s.dim), ToByte(c.g * s.dim), ToByte(c.b * s.dim));
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, ToByte(c.r * s.dim), ToByte(c.g * s.dim), ToByte(c.b * s.dim), ToByte(a));
     SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderer::WriteBox(const SDL_Rect& box, Uint8 r, Uint8 g, Uint8 b) {
+    SDL_Rect area{};
+    if (!SDL_IntersectRect(&box, &clip_, &area)) return;
+    const SDL_Rect whole{0, 0, surface_->w, surface_->h};
+    if (!SDL_IntersectRect(&area, &whole, &area)) return;
+    // What the renderer was asked to draw before lands first.
+    SDL_RenderFlush(renderer_);
+    const Uint32 pixel = SDL_MapRGBA(surface_->format, r, g, b, 255);
+    auto* row = static_cast<Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(area.y) * surface_->pitch;
+    for (int y = 0; y < area.h; ++y, row += surface_->pitch) {
+        Uint32* p = reinterpret_cast<Uint32*>(row) + area.x;
+        std::fill(p, p + area.w, pixel);
+    }
 }
 
 void SdlRenderer::DrawImage(const Image& image, const SDL_FRect& r, const State& s) {
@@ -521,6 +585,16 @@ void SdlRenderer::DrawImage(const Image& image, const SDL_FRect& r, const State&
     }
     SDL_Texture* texture = t->texture;
     if (SDL_Texture* sized = SizedCopy(*t, dst)) texture = sized;
+    if (s.degrees != 0.0f && CanWrite()) {
+        // The renderer would turn the whole picture again for every region it reaches into: it is
+        // turned here over the clip only.
+        int w = 0, h = 0;
+        if (const std::uint32_t* pixels = PremultipliedPixels(*t, dst, w, h)) {
+            WriteTurned(pixels, w, h, dst, s.degrees, ToByte(c.r * s.dim), ToByte(c.g * s.dim), ToByte(c.b * s.dim),
+                        ToByte(c.a * s.alpha));
+            return;
+        }
+    }
     SDL_SetTextureColorMod(texture, ToByte(c.r * s.dim), ToByte(c.g * s.dim), ToByte(c.b * s.dim));
     SDL_SetTextureAlphaMod(texture, ToByte(c.a * s.alpha));
     // SDL turns clockwise on its y-down output; our turns are counter-clockwise with y up.
@@ -549,6 +623,139 @@ SDL_Texture* SdlRenderer::SizedCopy(Picture& picture, const SDL_FRect& dst) {
     }
     SDL_FreeSurface(scaled);
     return copy.texture;
+}
+
+namespace {
+
+// A picture's pixels (ARGB, 32 bits) with red, green and blue premultiplied by alpha.
+std::vector<std::uint32_t> Premultiply(const SDL_Surface& pixels) {
+    std::vector<std::uint32_t> out(static_cast<std::size_t>(pixels.w) * pixels.h);
+    for (int y = 0; y < pixels.h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(pixels.pixels) +
+                                                                 static_cast<std::ptrdiff_t>(y) * pixels.pitch);
+        for (int x = 0; x < pixels.w; ++x) {
+            const std::uint32_t p = row[x], a = p >> 24;
+            auto scale = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+            out[static_cast<std::size_t>(y) * pixels.w + x] =
+                (a << 24) | (scale((p >> 16) & 0xff) << 16) | (scale((p >> 8) & 0xff) << 8) | scale(p & 0xff);
+        }
+    }
+    return out;
+}
+
+// x / 255, rounded, for x up to 255 * 255.
+inline std::uint32_t Div255(std::uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+}  // namespace
+
+const std::uint32_t* SdlRenderer::PremultipliedPixels(Picture& picture, const SDL_FRect& dst, int& w, int& h) {
+    if (!picture.pixels) return nullptr;
+    w = static_cast<int>(dst.w);
+    h = static_cast<int>(dst.h);
+    if (w <= 0 || h <= 0) return nullptr;
+    if (w == picture.w && h == picture.h) {
+        if (picture.premultiplied.empty()) picture.premultiplied = Premultiply(*picture.pixels);
+        return picture.premultiplied.data();
+    }
+    auto it = picture.sized.find({w, h});
+    if (it == picture.sized.end()) return nullptr;
+    std::vector<std::uint32_t>& out = it->second.premultiplied;
+    if (out.empty()) {
+        // Scaled as the copy the renderer draws unturned.
+        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!scaled) return nullptr;
+        if (SDL_SoftStretchLinear(picture.pixels, nullptr, scaled, nullptr) == 0) out = Premultiply(*scaled);
+        SDL_FreeSurface(scaled);
+    }
+    return out.empty() ? nullptr : out.data();
+}
+
+void SdlRenderer::WriteTurned(const std::uint32_t* src, int w, int h, const SDL_FRect& dst, float degrees, Uint8 r,
+                              Uint8 g, Uint8 b, Uint8 a) {
+    if (a == 0) return;
+    SDL_Rect area{};
+    const SDL_Rect reach = TurnedBounds(dst, degrees);
+    if (!SDL_IntersectRect(&reach, &clip_, &area)) return;
+    const SDL_Rect whole{0, 0, surface_->w, surface_->h};
+    if (!SDL_IntersectRect(&area, &whole, &area)) return;
+    SDL_RenderFlush(renderer_);
+    // Every output pixel's centre is taken back to the picture (turned the other way round the
+    // rectangle's centre, y down on the output, and scaled to the picture's pixels), where the four
+    // nearest pixels are mixed (in sixteenths of a pixel); what lies outside the picture is clear.
+    // Two 8-bit channels are worked on at once in each 32-bit word.
+    const float turn = degrees * 0.017453293f;
+    const float cs = std::cos(turn), sn = std::sin(turn);
+    const float kx = static_cast<float>(w) / dst.w, ky = static_cast<float>(h) / dst.h;
+    const float cx = dst.x + dst.w / 2.0f, cy = dst.y + dst.h / 2.0f;
+    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    const bool tinted = (r & g & b & a) != 255;
+    // The colour is tinted and faded with the alpha folded in (premultiplied).
+    const std::uint32_t tr = Div255(r * a), tg = Div255(g * a), tb = Div255(b * a);
+    constexpr std::uint32_t kLanes = 0x00ff00ffu;
+    auto texel = [&](int x, int y) -> std::uint32_t {
+        return (x < 0 || y < 0 || x >= w || y >= h) ? 0u : src[static_cast<std::ptrdiff_t>(y) * w + x];
+    };
+    // Each 16-bit lane of x holds up to 255 * 255: divided by 255, rounded.
+    auto lanesDiv255 = [](std::uint32_t x) {
+        x += 0x00800080u;
+        return ((x + ((x >> 8) & kLanes)) >> 8) & kLanes;
+    };
+    // Picture coordinates in 1/65536 of a pixel, stepped along each row.
+    constexpr float kOne = 65536.0f;
+    const auto stepX = static_cast<std::int32_t>(cs * kx * kOne), stepY = static_cast<std::int32_t>(sn * ky * kOne);
+    const std::int32_t limitX = w << 16, limitY = h << 16;
+    for (int py = area.y; py < area.y + area.h; ++py) {
+        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface_->pixels) +
+                                                     static_cast<std::ptrdiff_t>(py) * surface_->pitch);
+        // Each row is stepped from the picture's own left edge, so that a pixel comes out the same
+        // however the clip cuts the row.
+        const float oy = static_cast<float>(py) + 0.5f - cy;
+        const float ox = static_cast<float>(reach.x) + 0.5f - cx;
+        // Our turns are counter-clockwise with y up: clockwise on the y-down output, undone.
+        const std::int32_t skipped = area.x - reach.x;
+        auto ux = static_cast<std::int32_t>(((ox * cs - oy * sn) * kx + fw / 2.0f - 0.5f) * kOne) + skipped * stepX;
+        auto uy = static_cast<std::int32_t>(((ox * sn + oy * cs) * ky + fh / 2.0f - 0.5f) * kOne) + skipped * stepY;
+        for (int px = area.x; px < area.x + area.w; ++px, ux += stepX, uy += stepY) {
+            if (ux <= -65536 || uy <= -65536 || ux >= limitX || uy >= limitY) continue;
+            const int x0 = ux >> 16, y0 = uy >> 16;  // rounded down, below zero as well
+            std::uint32_t p00, p10, p01, p11;
+            if (x0 >= 0 && y0 >= 0 && x0 + 1 < w && y0 + 1 < h) {
+                const std::uint32_t* at = src + static_cast<std::ptrdiff_t>(y0) * w + x0;
+                p00 = at[0];
+                p10 = at[1];
+                p01 = at[w];
+                p11 = at[w + 1];
+            } else {
+                p00 = texel(x0, y0);
+                p10 = texel(x0 + 1, y0);
+                p01 = texel(x0, y0 + 1);
+                p11 = texel(x0 + 1, y0 + 1);
+            }
+            if ((p00 | p10 | p01 | p11) == 0) continue;
+            const auto fx = static_cast<std::uint32_t>(ux >> 12) & 15u, fy = static_cast<std::uint32_t>(uy >> 12) & 15u;
+            const std::uint32_t w00 = (16 - fx) * (16 - fy), w10 = fx * (16 - fy), w01 = (16 - fx) * fy,
+                                w11 = fx * fy;  // 256 in all
+            std::uint32_t rb = (((p00 & kLanes) * w00 + (p10 & kLanes) * w10 + (p01 & kLanes) * w01 +
+                                 (p11 & kLanes) * w11) >> 8) & kLanes;
+            std::uint32_t ag = ((((p00 >> 8) & kLanes) * w00 + ((p10 >> 8) & kLanes) * w10 +
+                                 ((p01 >> 8) & kLanes) * w01 + ((p11 >> 8) & kLanes) * w11) >> 8) & kLanes;
+            std::uint32_t sa = ag >> 16;
+            if (tinted) {
+                sa = Div255(sa * a);
+                rb = (Div255((rb >> 16) * tr) << 16) | Div255((rb & 0xff) * tb);
+                ag = (sa << 16) | Div255((ag & 0xff) * tg);
+            }
+            if (sa == 0) continue;
+            // Over what lies under it: the picture's premultiplied colour plus the rest of the old.
+            const std::uint32_t d = out[px], keep = 255 - sa;
+            const std::uint32_t keptRb = lanesDiv255((d & kLanes) * keep);
+            const std::uint32_t keptAg = lanesDiv255(((d >> 8) & kLanes) * keep);
+            out[px] = ((ag + keptAg) << 8) | (rb + keptRb);
+        }
+    }
 }
 
 void SdlRenderer::EvictUnusedSizes() {

@@ -2,13 +2,17 @@
 // Draws the screen-object tree with an SDL renderer. The design space (1080 x 1920, y up, origin at
 // the centre) is letterboxed into the renderer's output. Every drawn object is remembered with its
 // rectangle and clip in draw order, so the input side can hit-test exactly what the player sees.
-// The picture is kept on a canvas between frames: a frame draws again only the regions where an
-// object's place or look differs from the last drawn frame (every object reaching into a region,
-// bottom up), and the whole picture when the output or the order of what is drawn changed.
+// The picture is kept between frames: a frame draws again only the regions where an object's place
+// or look differs from the last drawn frame (every object reaching into a region, bottom up), and
+// the whole picture when the output or the order of what is drawn changed. A software renderer
+// keeps it on the surface it draws on (the window's own, or an offscreen one), whose pixels the
+// drawer also writes itself where that is far cheaper (plain boxes, turned pictures); any other
+// renderer keeps it on a canvas texture copied whole to the output.
 #include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <unordered_map>
@@ -37,7 +41,9 @@ struct DrawnObject {
 
 class SdlRenderer {
 public:
-    SdlRenderer(SDL_Renderer* renderer, std::string assetDir);
+    // `target`, for a software renderer: the surface it draws on (asked at every frame, as a
+    // window's surface is made anew when the window is resized).
+    SdlRenderer(SDL_Renderer* renderer, std::string assetDir, std::function<SDL_Surface*()> target = {});
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -47,8 +53,11 @@ public:
     // Draws the tree on the output (does not present); false when no pixel of it changed (what
     // moved lies hidden or off screen), and the output was left as it was.
     bool Draw(const ScreenObject& root);
-    // The output lost its picture: the next Draw puts the whole kept picture on it again.
+    // The output lost its picture: the next Draw puts the whole kept picture on it again (drawn
+    // again whole when it is kept on the output's own surface).
     void ForgetOutput() { outputLost_ = true; }
+    // The output pixels the last Draw changed (the whole output when it copied the canvas).
+    const std::vector<SDL_Rect>& painted() const { return painted_; }
 
     const std::vector<DrawnObject>& drawn() const { return drawn_; }
     // Output pixels <-> design units.
@@ -75,12 +84,15 @@ private:
     struct SizedTexture {
         SDL_Texture* texture = nullptr;
         std::uint64_t lastUsed = 0;
+        // Its pixels with their colour premultiplied by their alpha, for turning it ourselves.
+        std::vector<std::uint32_t> premultiplied;
     };
     // A loaded picture: its texture, and for the software renderer its pixels and its copies
     // scaled to the sizes it is drawn at (keyed by width and height).
     struct Picture : CachedTexture {
         SDL_Surface* pixels = nullptr;
         std::map<std::pair<int, int>, SizedTexture> sized;
+        std::vector<std::uint32_t> premultiplied;  // of `pixels`, when turned at its own size
     };
 
     // One object with something to draw, as laid out for this frame: where it goes and what it
@@ -113,14 +125,13 @@ private:
     // Makes the canvas the picture is kept on match the output; true when it is new (or there is
     // none), so that the whole picture must be drawn.
     bool PrepareCanvas();
+    // The same when the picture is kept on the surface drawn on.
+    bool KeptOnSurface(SDL_Surface* surface);
     // Where this frame's items differ from the last drawn frame's.
     std::vector<PixelRect> ChangedRegions(bool fresh) const;
     PixelRect WholePictures(PixelRect region) const;
     // The regions to draw again this frame.
     std::vector<PixelRect> PaintRegions(bool fresh) const;
-    // The first item to draw in a region: the topmost opaque box that fills all of it (none: the
-    // item count, and the region starts black).
-    std::size_t FirstShown(const SDL_Rect& region) const;
     void Paint(const SDL_Rect& region);
     void DrawItem(const Item& item);
     void DrawImage(const Image& image, const SDL_FRect& r, const State& s);
@@ -133,6 +144,14 @@ private:
     void DrawToggleMark(bool on, const SDL_FRect& r, const State& s);
     void DrawSliderBar(float fraction, const SDL_FRect& r, const State& s);
     void FillRect(const SDL_FRect& r, Color c, const State& s);
+    // Writes straight on the kept surface (when it can): a box of one opaque colour over the
+    // clip, and a picture turned round its centre and blended over what lies under it.
+    bool CanWrite() const { return surface_ != nullptr; }
+    void WriteBox(const SDL_Rect& box, Uint8 r, Uint8 g, Uint8 b);
+    void WriteTurned(const std::uint32_t* premultiplied, int w, int h, const SDL_FRect& dst, float degrees,
+                     Uint8 r, Uint8 g, Uint8 b, Uint8 a);
+    // The premultiplied pixels of the picture drawn at `dst` (null: cannot be had).
+    const std::uint32_t* PremultipliedPixels(Picture& picture, const SDL_FRect& dst, int& w, int& h);
 
     TTF_Font* FontOfSize(int pixels);
     Picture* SpriteTexture(const std::string& sprite);
@@ -149,6 +168,16 @@ private:
 
     SDL_Renderer* renderer_;
     std::string assetDir_;
+    std::function<SDL_Surface*()> target_;
+    // This frame's surface under the software renderer, when its pixels can be written directly
+    // (32 bits, red, green and blue in the low three bytes); else null.
+    SDL_Surface* surface_ = nullptr;
+    SDL_Surface* lastSurface_ = nullptr;
+    SDL_Rect clip_{};  // the clip of what is being drawn
+    std::vector<SDL_Rect> painted_;
+    // The region being drawn: the items that show in it (top down), and the opaque boxes over it.
+    std::vector<std::size_t> shownHere_;
+    std::vector<SDL_Rect> coversHere_;
     std::map<int, TTF_Font*> fonts_;
     TTF_Font* emojiFont_ = nullptr;
     bool fontMissing_ = false;

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlWindow.h"
 
 #include <utility>
+#include <vector>
 
 #include "platform/Input.h"
 #include "platform/Log.h"
@@ -51,7 +52,13 @@ bool SdlWindow::Open(const std::string& title, int width, int height, const std:
         return false;
     }
     audio_ = std::make_unique<SdlAudio>(std::vector<std::string>{soundDir, assetDir + "/sounds"});
-    drawer_ = std::make_unique<SdlRenderer>(renderer_, assetDir);
+    SDL_RendererInfo info{};
+    // The software renderer draws straight on the window's surface, which keeps the picture
+    // between frames: only the regions drawn again are sent to the screen.
+    surfaceKept_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    std::function<SDL_Surface*()> target;
+    if (surfaceKept_) target = [window = window_] { return SDL_GetWindowSurface(window); };
+    drawer_ = std::make_unique<SdlRenderer>(renderer_, assetDir, std::move(target));
     drawer_->Init();
     input_ = std::make_unique<SdlInput>(*drawer_);
     return true;
@@ -117,7 +124,12 @@ void SdlWindow::Render(const ScreenObject& root) {
     // Something moved where nothing of it shows: the picture on screen stays (unless it is gone).
     if (!drawer_->Draw(root)) return;
     ++drawnFrames_;
-    SDL_RenderPresent(renderer_);
+    if (surfaceKept_) {
+        const std::vector<SDL_Rect>& painted = drawer_->painted();
+        SDL_UpdateWindowSurfaceRects(window_, painted.data(), static_cast<int>(painted.size()));
+    } else {
+        SDL_RenderPresent(renderer_);
+    }
     if (onFirstPresent) std::exchange(onFirstPresent, nullptr)();
 }
 

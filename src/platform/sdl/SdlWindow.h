@@ -69,6 +69,7 @@ private:
     std::unique_ptr<SdlInput> input_;
     VisibleState shown_;
     std::uint64_t drawnFrames_ = 0;
+    bool surfaceKept_ = false;  // drawn by the software renderer on the window's surface
     bool focused_ = true;
     bool minimised_ = false;
 };
