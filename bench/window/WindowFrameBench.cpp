@@ -1,7 +1,7 @@
 // One frame of the window on the 40-species open zoo, split in its two costs: the game logic of a
-// 1/60 s frame (null backend), and the window front end drawing and presenting the whole
-// 1080 x 1920 scene with SDL's software renderer onto an offscreen surface (as the screenshot
-// run draws). A window frame costs their sum when every frame is drawn.
+// 1/60 s frame (null backend), and the window front end drawing what that frame changed in the
+// 1080 x 1920 scene (the swaying animals, the visitors, the fountain) with SDL's software renderer
+// onto an offscreen surface, as the window draws. A window frame costs their sum.
 #include <benchmark/benchmark.h>
 
 #include "platform/Audio.h"
@@ -37,7 +37,12 @@ void BM_WindowFrameDraw(benchmark::State& state) {
         } else {
             const platform::ScreenObject& root = game.engine().root();
             picture.Render(root);  // the pictures and glyphs the scene uses are loaded once
-            for (auto _ : state) picture.Render(root);
+            for (auto _ : state) {
+                state.PauseTiming();
+                game.Frames(1);
+                state.ResumeTiming();
+                picture.Render(root);
+            }
         }
         picture.audio().ForgetSources();
     }

@@ -17,6 +17,7 @@
 #include "platform/Slider.h"
 #include "platform/Text.h"
 #include "platform/Toggle.h"
+#include "platform/sdl/SurfacePixels.h"
 
 namespace platform::sdl {
 
@@ -201,10 +202,7 @@ TTF_Font* SdlRenderer::FontOfSize(int pixels) {
 bool SdlRenderer::Draw(const ScreenObject& root) {
     ++frame_;
     SDL_Surface* surface = target_ ? target_() : nullptr;
-    const bool writable = surface && surface->pixels && surface->format->BytesPerPixel == 4 &&
-                          surface->format->Rmask == 0x00ff0000 && surface->format->Gmask == 0x0000ff00 &&
-                          surface->format->Bmask == 0x000000ff;
-    surface_ = writable ? surface : nullptr;
+    surface_ = surface && Writable(*surface) ? surface : nullptr;
     SDL_GetRendererOutputSize(renderer_, &outW_, &outH_);
     box_ = Letterbox::Fit(outW_, outH_, kDesignWidth, kDesignHeight);
     Screen::width = outW_;
@@ -557,16 +555,9 @@ void SdlRenderer::FillRect(const SDL_FRect& r, Color c, const State& s) {
 void SdlRenderer::WriteBox(const SDL_Rect& box, Uint8 r, Uint8 g, Uint8 b) {
     SDL_Rect area{};
     if (!SDL_IntersectRect(&box, &clip_, &area)) return;
-    const SDL_Rect whole{0, 0, surface_->w, surface_->h};
-    if (!SDL_IntersectRect(&area, &whole, &area)) return;
     // What the renderer was asked to draw before lands first.
     SDL_RenderFlush(renderer_);
-    const Uint32 pixel = SDL_MapRGBA(surface_->format, r, g, b, 255);
-    auto* row = static_cast<Uint8*>(surface_->pixels) + static_cast<std::ptrdiff_t>(area.y) * surface_->pitch;
-    for (int y = 0; y < area.h; ++y, row += surface_->pitch) {
-        Uint32* p = reinterpret_cast<Uint32*>(row) + area.x;
-        std::fill(p, p + area.w, pixel);
-    }
+    FillBox(*surface_, area, SDL_MapRGBA(surface_->format, r, g, b, 255));
 }
 
 void SdlRenderer::DrawImage(const Image& image, const SDL_FRect& r, const State& s) {
@@ -587,11 +578,16 @@ void SdlRenderer::DrawImage(const Image& image, const SDL_FRect& r, const State&
     if (SDL_Texture* sized = SizedCopy(*t, dst)) texture = sized;
     if (s.degrees != 0.0f && CanWrite()) {
         // The renderer would turn the whole picture again for every region it reaches into: it is
-        // turned here over the clip only.
-        int w = 0, h = 0;
-        if (const std::uint32_t* pixels = PremultipliedPixels(*t, dst, w, h)) {
-            WriteTurned(pixels, w, h, dst, s.degrees, ToByte(c.r * s.dim), ToByte(c.g * s.dim), ToByte(c.b * s.dim),
-                        ToByte(c.a * s.alpha));
+        // turned here once, and drawn over the clip only (never past what the object reaches).
+        if (const TurnedPixels* turned = TurnedCopy(*t, dst, s.degrees)) {
+            SDL_RenderFlush(renderer_);
+            SDL_Rect within{};
+            const SDL_Rect reach = TurnedBounds(dst, s.degrees);
+            if (SDL_IntersectRect(&reach, &clip_, &within)) {
+                BlendTurned(*surface_, *turned, static_cast<int>(std::floor(dst.x)), static_cast<int>(std::floor(dst.y)),
+                            within, ToByte(c.r * s.dim), ToByte(c.g * s.dim), ToByte(c.b * s.dim),
+                            ToByte(c.a * s.alpha));
+            }
             return;
         }
     }
@@ -625,32 +621,6 @@ SDL_Texture* SdlRenderer::SizedCopy(Picture& picture, const SDL_FRect& dst) {
     return copy.texture;
 }
 
-namespace {
-
-// A picture's pixels (ARGB, 32 bits) with red, green and blue premultiplied by alpha.
-std::vector<std::uint32_t> Premultiply(const SDL_Surface& pixels) {
-    std::vector<std::uint32_t> out(static_cast<std::size_t>(pixels.w) * pixels.h);
-    for (int y = 0; y < pixels.h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(pixels.pixels) +
-                                                                 static_cast<std::ptrdiff_t>(y) * pixels.pitch);
-        for (int x = 0; x < pixels.w; ++x) {
-            const std::uint32_t p = row[x], a = p >> 24;
-            auto scale = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-            out[static_cast<std::size_t>(y) * pixels.w + x] =
-                (a << 24) | (scale((p >> 16) & 0xff) << 16) | (scale((p >> 8) & 0xff) << 8) | scale(p & 0xff);
-        }
-    }
-    return out;
-}
-
-// x / 255, rounded, for x up to 255 * 255.
-inline std::uint32_t Div255(std::uint32_t x) {
-    x += 128;
-    return (x + (x >> 8)) >> 8;
-}
-
-}  // namespace
-
 const std::uint32_t* SdlRenderer::PremultipliedPixels(Picture& picture, const SDL_FRect& dst, int& w, int& h) {
     if (!picture.pixels) return nullptr;
     w = static_cast<int>(dst.w);
@@ -673,95 +643,27 @@ const std::uint32_t* SdlRenderer::PremultipliedPixels(Picture& picture, const SD
     return out.empty() ? nullptr : out.data();
 }
 
-void SdlRenderer::WriteTurned(const std::uint32_t* src, int w, int h, const SDL_FRect& dst, float degrees, Uint8 r,
-                              Uint8 g, Uint8 b, Uint8 a) {
-    if (a == 0) return;
-    SDL_Rect area{};
-    const SDL_Rect reach = TurnedBounds(dst, degrees);
-    if (!SDL_IntersectRect(&reach, &clip_, &area)) return;
-    const SDL_Rect whole{0, 0, surface_->w, surface_->h};
-    if (!SDL_IntersectRect(&area, &whole, &area)) return;
-    SDL_RenderFlush(renderer_);
-    // Every output pixel's centre is taken back to the picture (turned the other way round the
-    // rectangle's centre, y down on the output, and scaled to the picture's pixels), where the four
-    // nearest pixels are mixed (in sixteenths of a pixel); what lies outside the picture is clear.
-    // Two 8-bit channels are worked on at once in each 32-bit word.
-    const float turn = degrees * 0.017453293f;
-    const float cs = std::cos(turn), sn = std::sin(turn);
-    const float kx = static_cast<float>(w) / dst.w, ky = static_cast<float>(h) / dst.h;
-    const float cx = dst.x + dst.w / 2.0f, cy = dst.y + dst.h / 2.0f;
-    const float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    const bool tinted = (r & g & b & a) != 255;
-    // The colour is tinted and faded with the alpha folded in (premultiplied).
-    const std::uint32_t tr = Div255(r * a), tg = Div255(g * a), tb = Div255(b * a);
-    constexpr std::uint32_t kLanes = 0x00ff00ffu;
-    auto texel = [&](int x, int y) -> std::uint32_t {
-        return (x < 0 || y < 0 || x >= w || y >= h) ? 0u : src[static_cast<std::ptrdiff_t>(y) * w + x];
-    };
-    // Each 16-bit lane of x holds up to 255 * 255: divided by 255, rounded.
-    auto lanesDiv255 = [](std::uint32_t x) {
-        x += 0x00800080u;
-        return ((x + ((x >> 8) & kLanes)) >> 8) & kLanes;
-    };
-    // Picture coordinates in 1/65536 of a pixel, stepped along each row.
-    constexpr float kOne = 65536.0f;
-    const auto stepX = static_cast<std::int32_t>(cs * kx * kOne), stepY = static_cast<std::int32_t>(sn * ky * kOne);
-    const std::int32_t limitX = w << 16, limitY = h << 16;
-    for (int py = area.y; py < area.y + area.h; ++py) {
-        auto* out = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(surface_->pixels) +
-                                                     static_cast<std::ptrdiff_t>(py) * surface_->pitch);
-        // Each row is stepped from the picture's own left edge, so that a pixel comes out the same
-        // however the clip cuts the row.
-        const float oy = static_cast<float>(py) + 0.5f - cy;
-        const float ox = static_cast<float>(reach.x) + 0.5f - cx;
-        // Our turns are counter-clockwise with y up: clockwise on the y-down output, undone.
-        const std::int32_t skipped = area.x - reach.x;
-        auto ux = static_cast<std::int32_t>(((ox * cs - oy * sn) * kx + fw / 2.0f - 0.5f) * kOne) + skipped * stepX;
-        auto uy = static_cast<std::int32_t>(((ox * sn + oy * cs) * ky + fh / 2.0f - 0.5f) * kOne) + skipped * stepY;
-        for (int px = area.x; px < area.x + area.w; ++px, ux += stepX, uy += stepY) {
-            if (ux <= -65536 || uy <= -65536 || ux >= limitX || uy >= limitY) continue;
-            const int x0 = ux >> 16, y0 = uy >> 16;  // rounded down, below zero as well
-            std::uint32_t p00, p10, p01, p11;
-            if (x0 >= 0 && y0 >= 0 && x0 + 1 < w && y0 + 1 < h) {
-                const std::uint32_t* at = src + static_cast<std::ptrdiff_t>(y0) * w + x0;
-                p00 = at[0];
-                p10 = at[1];
-                p01 = at[w];
-                p11 = at[w + 1];
-            } else {
-                p00 = texel(x0, y0);
-                p10 = texel(x0 + 1, y0);
-                p01 = texel(x0, y0 + 1);
-                p11 = texel(x0 + 1, y0 + 1);
-            }
-            if ((p00 | p10 | p01 | p11) == 0) continue;
-            const auto fx = static_cast<std::uint32_t>(ux >> 12) & 15u, fy = static_cast<std::uint32_t>(uy >> 12) & 15u;
-            const std::uint32_t w00 = (16 - fx) * (16 - fy), w10 = fx * (16 - fy), w01 = (16 - fx) * fy,
-                                w11 = fx * fy;  // 256 in all
-            std::uint32_t rb = (((p00 & kLanes) * w00 + (p10 & kLanes) * w10 + (p01 & kLanes) * w01 +
-                                 (p11 & kLanes) * w11) >> 8) & kLanes;
-            std::uint32_t ag = ((((p00 >> 8) & kLanes) * w00 + ((p10 >> 8) & kLanes) * w10 +
-                                 ((p01 >> 8) & kLanes) * w01 + ((p11 >> 8) & kLanes) * w11) >> 8) & kLanes;
-            std::uint32_t sa = ag >> 16;
-            if (tinted) {
-                sa = Div255(sa * a);
-                rb = (Div255((rb >> 16) * tr) << 16) | Div255((rb & 0xff) * tb);
-                ag = (sa << 16) | Div255((ag & 0xff) * tg);
-            }
-            if (sa == 0) continue;
-            // Over what lies under it: the picture's premultiplied colour plus the rest of the old.
-            const std::uint32_t d = out[px], keep = 255 - sa;
-            const std::uint32_t keptRb = lanesDiv255((d & kLanes) * keep);
-            const std::uint32_t keptAg = lanesDiv255(((d >> 8) & kLanes) * keep);
-            out[px] = ((ag + keptAg) << 8) | (rb + keptRb);
+const TurnedPixels* SdlRenderer::TurnedCopy(Picture& picture, const SDL_FRect& dst, float degrees) {
+    // Turned to the nearest quarter of a degree and drawn at whole pixels, as SDL draws: a sway
+    // comes back to the same few turns, each turned once.
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    const int quarters = static_cast<int>(std::lround(degrees * 4.0f));
+    auto [it, added] = picture.turned.try_emplace({w, h, quarters});
+    it->second.lastUsed = frame_;
+    if (added) {
+        int pw = 0, ph = 0;
+        if (const std::uint32_t* pixels = PremultipliedPixels(picture, dst, pw, ph)) {
+            it->second.pixels = Turn(pixels, pw, ph, static_cast<float>(quarters) / 4.0f);
         }
     }
+    return it->second.pixels.pixels.empty() ? nullptr : &it->second.pixels;
 }
 
 void SdlRenderer::EvictUnusedSizes() {
     // A picture that grows and shrinks is drawn at a new size every frame: drop the sizes that
-    // have not shown lately.
+    // have not shown lately, and the turns not drawn for a few sways.
     for (auto& [key, picture] : sprites_) {
+        std::erase_if(picture.turned, [this](const auto& entry) { return entry.second.lastUsed + 600 < frame_; });
         for (auto it = picture.sized.begin(); it != picture.sized.end();) {
             if (it->second.lastUsed + 120 < frame_) {
                 if (it->second.texture) SDL_DestroyTexture(it->second.texture);

@@ -15,6 +15,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "platform/InputMapping.h"
 #include "platform/RedrawRegions.h"
 #include "platform/Text.h"
+#include "platform/sdl/SurfacePixels.h"
 
 namespace platform {
 
@@ -89,10 +91,16 @@ private:
     };
     // A loaded picture: its texture, and for the software renderer its pixels and its copies
     // scaled to the sizes it is drawn at (keyed by width and height).
+    // A picture turned by one angle at one size, for the software renderer.
+    struct TurnedTexture {
+        TurnedPixels pixels;
+        std::uint64_t lastUsed = 0;
+    };
     struct Picture : CachedTexture {
         SDL_Surface* pixels = nullptr;
         std::map<std::pair<int, int>, SizedTexture> sized;
         std::vector<std::uint32_t> premultiplied;  // of `pixels`, when turned at its own size
+        std::map<std::tuple<int, int, int>, TurnedTexture> turned;  // width, height, quarter degrees
     };
 
     // One object with something to draw, as laid out for this frame: where it goes and what it
@@ -144,12 +152,11 @@ private:
     void DrawToggleMark(bool on, const SDL_FRect& r, const State& s);
     void DrawSliderBar(float fraction, const SDL_FRect& r, const State& s);
     void FillRect(const SDL_FRect& r, Color c, const State& s);
-    // Writes straight on the kept surface (when it can): a box of one opaque colour over the
-    // clip, and a picture turned round its centre and blended over what lies under it.
+    // Writes straight on the kept surface (when it can): a box of one opaque colour over the clip.
     bool CanWrite() const { return surface_ != nullptr; }
     void WriteBox(const SDL_Rect& box, Uint8 r, Uint8 g, Uint8 b);
-    void WriteTurned(const std::uint32_t* premultiplied, int w, int h, const SDL_FRect& dst, float degrees,
-                     Uint8 r, Uint8 g, Uint8 b, Uint8 a);
+    // The picture drawn at `dst`, turned by `degrees` (null: cannot be had).
+    const TurnedPixels* TurnedCopy(Picture& picture, const SDL_FRect& dst, float degrees);
     // The premultiplied pixels of the picture drawn at `dst` (null: cannot be had).
     const std::uint32_t* PremultipliedPixels(Picture& picture, const SDL_FRect& dst, int& w, int& h);
 
