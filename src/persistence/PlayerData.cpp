@@ -55,16 +55,34 @@ PlayerData PlayerData::FromValues(std::vector<nrbf::Value> values) {
     return d;
 }
 
+std::vector<nrbf::ValueRef> PlayerData::Refs() const {
+    std::vector<nrbf::ValueRef> refs;
+    refs.reserve(kMemberCount);
+#define X(kind, name, length, columns) refs.emplace_back(std::in_place_index<std::size_t(nrbf::MemberKind::kind)>, &name);
+#include "persistence/PlayerDataMembers.inc"
+#undef X
+    return refs;
+}
+
+std::vector<nrbf::ValueSlot> PlayerData::Slots() {
+    std::vector<nrbf::ValueSlot> slots;
+    slots.reserve(kMemberCount);
+#define X(kind, name, length, columns) slots.emplace_back(std::in_place_index<std::size_t(nrbf::MemberKind::kind)>, &name);
+#include "persistence/PlayerDataMembers.inc"
+#undef X
+    return slots;
+}
+
 std::vector<std::uint8_t> WritePlayerData(const PlayerData& data, const nrbf::WriteOptions& options) {
-    std::vector<nrbf::Value> values = data.ToValues();
-    return nrbf::Write(PlayerData::Shape(), values, options);
+    const std::vector<nrbf::ValueRef> refs = data.Refs();
+    return nrbf::Write(PlayerData::Shape(), refs, options);
 }
 
 nrbf::Result<ReadPlayerDataResult> ReadPlayerData(std::span<const std::uint8_t> bytes) {
-    nrbf::Result<nrbf::ReadRecord> read = nrbf::Read(bytes, PlayerData::Shape());
-    if (!read) return nrbf::Result<ReadPlayerDataResult>::Fail(read.error());
     ReadPlayerDataResult r;
-    r.data = PlayerData::FromValues(std::move(read.value().values));
+    const std::vector<nrbf::ValueSlot> slots = r.data.Slots();
+    nrbf::Result<nrbf::ReadInfo> read = nrbf::ReadInto(bytes, PlayerData::Shape(), slots);
+    if (!read) return nrbf::Result<ReadPlayerDataResult>::Fail(read.error());
     r.libraryName = std::move(read.value().libraryName);
     r.present = std::move(read.value().present);
     return nrbf::Result<ReadPlayerDataResult>::Ok(std::move(r));

@@ -35,6 +35,10 @@ struct PlayerData {
     // The member values in stored order, and back.
     std::vector<platform::nrbf::Value> ToValues() const;
     static PlayerData FromValues(std::vector<platform::nrbf::Value> values);
+    // The members where they live, in stored order: for writing without copying them.
+    std::vector<platform::nrbf::ValueRef> Refs() const;
+    // Where each member's value goes, in stored order: for reading straight into the record.
+    std::vector<platform::nrbf::ValueSlot> Slots();
 };
 
 // The whole record as one stream; the library name is a setting.

@@ -39,4 +39,9 @@ int ClassShape::Find(std::string_view name) const {
     return it == index_.end() ? -1 : it->second;
 }
 
+int ClassShape::Find(std::string_view name, std::size_t hint) const {
+    if (hint < members_.size() && members_[hint].name == name) return int(hint);
+    return Find(name);
+}
+
 }  // namespace platform::nrbf

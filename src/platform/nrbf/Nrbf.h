@@ -3,7 +3,7 @@
 // exactly one shape of object graph: one class record with primitive, string and primitive-array
 // members, followed by the arrays it references. The class is described by a ClassShape (member
 // names, kinds and array lengths, in member order); the values travel as a vector of Value in the
-// same order.
+// same order, or are seen in place through a ValueRef (writing) or a ValueSlot (reading).
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -107,6 +107,18 @@ using Value = std::variant<bool, std::int32_t, float, double, platform::DateTime
 template <MemberKind K>
 using KindType = std::variant_alternative_t<std::size_t(K), Value>;
 
+template <class V>
+struct PointersTo;
+template <class... T>
+struct PointersTo<std::variant<T...>> {
+    using Const = std::variant<const T*...>;
+    using Mutable = std::variant<T*...>;
+};
+// A member's value where it lives, read without a copy; the alternatives follow Value's.
+using ValueRef = PointersTo<Value>::Const;
+// Where a member's value read from a stream goes; the alternatives follow Value's.
+using ValueSlot = PointersTo<Value>::Mutable;
+
 // Zero, false or null: what a member holds when nothing set it.
 Value DefaultValue(MemberKind kind);
 
@@ -124,6 +136,8 @@ public:
     const std::string& className() const { return className_; }
     const std::vector<MemberSpec>& members() const { return members_; }
     int Find(std::string_view name) const;  // member index, or -1
+    // The same, comparing with member `hint` first (a stream usually names the members in order).
+    int Find(std::string_view name, std::size_t hint) const;
     std::size_t maxArrayElements() const { return maxArrayElements_; }
 
 private:

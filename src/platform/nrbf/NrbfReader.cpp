@@ -12,10 +12,11 @@ namespace {
 
 class Reader {
 public:
-    Reader(std::span<const std::uint8_t> bytes, const ClassShape& shape, const ReadLimits& limits)
-        : bytes_(bytes), shape_(shape), limits_(limits) {}
+    Reader(std::span<const std::uint8_t> bytes, const ClassShape& shape, std::span<const ValueSlot> slots,
+           const ReadLimits& limits)
+        : bytes_(bytes), shape_(shape), slots_(slots), limits_(limits) {}
 
-    bool Run(ReadRecord& out);
+    bool Run(ReadInfo& out);
     const std::string& error() const { return error_; }
 
 private:
@@ -24,31 +25,39 @@ private:
         Value value;
         bool isString = false;
         bool referenced = false;
+        int uses = 0;  // member references to it
     };
     struct Reference {
         int member;
         std::int32_t id;
         std::size_t offset;
+        Object* object = nullptr;  // found when the references are resolved
     };
 
-    bool Fail(std::string message) {
-        error_ = "offset " + std::to_string(recordStart_) + ": " + std::move(message);
-        return false;
-    }
+    bool Fail(std::string message);
+    bool EndsEarly();
     std::size_t left() const { return bytes_.size() - pos_; }
 
     bool U8(std::uint8_t& v) {
-        if (left() < 1) return Fail("stream ends early");
+        if (left() < 1) [[unlikely]]
+            return EndsEarly();
         v = bytes_[pos_++];
         return true;
     }
-    // An unsigned whole number stored little-endian in sizeof(T) bytes.
+    // An unsigned whole number stored little-endian in sizeof(T) bytes, which the caller has
+    // checked are left.
     template <class T>
-    bool LittleEndian(T& v) {
-        if (left() < sizeof(T)) return Fail("stream ends early");
-        v = 0;
+    T Load() {
+        T v = 0;
         for (std::size_t i = 0; i < sizeof(T); ++i) v |= T(bytes_[pos_ + i]) << (8 * i);
         pos_ += sizeof(T);
+        return v;
+    }
+    template <class T>
+    bool LittleEndian(T& v) {
+        if (left() < sizeof(T)) [[unlikely]]
+            return EndsEarly();
+        v = Load<T>();
         return true;
     }
     bool U32(std::uint32_t& v) { return LittleEndian(v); }
@@ -59,8 +68,9 @@ private:
         return true;
     }
     bool U64(std::uint64_t& v) { return LittleEndian(v); }
-    // Length-prefixed string: at most five 7-bit groups, the value within 0 .. 2^31-1 and `limit`.
-    bool Text(std::string& s, std::int32_t limit, const char* what) {
+    // Length-prefixed string: at most five 7-bit groups, the value within 0 .. 2^31-1 and `limit`;
+    // `s` sees it in the stream.
+    bool Text(std::string_view& s, std::int32_t limit, const char* what) {
         std::uint32_t n = 0;
         for (int i = 0;; ++i) {
             std::uint8_t b = 0;
@@ -70,9 +80,15 @@ private:
             if (!(b & 0x80)) break;
         }
         if (n > std::uint32_t(limit)) return Fail(std::string(what) + " too long (" + std::to_string(n) + " bytes)");
-        if (n > left()) return Fail("stream ends early");
-        s.assign(reinterpret_cast<const char*>(bytes_.data() + pos_), n);
+        if (n > left()) return EndsEarly();
+        s = std::string_view(reinterpret_cast<const char*>(bytes_.data() + pos_), n);
         pos_ += n;
+        return true;
+    }
+    bool Text(std::string& s, std::int32_t limit, const char* what) {
+        std::string_view view;
+        if (!Text(view, limit, what)) return false;
+        s.assign(view);
         return true;
     }
     bool NewId(std::int32_t id, const char* what) {
@@ -86,13 +102,20 @@ private:
     bool Library();
     bool ClassRecord();
     bool MemberValue(int member, BinaryType type);
-    bool Primitive(MemberKind kind, Value& v);
+    bool Primitive(MemberKind kind, int member);
     bool SinglePrimitiveArray();
     bool RectangularArray();
-    bool Resolve(ReadRecord& out);
+    bool Resolve(ReadInfo& out);
+
+    // Where member `member`'s value goes; the slot is of the member's kind.
+    template <MemberKind K>
+    KindType<K>& Slot(int member) {
+        return *std::get<std::size_t(K)>(slots_[std::size_t(member)]);
+    }
 
     std::span<const std::uint8_t> bytes_;
     const ClassShape& shape_;
+    std::span<const ValueSlot> slots_;
     ReadLimits limits_;
     std::size_t pos_ = 0;
     std::size_t recordStart_ = 0;
@@ -105,13 +128,19 @@ private:
     std::string libraryName_;
     std::unordered_set<std::int32_t> ids_;
     std::size_t maxObjects_ = 0;
-    std::vector<Value> values_;
     std::vector<bool> present_;
     std::vector<Reference> references_;
     std::unordered_map<std::int32_t, Object> objects_;
 };
 
-bool Reader::Run(ReadRecord& out) {
+bool Reader::Fail(std::string message) {
+    error_ = "offset " + std::to_string(recordStart_) + ": " + std::move(message);
+    return false;
+}
+
+bool Reader::EndsEarly() { return Fail("stream ends early"); }
+
+bool Reader::Run(ReadInfo& out) {
     if (bytes_.size() > limits_.maxStreamBytes) return Fail("stream too long");
     // Libraries, the class, and at most one string or array per member.
     maxObjects_ = 2 * shape_.members().size() + 16;
@@ -160,16 +189,16 @@ bool Reader::Header() {
 
 bool Reader::Library() {
     std::int32_t id = 0;
-    std::string name;
+    std::string_view name;
     if (!I32(id) || !Text(name, limits_.maxNameBytes, "library name")) return false;
     if (libraries_.size() >= 8) return Fail("too many libraries");
     if (!NewId(id, "library")) return false;
-    libraries_.emplace(id, std::move(name));
+    libraries_.emplace(id, std::string(name));
     return true;
 }
 
 // The kind of element a member type names, or false when it names none the shape accepts.
-bool TypeMatches(MemberKind kind, BinaryType type, std::uint8_t primitive, const std::string& systemClass) {
+bool TypeMatches(MemberKind kind, BinaryType type, std::uint8_t primitive, std::string_view systemClass) {
     auto prim = [&](PrimitiveType p) { return type == BinaryType::Primitive && primitive == std::uint8_t(p); };
     auto array = [&](PrimitiveType p, const char* name) {
         return (type == BinaryType::PrimitiveArray && primitive == std::uint8_t(p)) ||
@@ -193,12 +222,12 @@ bool TypeMatches(MemberKind kind, BinaryType type, std::uint8_t primitive, const
 }
 
 bool Reader::ClassRecord() {
-    std::string name;
+    std::string_view name;
     std::int32_t count = 0;
     if (!I32(classId_) || !Text(name, limits_.maxNameBytes, "class name")) return false;
     if (!NewId(classId_, "class")) return false;
     if (classId_ != rootId_) return Fail("class record is not the root object");
-    if (name != shape_.className()) return Fail("unexpected class \"" + name + "\"");
+    if (name != shape_.className()) return Fail("unexpected class \"" + std::string(name) + "\"");
     if (!I32(count)) return false;
     if (count < 0 || std::size_t(count) > shape_.members().size())
         return Fail("member count out of range: " + std::to_string(count));
@@ -207,11 +236,11 @@ bool Reader::ClassRecord() {
     std::vector<int> order(n);
     std::vector<bool> seen(shape_.members().size(), false);
     for (std::size_t i = 0; i < n; ++i) {
-        std::string member;
+        std::string_view member;
         if (!Text(member, limits_.maxNameBytes, "member name")) return false;
-        int index = shape_.Find(member);
-        if (index < 0) return Fail("unknown member \"" + member + "\"");
-        if (seen[std::size_t(index)]) return Fail("member \"" + member + "\" twice");
+        int index = shape_.Find(member, i == 0 ? 0 : std::size_t(order[i - 1]) + 1);
+        if (index < 0) return Fail("unknown member \"" + std::string(member) + "\"");
+        if (seen[std::size_t(index)]) return Fail("member \"" + std::string(member) + "\" twice");
         seen[std::size_t(index)] = true;
         order[i] = index;
     }
@@ -223,7 +252,7 @@ bool Reader::ClassRecord() {
     }
     for (std::size_t i = 0; i < n; ++i) {
         std::uint8_t primitive = 0;
-        std::string systemClass;
+        std::string_view systemClass;
         BinaryType t = types[i];
         if (t == BinaryType::Primitive || t == BinaryType::PrimitiveArray) {
             if (!U8(primitive)) return false;
@@ -241,9 +270,6 @@ bool Reader::ClassRecord() {
     libraryName_ = lib->second;
     haveClass_ = true;
 
-    values_.clear();
-    values_.reserve(shape_.members().size());
-    for (const MemberSpec& m : shape_.members()) values_.push_back(DefaultValue(m.kind));
     present_ = std::move(seen);
     for (std::size_t i = 0; i < n; ++i) {
         recordStart_ = pos_;
@@ -252,31 +278,31 @@ bool Reader::ClassRecord() {
     return true;
 }
 
-bool Reader::Primitive(MemberKind kind, Value& v) {
+bool Reader::Primitive(MemberKind kind, int member) {
     switch (kind) {
         case MemberKind::Boolean: {
             std::uint8_t b = 0;
             if (!U8(b)) return false;
             if (b > 1) return Fail("Boolean value " + std::to_string(b));
-            v = b != 0;
+            Slot<MemberKind::Boolean>(member) = b != 0;
             return true;
         }
         case MemberKind::Int32: {
             std::int32_t i = 0;
             if (!I32(i)) return false;
-            v = i;
+            Slot<MemberKind::Int32>(member) = i;
             return true;
         }
         case MemberKind::Single: {
             std::uint32_t u = 0;
             if (!U32(u)) return false;
-            v = std::bit_cast<float>(u);
+            Slot<MemberKind::Single>(member) = std::bit_cast<float>(u);
             return true;
         }
         case MemberKind::Double: {
             std::uint64_t u = 0;
             if (!U64(u)) return false;
-            v = std::bit_cast<double>(u);
+            Slot<MemberKind::Double>(member) = std::bit_cast<double>(u);
             return true;
         }
         case MemberKind::DateTime: {
@@ -284,13 +310,13 @@ bool Reader::Primitive(MemberKind kind, Value& v) {
             if (!U64(u)) return false;
             if ((u & 0x3fffffffffffffffull) > std::uint64_t(platform::DateTime::MaxTicks))
                 return Fail("date-time ticks out of range");
-            v = platform::DateTime::FromInternalValue(u);
+            Slot<MemberKind::DateTime>(member) = platform::DateTime::FromInternalValue(u);
             return true;
         }
         case MemberKind::TimeSpan: {
             std::uint64_t u = 0;
             if (!U64(u)) return false;
-            v = platform::TimeSpan(std::int64_t(u));
+            Slot<MemberKind::TimeSpan>(member) = platform::TimeSpan(std::int64_t(u));
             return true;
         }
         default: return Fail("not a primitive");
@@ -299,8 +325,7 @@ bool Reader::Primitive(MemberKind kind, Value& v) {
 
 bool Reader::MemberValue(int member, BinaryType type) {
     const MemberSpec& spec = shape_.members()[std::size_t(member)];
-    Value& v = values_[std::size_t(member)];
-    if (type == BinaryType::Primitive) return Primitive(spec.kind, v);
+    if (type == BinaryType::Primitive) return Primitive(spec.kind, member);
 
     std::uint8_t record = 0;
     if (!U8(record)) return false;
@@ -319,7 +344,7 @@ bool Reader::MemberValue(int member, BinaryType type) {
             std::string s;
             if (!I32(id) || !Text(s, limits_.maxStringBytes, "string")) return false;
             if (!NewId(id, "string")) return false;
-            v = String(s);
+            Slot<MemberKind::String>(member) = s;
             // Later members may refer to the same string by its id.
             objects_.emplace(id, Object{String(std::move(s)), true, true});
             return true;
@@ -336,7 +361,7 @@ bool Reader::SinglePrimitiveArray() {
     if (length < 0 || std::size_t(length) > shape_.maxArrayElements())
         return Fail("array length out of range: " + std::to_string(length));
     const std::size_t n = std::size_t(length);
-    auto need = [&](std::size_t size) { return n * size <= left() ? true : Fail("stream ends early"); };
+    auto need = [&](std::size_t size) { return n * size <= left() ? true : EndsEarly(); };
     Object object;
     switch (PrimitiveType(element)) {
         case PrimitiveType::Boolean: {
@@ -353,18 +378,14 @@ bool Reader::SinglePrimitiveArray() {
         case PrimitiveType::Int32: {
             if (!need(4)) return false;
             std::vector<std::int32_t> a(n);
-            for (std::size_t i = 0; i < n; ++i) I32(a[i]);
+            for (std::size_t i = 0; i < n; ++i) a[i] = std::int32_t(Load<std::uint32_t>());
             object.value = Array<std::int32_t>(std::move(a));
             break;
         }
         case PrimitiveType::Single: {
             if (!need(4)) return false;
             std::vector<float> a(n);
-            for (std::size_t i = 0; i < n; ++i) {
-                std::uint32_t u = 0;
-                U32(u);
-                a[i] = std::bit_cast<float>(u);
-            }
+            for (std::size_t i = 0; i < n; ++i) a[i] = std::bit_cast<float>(Load<std::uint32_t>());
             object.value = Array<float>(std::move(a));
             break;
         }
@@ -372,8 +393,7 @@ bool Reader::SinglePrimitiveArray() {
             if (!need(8)) return false;
             std::vector<platform::DateTime> a(n);
             for (std::size_t i = 0; i < n; ++i) {
-                std::uint64_t u = 0;
-                U64(u);
+                const std::uint64_t u = Load<std::uint64_t>();
                 if ((u & 0x3fffffffffffffffull) > std::uint64_t(platform::DateTime::MaxTicks))
                     return Fail("date-time ticks out of range");
                 a[i] = platform::DateTime::FromInternalValue(u);
@@ -400,7 +420,7 @@ bool Reader::RectangularArray() {
     if (BinaryType(elementType) != BinaryType::Primitive || PrimitiveType(primitive) != PrimitiveType::Boolean)
         return Fail("only Boolean two-dimensional arrays are read");
     Grid<bool> grid(rows, columns);
-    if (grid.cells.size() > left()) return Fail("stream ends early");
+    if (grid.cells.size() > left()) return EndsEarly();
     for (std::size_t i = 0; i < grid.cells.size(); ++i) {
         std::uint8_t b = bytes_[pos_++];
         if (b > 1) return Fail("Boolean value " + std::to_string(b));
@@ -428,8 +448,14 @@ std::size_t LengthOf(const Value& v, std::int32_t& columns) {
         v);
 }
 
-bool Reader::Resolve(ReadRecord& out) {
-    for (const Reference& r : references_) {
+// Puts `value` where `slot` points; the two are of the same kind.
+void Store(const ValueSlot& slot, Value&& value) {
+    std::visit([&](auto* target) { *target = std::get<std::remove_pointer_t<decltype(target)>>(std::move(value)); },
+               slot);
+}
+
+bool Reader::Resolve(ReadInfo& out) {
+    for (Reference& r : references_) {
         recordStart_ = r.offset;
         const MemberSpec& spec = shape_.members()[std::size_t(r.member)];
         auto it = objects_.find(r.id);
@@ -444,7 +470,8 @@ bool Reader::Resolve(ReadRecord& out) {
                 return Fail("array of member \"" + spec.name + "\" has the wrong length");
         }
         object.referenced = true;
-        values_[std::size_t(r.member)] = object.value;
+        ++object.uses;
+        r.object = &object;
     }
     for (const auto& [id, object] : objects_) {
         if (!object.referenced) {
@@ -452,24 +479,57 @@ bool Reader::Resolve(ReadRecord& out) {
             return Fail("object " + std::to_string(id) + " is never referenced");
         }
     }
+    // Every reference holds: hand the objects over, each moved by its last reference.
+    for (const Reference& r : references_) {
+        Object& object = *r.object;
+        Store(slots_[std::size_t(r.member)], --object.uses == 0 ? std::move(object.value) : Value(object.value));
+    }
     out.libraryName = std::move(libraryName_);
-    out.values = std::move(values_);
     out.present = std::move(present_);
+    return true;
+}
+
+bool SlotsMatch(const ClassShape& shape, std::span<const ValueSlot> slots) {
+    if (slots.size() != shape.members().size()) return false;
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i].index() != std::size_t(shape.members()[i].kind)) return false;
+        if (std::visit([](auto* target) { return target == nullptr; }, slots[i])) return false;
+    }
     return true;
 }
 
 }  // namespace
 
+Result<ReadInfo> ReadInto(std::span<const std::uint8_t> bytes, const ClassShape& shape,
+                          std::span<const ValueSlot> slots, const ReadLimits& limits) {
+    if (!SlotsMatch(shape, slots)) return Result<ReadInfo>::Fail("the slots do not match the members");
+    try {
+        Reader reader(bytes, shape, slots, limits);
+        ReadInfo info;
+        if (!reader.Run(info)) return Result<ReadInfo>::Fail(reader.error());
+        return Result<ReadInfo>::Ok(std::move(info));
+    } catch (const std::bad_alloc&) {
+        return Result<ReadInfo>::Fail("out of memory");
+    } catch (...) {
+        return Result<ReadInfo>::Fail("unreadable stream");
+    }
+}
+
 Result<ReadRecord> Read(std::span<const std::uint8_t> bytes, const ClassShape& shape, const ReadLimits& limits) {
     try {
-        Reader reader(bytes, shape, limits);
         ReadRecord record;
-        if (!reader.Run(record)) return Result<ReadRecord>::Fail(reader.error());
+        record.values.reserve(shape.members().size());
+        for (const MemberSpec& m : shape.members()) record.values.push_back(DefaultValue(m.kind));
+        std::vector<ValueSlot> slots;
+        slots.reserve(record.values.size());
+        for (Value& v : record.values) slots.push_back(std::visit([](auto& x) -> ValueSlot { return &x; }, v));
+        Result<ReadInfo> info = ReadInto(bytes, shape, slots, limits);
+        if (!info) return Result<ReadRecord>::Fail(info.error());
+        record.libraryName = std::move(info.value().libraryName);
+        record.present = std::move(info.value().present);
         return Result<ReadRecord>::Ok(std::move(record));
     } catch (const std::bad_alloc&) {
         return Result<ReadRecord>::Fail("out of memory");
-    } catch (...) {
-        return Result<ReadRecord>::Fail("unreadable stream");
     }
 }
 
