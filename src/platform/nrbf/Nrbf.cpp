@@ -22,6 +22,16 @@ Value DefaultValue(MemberKind kind) {
     return false;
 }
 
+std::size_t LengthPrefix(std::uint32_t n, std::uint8_t (&out)[5]) {
+    std::size_t k = 0;
+    while (n >= 0x80) {
+        out[k++] = std::uint8_t(n | 0x80);
+        n >>= 7;
+    }
+    out[k++] = std::uint8_t(n);
+    return k;
+}
+
 ClassShape::ClassShape(std::string className, std::vector<MemberSpec> members)
     : className_(std::move(className)), members_(std::move(members)) {
     index_.reserve(members_.size());
@@ -31,6 +41,11 @@ ClassShape::ClassShape(std::string className, std::vector<MemberSpec> members)
         std::size_t elements = m.kind == MemberKind::BooleanGrid ? std::size_t(m.length) * std::size_t(m.columns)
                                                                  : std::size_t(std::max(m.length, 0));
         maxArrayElements_ = std::max(maxArrayElements_, elements);
+        std::uint8_t prefix[5];
+        const std::size_t k = LengthPrefix(std::uint32_t(m.name.size()), prefix);
+        nameBytes_.insert(nameBytes_.end(), prefix, prefix + k);
+        nameBytes_.insert(nameBytes_.end(), m.name.begin(), m.name.end());
+        longestName_ = std::max(longestName_, m.name.size());
     }
 }
 

@@ -1,5 +1,6 @@
 #include "platform/nrbf/NrbfReader.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <new>
@@ -144,6 +145,7 @@ bool Reader::Run(ReadInfo& out) {
     if (bytes_.size() > limits_.maxStreamBytes) return Fail("stream too long");
     // Libraries, the class, and at most one string or array per member.
     maxObjects_ = 2 * shape_.members().size() + 16;
+    ids_.reserve(64);  // more than a record of ours holds
     if (!Header()) return false;
     for (;;) {
         recordStart_ = pos_;
@@ -197,28 +199,12 @@ bool Reader::Library() {
     return true;
 }
 
-// The kind of element a member type names, or false when it names none the shape accepts.
+// Whether a member type names the member's kind.
 bool TypeMatches(MemberKind kind, BinaryType type, std::uint8_t primitive, std::string_view systemClass) {
-    auto prim = [&](PrimitiveType p) { return type == BinaryType::Primitive && primitive == std::uint8_t(p); };
-    auto array = [&](PrimitiveType p, const char* name) {
-        return (type == BinaryType::PrimitiveArray && primitive == std::uint8_t(p)) ||
-               (type == BinaryType::SystemClass && systemClass == name);
-    };
-    switch (kind) {
-        case MemberKind::Boolean: return prim(PrimitiveType::Boolean);
-        case MemberKind::Int32: return prim(PrimitiveType::Int32);
-        case MemberKind::Single: return prim(PrimitiveType::Single);
-        case MemberKind::Double: return prim(PrimitiveType::Double);
-        case MemberKind::DateTime: return prim(PrimitiveType::DateTime);
-        case MemberKind::TimeSpan: return prim(PrimitiveType::TimeSpan);
-        case MemberKind::String: return type == BinaryType::String;
-        case MemberKind::BooleanArray: return array(PrimitiveType::Boolean, "System.Boolean[]");
-        case MemberKind::Int32Array: return array(PrimitiveType::Int32, "System.Int32[]");
-        case MemberKind::SingleArray: return array(PrimitiveType::Single, "System.Single[]");
-        case MemberKind::DateTimeArray: return array(PrimitiveType::DateTime, "System.DateTime[]");
-        case MemberKind::BooleanGrid: return type == BinaryType::SystemClass && systemClass == "System.Boolean[,]";
-    }
-    return false;
+    const MemberTypeName& name = kMemberTypeNames[std::size_t(kind)];
+    if (type == BinaryType::SystemClass) return name.systemClass != nullptr && systemClass == name.systemClass;
+    if (type != name.type) return false;
+    return type == BinaryType::String || primitive == std::uint8_t(name.primitive);
 }
 
 bool Reader::ClassRecord() {
@@ -235,14 +221,25 @@ bool Reader::ClassRecord() {
     const std::size_t n = std::size_t(count);
     std::vector<int> order(n);
     std::vector<bool> seen(shape_.members().size(), false);
-    for (std::size_t i = 0; i < n; ++i) {
-        std::string_view member;
-        if (!Text(member, limits_.maxNameBytes, "member name")) return false;
-        int index = shape_.Find(member, i == 0 ? 0 : std::size_t(order[i - 1]) + 1);
-        if (index < 0) return Fail("unknown member \"" + std::string(member) + "\"");
-        if (seen[std::size_t(index)]) return Fail("member \"" + std::string(member) + "\" twice");
-        seen[std::size_t(index)] = true;
-        order[i] = index;
+    const std::span<const std::uint8_t> names = shape_.nameBytes();
+    const bool inStoredOrder =
+        n == shape_.members().size() && std::uint32_t(shape_.longestName()) <= std::uint32_t(limits_.maxNameBytes) &&
+        names.size() <= left() && std::equal(names.begin(), names.end(), bytes_.begin() + std::ptrdiff_t(pos_));
+    if (inStoredOrder) {
+        // Every member named in stored order, as we write them: what reading them one by one finds.
+        for (std::size_t i = 0; i < n; ++i) order[i] = int(i);
+        seen.assign(n, true);
+        pos_ += names.size();
+    } else {
+        for (std::size_t i = 0; i < n; ++i) {
+            std::string_view member;
+            if (!Text(member, limits_.maxNameBytes, "member name")) return false;
+            int index = shape_.Find(member, i == 0 ? 0 : std::size_t(order[i - 1]) + 1);
+            if (index < 0) return Fail("unknown member \"" + std::string(member) + "\"");
+            if (seen[std::size_t(index)]) return Fail("member \"" + std::string(member) + "\" twice");
+            seen[std::size_t(index)] = true;
+            order[i] = index;
+        }
     }
     std::vector<BinaryType> types(n);
     for (std::size_t i = 0; i < n; ++i) {
@@ -493,7 +490,6 @@ bool SlotsMatch(const ClassShape& shape, std::span<const ValueSlot> slots) {
     if (slots.size() != shape.members().size()) return false;
     for (std::size_t i = 0; i < slots.size(); ++i) {
         if (slots[i].index() != std::size_t(shape.members()[i].kind)) return false;
-        if (std::visit([](auto* target) { return target == nullptr; }, slots[i])) return false;
     }
     return true;
 }

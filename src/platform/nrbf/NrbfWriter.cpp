@@ -68,16 +68,13 @@ public:
         Put(Room(kSize<T>), v);
     }
     void Record(RecordType t) { Scalar(std::uint8_t(t)); }
-    // Length-prefixed string: the byte count in 7-bit groups, low group first, then the bytes.
+    void Bytes(std::span<const std::uint8_t> b) {
+        if (!b.empty()) std::memcpy(Room(b.size()), b.data(), b.size());
+    }
+    // Length-prefixed string: the length prefix, then the bytes.
     void Text(std::string_view s) {
         std::uint8_t prefix[5];
-        std::size_t k = 0;
-        std::uint32_t n = std::uint32_t(s.size());
-        while (n >= 0x80) {
-            prefix[k++] = std::uint8_t(n | 0x80);
-            n >>= 7;
-        }
-        prefix[k++] = std::uint8_t(n);
+        const std::size_t k = LengthPrefix(std::uint32_t(s.size()), prefix);
         std::uint8_t* p = Room(k + s.size());
         std::memcpy(p, prefix, k);
         if (!s.empty()) std::memcpy(p + k, s.data(), s.size());
@@ -91,24 +88,6 @@ private:
     std::vector<std::uint8_t> bytes_;
     std::size_t used_ = 0;
 };
-
-PrimitiveType ElementType(MemberKind kind) {
-    switch (kind) {
-        case MemberKind::Boolean:
-        case MemberKind::BooleanArray:
-        case MemberKind::BooleanGrid: return PrimitiveType::Boolean;
-        case MemberKind::Int32:
-        case MemberKind::Int32Array: return PrimitiveType::Int32;
-        case MemberKind::Single:
-        case MemberKind::SingleArray: return PrimitiveType::Single;
-        case MemberKind::Double: return PrimitiveType::Double;
-        case MemberKind::DateTime:
-        case MemberKind::DateTimeArray: return PrimitiveType::DateTime;
-        case MemberKind::TimeSpan: return PrimitiveType::TimeSpan;
-        case MemberKind::String: break;
-    }
-    return PrimitiveType::Boolean;
-}
 
 template <class T>
 PrimitiveType ElementTypeOf() {
@@ -141,20 +120,10 @@ void RectangularArray(Out& out, std::int32_t id, const Grid<bool>& grid) {
     for (std::size_t i = 0; i < grid.cells.size(); ++i) p = Put(p, bool(grid.cells[i]));
 }
 
-const char* SystemArrayName(MemberKind kind) {
-    switch (kind) {
-        case MemberKind::DateTimeArray: return "System.DateTime[]";
-        case MemberKind::BooleanGrid: return "System.Boolean[,]";
-        default: return nullptr;
-    }
-}
+const MemberTypeName& TypeName(MemberKind kind) { return kMemberTypeNames[std::size_t(kind)]; }
 
 ValueRef RefTo(const Value& v) {
     return std::visit([](const auto& x) -> ValueRef { return &x; }, v);
-}
-
-bool IsNull(const ValueRef& v) {
-    return std::visit([](const auto* x) { return x == nullptr; }, v);
 }
 
 }  // namespace
@@ -178,7 +147,7 @@ std::vector<std::uint8_t> Write(const ClassShape& shape, std::span<const ValueRe
     };
     auto valueOf = [&](std::size_t i) -> ValueRef {
         MemberKind kind = members[i].kind;
-        if (i < values.size() && values[i].index() == std::size_t(kind) && !IsNull(values[i])) return values[i];
+        if (i < values.size() && values[i].index() == std::size_t(kind)) return values[i];
         return RefTo(defaults[std::size_t(kind)]);
     };
     auto asSystemClass = [&](MemberKind kind) {
@@ -202,18 +171,14 @@ std::vector<std::uint8_t> Write(const ClassShape& shape, std::span<const ValueRe
     out.Scalar(kRootId);
     out.Text(shape.className());
     out.Scalar(std::int32_t(members.size()));
-    for (const MemberSpec& m : members) out.Text(m.name);
-    for (const MemberSpec& m : members) {
-        BinaryType t = BinaryType::Primitive;
-        if (m.kind == MemberKind::String) t = BinaryType::String;
-        else if (asSystemClass(m.kind)) t = BinaryType::SystemClass;
-        else if (m.kind >= MemberKind::BooleanArray) t = BinaryType::PrimitiveArray;
-        out.Scalar(std::uint8_t(t));
-    }
+    out.Bytes(shape.nameBytes());
+    std::uint8_t* type = out.Room(members.size());
+    for (const MemberSpec& m : members)
+        *type++ = std::uint8_t(asSystemClass(m.kind) ? BinaryType::SystemClass : TypeName(m.kind).type);
     for (const MemberSpec& m : members) {
         if (m.kind == MemberKind::String) continue;
-        if (asSystemClass(m.kind)) out.Text(SystemArrayName(m.kind));
-        else out.Scalar(std::uint8_t(ElementType(m.kind)));
+        if (asSystemClass(m.kind)) out.Text(TypeName(m.kind).systemClass);
+        else out.Scalar(std::uint8_t(TypeName(m.kind).primitive));
     }
     out.Scalar(kLibraryId);
 
@@ -223,8 +188,10 @@ std::vector<std::uint8_t> Write(const ClassShape& shape, std::span<const ValueRe
     for (std::size_t i = 0; i < members.size(); ++i) {
         const ValueRef v = valueOf(i);
         std::visit(
-            [&](const auto* x) {
-                using T = std::remove_cvref_t<decltype(*x)>;
+            [&](const auto* ref) {
+                using T = std::remove_cvref_t<decltype(*ref)>;
+                static const T none{};  // what a null reference stands for: zero, false or null
+                const T* x = ref ? ref : &none;
                 if constexpr (std::is_same_v<T, String>) {
                     if (!*x) {
                         out.Record(RecordType::ObjectNull);
@@ -239,7 +206,7 @@ std::vector<std::uint8_t> Write(const ClassShape& shape, std::span<const ValueRe
                     } else {
                         out.Record(RecordType::MemberReference);
                         out.Scalar(nextId);
-                        pending.emplace_back(nextId++, v);
+                        pending.emplace_back(nextId++, x);
                     }
                 } else {
                     out.Scalar(*x);
