@@ -55,32 +55,36 @@ PlayerData PlayerData::FromValues(std::vector<nrbf::Value> values) {
     return d;
 }
 
-std::vector<nrbf::ValueRef> PlayerData::Refs() const {
-    std::vector<nrbf::ValueRef> refs;
-    refs.reserve(kMemberCount);
-#define X(kind, name, length, columns) refs.emplace_back(std::in_place_index<std::size_t(nrbf::MemberKind::kind)>, &name);
+#define X(kind, name, length, columns) +1
+static_assert(PlayerData::kMemberCount == 0
+#include "persistence/PlayerDataMembers.inc"
+);
+#undef X
+
+std::array<nrbf::ValueRef, PlayerData::kMemberCount> PlayerData::Refs() const {
+    return {
+#define X(kind, name, length, columns) nrbf::ValueRef(std::in_place_index<std::size_t(nrbf::MemberKind::kind)>, &name),
 #include "persistence/PlayerDataMembers.inc"
 #undef X
-    return refs;
+    };
 }
 
-std::vector<nrbf::ValueSlot> PlayerData::Slots() {
-    std::vector<nrbf::ValueSlot> slots;
-    slots.reserve(kMemberCount);
-#define X(kind, name, length, columns) slots.emplace_back(std::in_place_index<std::size_t(nrbf::MemberKind::kind)>, &name);
+std::array<nrbf::ValueSlot, PlayerData::kMemberCount> PlayerData::Slots() {
+    return {
+#define X(kind, name, length, columns) nrbf::ValueSlot(std::in_place_index<std::size_t(nrbf::MemberKind::kind)>, &name),
 #include "persistence/PlayerDataMembers.inc"
 #undef X
-    return slots;
+    };
 }
 
 std::vector<std::uint8_t> WritePlayerData(const PlayerData& data, const nrbf::WriteOptions& options) {
-    const std::vector<nrbf::ValueRef> refs = data.Refs();
+    const auto refs = data.Refs();
     return nrbf::Write(PlayerData::Shape(), refs, options);
 }
 
 nrbf::Result<ReadPlayerDataResult> ReadPlayerData(std::span<const std::uint8_t> bytes) {
     ReadPlayerDataResult r;
-    const std::vector<nrbf::ValueSlot> slots = r.data.Slots();
+    const auto slots = r.data.Slots();
     nrbf::Result<nrbf::ReadInfo> read = nrbf::ReadInto(bytes, PlayerData::Shape(), slots);
     if (!read) return nrbf::Result<ReadPlayerDataResult>::Fail(read.error());
     r.libraryName = std::move(read.value().libraryName);

@@ -1,6 +1,7 @@
 #include "platform/nrbf/Nrbf.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace platform::nrbf {
 
@@ -32,6 +33,30 @@ std::size_t LengthPrefix(std::uint32_t n, std::uint8_t (&out)[5]) {
     return k;
 }
 
+std::vector<std::uint8_t> MemberTypeBytes(std::span<const MemberSpec> members, bool dateTimeArraysAsSystemClass) {
+    auto asSystemClass = [&](MemberKind kind) {
+        return kind == MemberKind::BooleanGrid || (kind == MemberKind::DateTimeArray && dateTimeArraysAsSystemClass);
+    };
+    std::vector<std::uint8_t> bytes;
+    for (const MemberSpec& m : members) {
+        const MemberTypeName& name = kMemberTypeNames[std::size_t(m.kind)];
+        bytes.push_back(std::uint8_t(asSystemClass(m.kind) ? BinaryType::SystemClass : name.type));
+    }
+    for (const MemberSpec& m : members) {
+        const MemberTypeName& name = kMemberTypeNames[std::size_t(m.kind)];
+        if (m.kind == MemberKind::String) continue;
+        if (!asSystemClass(m.kind)) {
+            bytes.push_back(std::uint8_t(name.primitive));
+            continue;
+        }
+        const std::string_view text = name.systemClass;
+        std::uint8_t prefix[5];
+        bytes.insert(bytes.end(), prefix, prefix + LengthPrefix(std::uint32_t(text.size()), prefix));
+        bytes.insert(bytes.end(), text.begin(), text.end());
+    }
+    return bytes;
+}
+
 ClassShape::ClassShape(std::string className, std::vector<MemberSpec> members)
     : className_(std::move(className)), members_(std::move(members)) {
     index_.reserve(members_.size());
@@ -46,7 +71,10 @@ ClassShape::ClassShape(std::string className, std::vector<MemberSpec> members)
         nameBytes_.insert(nameBytes_.end(), prefix, prefix + k);
         nameBytes_.insert(nameBytes_.end(), m.name.begin(), m.name.end());
         longestName_ = std::max(longestName_, m.name.size());
+        if (m.kind == MemberKind::BooleanGrid)  // the one system class of our own form
+            longestName_ = std::max(longestName_, std::strlen(kMemberTypeNames[std::size_t(m.kind)].systemClass));
     }
+    typeBytes_ = MemberTypeBytes(members_, false);
 }
 
 int ClassShape::Find(std::string_view name) const {

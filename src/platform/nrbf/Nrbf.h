@@ -159,6 +159,11 @@ struct MemberSpec {
     std::int32_t columns = 0;  // grids: the second length
 };
 
+// The member types of a class record for `members` in order: each member's binary type, then the
+// primitive or system class name of each member that has one. Our own form names DateTime arrays
+// as primitive arrays; `dateTimeArraysAsSystemClass` names them as a system class instead.
+std::vector<std::uint8_t> MemberTypeBytes(std::span<const MemberSpec> members, bool dateTimeArraysAsSystemClass);
+
 class ClassShape {
 public:
     ClassShape(std::string className, std::vector<MemberSpec> members);
@@ -171,6 +176,9 @@ public:
     std::size_t maxArrayElements() const { return maxArrayElements_; }
     // The member names as a class record carries them: each length-prefixed, in member order.
     std::span<const std::uint8_t> nameBytes() const { return nameBytes_; }
+    // The member types in our own form, as MemberTypeBytes lays them out.
+    std::span<const std::uint8_t> typeBytes() const { return typeBytes_; }
+    // The longest member or system class name in those bytes.
     std::size_t longestName() const { return longestName_; }
 
 private:
@@ -179,6 +187,7 @@ private:
     std::unordered_map<std::string_view, int> index_;  // views into members_
     std::size_t maxArrayElements_ = 0;
     std::vector<std::uint8_t> nameBytes_;
+    std::vector<std::uint8_t> typeBytes_;
     std::size_t longestName_ = 0;
 };
 

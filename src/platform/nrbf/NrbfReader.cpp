@@ -92,6 +92,14 @@ private:
         s.assign(view);
         return true;
     }
+    // When the stream goes on with exactly `expected`, steps over it.
+    bool SkipIfNext(std::span<const std::uint8_t> expected) {
+        if (expected.size() > left() ||
+            !std::equal(expected.begin(), expected.end(), bytes_.begin() + std::ptrdiff_t(pos_)))
+            return false;
+        pos_ += expected.size();
+        return true;
+    }
     bool NewId(std::int32_t id, const char* what) {
         if (id <= 0) return Fail(std::string("id of ") + what + " not positive: " + std::to_string(id));
         if (ids_.size() >= maxObjects_) return Fail("too many objects");
@@ -102,6 +110,8 @@ private:
     bool Header();
     bool Library();
     bool ClassRecord();
+    bool MemberNames(std::vector<int>& order, std::vector<bool>& seen);
+    bool MemberTypes(const std::vector<int>& order, std::vector<BinaryType>& types);
     bool MemberValue(int member, BinaryType type);
     bool Primitive(MemberKind kind, int member);
     bool SinglePrimitiveArray();
@@ -207,41 +217,21 @@ bool TypeMatches(MemberKind kind, BinaryType type, std::uint8_t primitive, std::
     return type == BinaryType::String || primitive == std::uint8_t(name.primitive);
 }
 
-bool Reader::ClassRecord() {
-    std::string_view name;
-    std::int32_t count = 0;
-    if (!I32(classId_) || !Text(name, limits_.maxNameBytes, "class name")) return false;
-    if (!NewId(classId_, "class")) return false;
-    if (classId_ != rootId_) return Fail("class record is not the root object");
-    if (name != shape_.className()) return Fail("unexpected class \"" + std::string(name) + "\"");
-    if (!I32(count)) return false;
-    if (count < 0 || std::size_t(count) > shape_.members().size())
-        return Fail("member count out of range: " + std::to_string(count));
-
-    const std::size_t n = std::size_t(count);
-    std::vector<int> order(n);
-    std::vector<bool> seen(shape_.members().size(), false);
-    const std::span<const std::uint8_t> names = shape_.nameBytes();
-    const bool inStoredOrder =
-        n == shape_.members().size() && std::uint32_t(shape_.longestName()) <= std::uint32_t(limits_.maxNameBytes) &&
-        names.size() <= left() && std::equal(names.begin(), names.end(), bytes_.begin() + std::ptrdiff_t(pos_));
-    if (inStoredOrder) {
-        // Every member named in stored order, as we write them: what reading them one by one finds.
-        for (std::size_t i = 0; i < n; ++i) order[i] = int(i);
-        seen.assign(n, true);
-        pos_ += names.size();
-    } else {
-        for (std::size_t i = 0; i < n; ++i) {
-            std::string_view member;
-            if (!Text(member, limits_.maxNameBytes, "member name")) return false;
-            int index = shape_.Find(member, i == 0 ? 0 : std::size_t(order[i - 1]) + 1);
-            if (index < 0) return Fail("unknown member \"" + std::string(member) + "\"");
-            if (seen[std::size_t(index)]) return Fail("member \"" + std::string(member) + "\" twice");
-            seen[std::size_t(index)] = true;
-            order[i] = index;
-        }
+bool Reader::MemberNames(std::vector<int>& order, std::vector<bool>& seen) {
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        std::string_view member;
+        if (!Text(member, limits_.maxNameBytes, "member name")) return false;
+        int index = shape_.Find(member, i == 0 ? 0 : std::size_t(order[i - 1]) + 1);
+        if (index < 0) return Fail("unknown member \"" + std::string(member) + "\"");
+        if (seen[std::size_t(index)]) return Fail("member \"" + std::string(member) + "\" twice");
+        seen[std::size_t(index)] = true;
+        order[i] = index;
     }
-    std::vector<BinaryType> types(n);
+    return true;
+}
+
+bool Reader::MemberTypes(const std::vector<int>& order, std::vector<BinaryType>& types) {
+    const std::size_t n = order.size();
     for (std::size_t i = 0; i < n; ++i) {
         std::uint8_t t = 0;
         if (!U8(t)) return false;
@@ -259,6 +249,40 @@ bool Reader::ClassRecord() {
         const MemberSpec& spec = shape_.members()[std::size_t(order[i])];
         if (!TypeMatches(spec.kind, t, primitive, systemClass))
             return Fail("member \"" + spec.name + "\" has an unexpected type");
+    }
+    return true;
+}
+
+bool Reader::ClassRecord() {
+    std::string_view name;
+    std::int32_t count = 0;
+    if (!I32(classId_) || !Text(name, limits_.maxNameBytes, "class name")) return false;
+    if (!NewId(classId_, "class")) return false;
+    if (classId_ != rootId_) return Fail("class record is not the root object");
+    if (name != shape_.className()) return Fail("unexpected class \"" + std::string(name) + "\"");
+    if (!I32(count)) return false;
+    if (count < 0 || std::size_t(count) > shape_.members().size())
+        return Fail("member count out of range: " + std::to_string(count));
+
+    // A record that names every member in stored order, with our own types, as ours do, is
+    // recognised whole: reading it member by member finds the same.
+    const std::size_t n = std::size_t(count);
+    std::vector<int> order(n);
+    std::vector<bool> seen(shape_.members().size(), false);
+    std::vector<BinaryType> types(n);
+    const bool inStoredOrder = n == shape_.members().size() &&
+                               std::uint32_t(shape_.longestName()) <= std::uint32_t(limits_.maxNameBytes) &&
+                               SkipIfNext(shape_.nameBytes());
+    if (inStoredOrder) {
+        for (std::size_t i = 0; i < n; ++i) order[i] = int(i);
+        seen.assign(n, true);
+    } else if (!MemberNames(order, seen)) {
+        return false;
+    }
+    if (inStoredOrder && SkipIfNext(shape_.typeBytes())) {
+        for (std::size_t i = 0; i < n; ++i) types[i] = BinaryType(shape_.typeBytes()[i]);
+    } else if (!MemberTypes(order, types)) {
+        return false;
     }
     std::int32_t libraryId = 0;
     if (!I32(libraryId)) return false;

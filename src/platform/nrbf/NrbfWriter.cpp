@@ -120,8 +120,6 @@ void RectangularArray(Out& out, std::int32_t id, const Grid<bool>& grid) {
     for (std::size_t i = 0; i < grid.cells.size(); ++i) p = Put(p, bool(grid.cells[i]));
 }
 
-const MemberTypeName& TypeName(MemberKind kind) { return kMemberTypeNames[std::size_t(kind)]; }
-
 ValueRef RefTo(const Value& v) {
     return std::visit([](const auto& x) -> ValueRef { return &x; }, v);
 }
@@ -150,11 +148,6 @@ std::vector<std::uint8_t> Write(const ClassShape& shape, std::span<const ValueRe
         if (i < values.size() && values[i].index() == std::size_t(kind)) return values[i];
         return RefTo(defaults[std::size_t(kind)]);
     };
-    auto asSystemClass = [&](MemberKind kind) {
-        return kind == MemberKind::BooleanGrid ||
-               (kind == MemberKind::DateTimeArray && options.dateTimeArraysAsSystemClass);
-    };
-
     Out out;
 
     out.Record(RecordType::SerializedStreamHeader);
@@ -172,14 +165,8 @@ std::vector<std::uint8_t> Write(const ClassShape& shape, std::span<const ValueRe
     out.Text(shape.className());
     out.Scalar(std::int32_t(members.size()));
     out.Bytes(shape.nameBytes());
-    std::uint8_t* type = out.Room(members.size());
-    for (const MemberSpec& m : members)
-        *type++ = std::uint8_t(asSystemClass(m.kind) ? BinaryType::SystemClass : TypeName(m.kind).type);
-    for (const MemberSpec& m : members) {
-        if (m.kind == MemberKind::String) continue;
-        if (asSystemClass(m.kind)) out.Text(TypeName(m.kind).systemClass);
-        else out.Scalar(std::uint8_t(TypeName(m.kind).primitive));
-    }
+    if (options.dateTimeArraysAsSystemClass) out.Bytes(MemberTypeBytes(members, true));
+    else out.Bytes(shape.typeBytes());
     out.Scalar(kLibraryId);
 
     // Member values; arrays are only referenced here and follow in the order of reference.
