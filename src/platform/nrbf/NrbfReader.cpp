@@ -11,6 +11,14 @@ namespace platform::nrbf {
 
 namespace {
 
+// An unsigned whole number stored little-endian in sizeof(T) bytes at `p`.
+template <class T>
+T LittleEndianAt(const std::uint8_t* p) {
+    T v = 0;
+    for (std::size_t i = 0; i < sizeof(T); ++i) v |= T(p[i]) << (8 * i);
+    return v;
+}
+
 class Reader {
 public:
     Reader(std::span<const std::uint8_t> bytes, const ClassShape& shape, std::span<const ValueSlot> slots,
@@ -36,6 +44,7 @@ private:
     };
 
     bool Fail(std::string message);
+    bool Fail(const char* message, std::int64_t number);  // the message followed by the number
     bool EndsEarly();
     std::size_t left() const { return bytes_.size() - pos_; }
 
@@ -49,8 +58,7 @@ private:
     // checked are left.
     template <class T>
     T Load() {
-        T v = 0;
-        for (std::size_t i = 0; i < sizeof(T); ++i) v |= T(bytes_[pos_ + i]) << (8 * i);
+        const T v = LittleEndianAt<T>(bytes_.data() + pos_);
         pos_ += sizeof(T);
         return v;
     }
@@ -103,7 +111,7 @@ private:
     bool NewId(std::int32_t id, const char* what) {
         if (id <= 0) return Fail(std::string("id of ") + what + " not positive: " + std::to_string(id));
         if (ids_.size() >= maxObjects_) return Fail("too many objects");
-        if (!ids_.insert(id).second) return Fail("duplicate id " + std::to_string(id));
+        if (!ids_.insert(id).second) return Fail("duplicate id ", id);
         return true;
     }
 
@@ -149,6 +157,8 @@ bool Reader::Fail(std::string message) {
     return false;
 }
 
+bool Reader::Fail(const char* message, std::int64_t number) { return Fail(message + std::to_string(number)); }
+
 bool Reader::EndsEarly() { return Fail("stream ends early"); }
 
 bool Reader::Run(ReadInfo& out) {
@@ -182,7 +192,7 @@ bool Reader::Run(ReadInfo& out) {
                 if (pos_ != bytes_.size()) return Fail("data after the end record");
                 return Resolve(out);
             default:
-                return Fail("unexpected record type " + std::to_string(type));
+                return Fail("unexpected record type ", type);
         }
     }
 }
@@ -262,7 +272,7 @@ bool Reader::ClassRecord() {
     if (name != shape_.className()) return Fail("unexpected class \"" + std::string(name) + "\"");
     if (!I32(count)) return false;
     if (count < 0 || std::size_t(count) > shape_.members().size())
-        return Fail("member count out of range: " + std::to_string(count));
+        return Fail("member count out of range: ", count);
 
     // A record that names every member in stored order, with our own types, as ours do, is
     // recognised whole: reading it member by member finds the same.
@@ -304,7 +314,7 @@ bool Reader::Primitive(MemberKind kind, int member) {
         case MemberKind::Boolean: {
             std::uint8_t b = 0;
             if (!U8(b)) return false;
-            if (b > 1) return Fail("Boolean value " + std::to_string(b));
+            if (b > 1) return Fail("Boolean value ", b);
             Slot<MemberKind::Boolean>(member) = b != 0;
             return true;
         }
@@ -380,33 +390,36 @@ bool Reader::SinglePrimitiveArray() {
     if (!I32(id) || !I32(length) || !U8(element)) return false;
     if (!NewId(id, "array")) return false;
     if (length < 0 || std::size_t(length) > shape_.maxArrayElements())
-        return Fail("array length out of range: " + std::to_string(length));
+        return Fail("array length out of range: ", length);
     const std::size_t n = std::size_t(length);
     auto need = [&](std::size_t size) { return n * size <= left() ? true : EndsEarly(); };
+    const std::uint8_t* p = bytes_.data() + pos_;  // the elements, once `need` has checked they are there
     Object object;
     switch (PrimitiveType(element)) {
         case PrimitiveType::Boolean: {
             if (!need(1)) return false;
             std::vector<bool> a(n);
             for (std::size_t i = 0; i < n; ++i) {
-                std::uint8_t b = bytes_[pos_++];
-                if (b > 1) return Fail("Boolean value " + std::to_string(b));
-                a[i] = b != 0;
+                if (p[i] > 1) return Fail("Boolean value " + std::to_string(p[i]));
+                a[i] = p[i] != 0;
             }
+            pos_ += n;
             object.value = Array<bool>(std::move(a));
             break;
         }
         case PrimitiveType::Int32: {
             if (!need(4)) return false;
             std::vector<std::int32_t> a(n);
-            for (std::size_t i = 0; i < n; ++i) a[i] = std::int32_t(Load<std::uint32_t>());
+            for (std::size_t i = 0; i < n; ++i) a[i] = std::int32_t(LittleEndianAt<std::uint32_t>(p + 4 * i));
+            pos_ += 4 * n;
             object.value = Array<std::int32_t>(std::move(a));
             break;
         }
         case PrimitiveType::Single: {
             if (!need(4)) return false;
             std::vector<float> a(n);
-            for (std::size_t i = 0; i < n; ++i) a[i] = std::bit_cast<float>(Load<std::uint32_t>());
+            for (std::size_t i = 0; i < n; ++i) a[i] = std::bit_cast<float>(LittleEndianAt<std::uint32_t>(p + 4 * i));
+            pos_ += 4 * n;
             object.value = Array<float>(std::move(a));
             break;
         }
@@ -414,15 +427,16 @@ bool Reader::SinglePrimitiveArray() {
             if (!need(8)) return false;
             std::vector<platform::DateTime> a(n);
             for (std::size_t i = 0; i < n; ++i) {
-                const std::uint64_t u = Load<std::uint64_t>();
+                const std::uint64_t u = LittleEndianAt<std::uint64_t>(p + 8 * i);
                 if ((u & 0x3fffffffffffffffull) > std::uint64_t(platform::DateTime::MaxTicks))
                     return Fail("date-time ticks out of range");
                 a[i] = platform::DateTime::FromInternalValue(u);
             }
+            pos_ += 8 * n;
             object.value = Array<platform::DateTime>(std::move(a));
             break;
         }
-        default: return Fail("unexpected array element type " + std::to_string(element));
+        default: return Fail("unexpected array element type ", element);
     }
     objects_.emplace(id, std::move(object));
     return true;
@@ -444,7 +458,7 @@ bool Reader::RectangularArray() {
     if (grid.cells.size() > left()) return EndsEarly();
     for (std::size_t i = 0; i < grid.cells.size(); ++i) {
         std::uint8_t b = bytes_[pos_++];
-        if (b > 1) return Fail("Boolean value " + std::to_string(b));
+        if (b > 1) return Fail("Boolean value ", b);
         grid.cells[i] = b != 0;
     }
     objects_.emplace(id, Object{Array2<bool>(std::move(grid)), false, false});
