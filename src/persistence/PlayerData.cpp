@@ -55,16 +55,38 @@ PlayerData PlayerData::FromValues(std::vector<nrbf::Value> values) {
     return d;
 }
 
+#define X(kind, name, length, columns) +1
+static_assert(PlayerData::kMemberCount == 0
+#include "persistence/PlayerDataMembers.inc"
+);
+#undef X
+
+std::array<nrbf::ValueRef, PlayerData::kMemberCount> PlayerData::Refs() const {
+    return {
+#define X(kind, name, length, columns) nrbf::ValueRef(std::in_place_index<std::size_t(nrbf::MemberKind::kind)>, &name),
+#include "persistence/PlayerDataMembers.inc"
+#undef X
+    };
+}
+
+std::array<nrbf::ValueSlot, PlayerData::kMemberCount> PlayerData::Slots() {
+    return {
+#define X(kind, name, length, columns) nrbf::ValueSlot(std::in_place_index<std::size_t(nrbf::MemberKind::kind)>, &name),
+#include "persistence/PlayerDataMembers.inc"
+#undef X
+    };
+}
+
 std::vector<std::uint8_t> WritePlayerData(const PlayerData& data, const nrbf::WriteOptions& options) {
-    std::vector<nrbf::Value> values = data.ToValues();
-    return nrbf::Write(PlayerData::Shape(), values, options);
+    const auto refs = data.Refs();
+    return nrbf::Write(PlayerData::Shape(), refs, options);
 }
 
 nrbf::Result<ReadPlayerDataResult> ReadPlayerData(std::span<const std::uint8_t> bytes) {
-    nrbf::Result<nrbf::ReadRecord> read = nrbf::Read(bytes, PlayerData::Shape());
-    if (!read) return nrbf::Result<ReadPlayerDataResult>::Fail(read.error());
     ReadPlayerDataResult r;
-    r.data = PlayerData::FromValues(std::move(read.value().values));
+    const auto slots = r.data.Slots();
+    nrbf::Result<nrbf::ReadInfo> read = nrbf::ReadInto(bytes, PlayerData::Shape(), slots);
+    if (!read) return nrbf::Result<ReadPlayerDataResult>::Fail(read.error());
     r.libraryName = std::move(read.value().libraryName);
     r.present = std::move(read.value().present);
     return nrbf::Result<ReadPlayerDataResult>::Ok(std::move(r));

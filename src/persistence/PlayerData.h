@@ -4,6 +4,7 @@
 // "SaveLoad+PlayerData". The members, their order and their types are the file format; they are
 // listed once, in PlayerDataMembers.inc. A plain record: the constructor allocates the arrays,
 // every other member starts at zero, false or null.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -35,6 +36,10 @@ struct PlayerData {
     // The member values in stored order, and back.
     std::vector<platform::nrbf::Value> ToValues() const;
     static PlayerData FromValues(std::vector<platform::nrbf::Value> values);
+    // The members where they live, in stored order: for writing without copying them.
+    std::array<platform::nrbf::ValueRef, kMemberCount> Refs() const;
+    // Where each member's value goes, in stored order: for reading straight into the record.
+    std::array<platform::nrbf::ValueSlot, kMemberCount> Slots();
 };
 
 // The whole record as one stream; the library name is a setting.

@@ -29,4 +29,16 @@ struct ReadLimits {
 
 Result<ReadRecord> Read(std::span<const std::uint8_t> bytes, const ClassShape& shape, const ReadLimits& limits = {});
 
+// What a read learns besides the member values.
+struct ReadInfo {
+    std::string libraryName;
+    std::vector<bool> present;
+};
+
+// The same, putting each member's value where its slot points: one slot per member of `shape`, in
+// member order, of the member's kind, already holding the member's default (members the stream
+// lacks keep it). After an error the slots may hold part of the stream.
+Result<ReadInfo> ReadInto(std::span<const std::uint8_t> bytes, const ClassShape& shape,
+                          std::span<const ValueSlot> slots, const ReadLimits& limits = {});
+
 }  // namespace platform::nrbf

@@ -27,4 +27,9 @@ struct WriteOptions {
 std::vector<std::uint8_t> Write(const ClassShape& shape, std::span<const Value> values,
                                 const WriteOptions& options = {});
 
+// The same from values seen where they live: one reference per member, in member order; a missing
+// or null reference, or one of another kind, is written as the member's default.
+std::vector<std::uint8_t> Write(const ClassShape& shape, std::span<const ValueRef> values,
+                                const WriteOptions& options = {});
+
 }  // namespace platform::nrbf

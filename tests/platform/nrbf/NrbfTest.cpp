@@ -146,3 +146,39 @@ TEST(NrbfReader, StringMemberMayReferToAnEarlierString) {
     ASSERT_TRUE(read) << read.error();
     EXPECT_EQ(std::get<nrbf::String>(read.value().values[11]), nrbf::String("ab"));
 }
+
+TEST(NrbfReader, NameLimitsHoldForAStreamOfOurOwnLayout) {
+    // Our own layout is recognised whole; a name over the limit is still refused as one by one.
+    struct Case { std::int32_t maxNameBytes; const char* error; };
+    const Case cases[] = {
+        {1, "member name too long (2 bytes)"},
+        {16, "system class name too long (17 bytes)"},
+        {17, ""},
+    };
+    const nrbf::ClassShape shape("C", {{"b", nrbf::MemberKind::Boolean},
+                                       {"ab", nrbf::MemberKind::Int32},
+                                       {"g", nrbf::MemberKind::BooleanGrid, 1, 1}});
+    const std::vector<nrbf::Value> values{true, std::int32_t{7}, nrbf::Array2<bool>(nrbf::Grid<bool>(1, 1))};
+    const std::vector<std::uint8_t> bytes = nrbf::Write(shape, values, {"L"});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxNameBytes);
+        auto read = nrbf::Read(bytes, shape, {.maxNameBytes = c.maxNameBytes});
+        if (*c.error == 0) {
+            EXPECT_TRUE(read) << read.error();
+        } else {
+            ASSERT_FALSE(read);
+            EXPECT_NE(read.error().find(c.error), std::string::npos) << read.error();
+        }
+    }
+}
+
+TEST(NrbfReader, SlotsOfAnotherShapeAreRefused) {
+    std::vector<nrbf::Value> values = SmallValues();
+    std::vector<nrbf::ValueSlot> slots;
+    for (nrbf::Value& v : values) slots.push_back(std::visit([](auto& x) -> nrbf::ValueSlot { return &x; }, v));
+    const std::vector<std::uint8_t> bytes = nrbf::Write(SmallShape(), values, {"L"});
+    std::swap(slots[0], slots[1]);
+    EXPECT_FALSE(nrbf::ReadInto(bytes, SmallShape(), slots));
+    slots.pop_back();
+    EXPECT_FALSE(nrbf::ReadInto(bytes, SmallShape(), slots));
+}
