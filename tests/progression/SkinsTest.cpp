@@ -98,7 +98,9 @@ TEST(Skins, UnlockPricesBonusesAndTheShortOfGemsPanel) {
         EXPECT_EQ(sp.animalSpeciesInt[s], c.unlocked ? c.tier : 0);  // shown at once
         EXPECT_EQ(sp.gemsSpentOnSpecies, c.gems - c.gemsLeft);
         EXPECT_EQ(sp.speciesUnlockedCountTotal, c.unlocked ? 4 : 3);
-        if (c.event) EXPECT_EQ(game.AnalyticsLinesWith(c.event), 1);
+        if (c.event) {
+            EXPECT_EQ(game.AnalyticsLinesWith(c.event), 1);
+        }
         EXPECT_EQ(game.panel().locks[static_cast<std::size_t>(c.tier - 1)]->activeSelf(), !c.unlocked);
         EXPECT_EQ(game.panel().totalBonus->text,
                   "Total: x " + platform::NumberText::Format(c.bonus, "f2"));
