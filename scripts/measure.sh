@@ -4,7 +4,9 @@
 #     open), under Xvfb with SDL's software renderer and the dummy audio driver;
 #   - the frame thread's cost of an auto-save (the AutoSave benchmark; its slowest call too);
 #   - CPU and wall time of one hour of headless play on that zoo;
-#   - the time from launch to the window's first presented frame (median of three launches).
+#   - the time from launch to the window's first presented frame (median of three launches);
+#   - the save record's writing and reading against a real .NET formatter under mono (the
+#     SaveRecord benchmark; the stretch goal is 20 times faster).
 # The zoo is grown and saved by the game itself (pellbrook_open_zoo_save).
 #
 #   scripts/measure.sh [--before REV]
@@ -22,6 +24,7 @@ DISPLAY_NUMBER="${MEASURE_DISPLAY:-113}"
 IDLE_SECONDS=20
 SETTLE_SECONDS=3  # after the first frame: the loaded zoo's start-up panels and slides have ended
 AUTOSAVE_FILTER='^BM_AutoSave'
+RECORD_FILTER='^BM_(SaveRecord|MonoFormatter)(Write|Read)'
 
 usage() {
   echo "usage: scripts/measure.sh [--before REV]" >&2
@@ -208,6 +211,29 @@ measure() {
       }' "$dir/autosave.json" >>"$out"
   fi
 
+  echo "measure: $name: the save record against the .NET formatter" >&2
+  if "$build/pellbrook_bench" --benchmark_filter="$RECORD_FILTER" --benchmark_format=json \
+       >"$dir/record.json" 2>"$dir/record.log"; then
+    # Ours: the medians of the repetitions; mono's: the medians it timed itself (manual times).
+    awk -F'[:,]' '
+      /"name"/        { name = $0; sub(/^[^:]*: *"/, "", name); sub(/".*$/, "", name) }
+      /"error_occurred"/ { bad[name] = 1 }
+      /"real_time"/   { real = $2 + 0 }
+      /"time_unit"/   {
+        gsub(/[" ]/, "", $2)
+        scale = ($2 == "ns") ? 1e-3 : ($2 == "ms") ? 1e3 : ($2 == "s") ? 1e6 : 1
+        if (!(name in bad)) us[name] = real * scale
+      }
+      END {
+        w = us["BM_SaveRecordWrite/repeats:9_median"]; r = us["BM_SaveRecordRead/repeats:9_median"]
+        mw = us["BM_MonoFormatterWrite/iterations:1/manual_time"]; mr = us["BM_MonoFormatterRead/iterations:1/manual_time"]
+        if (w > 0) printf "record_write_us %.1f\n", w
+        if (r > 0) printf "record_read_us %.1f\n", r
+        if (w > 0 && mw > 0) printf "record_write_x %.1f\n", mw / w
+        if (r > 0 && mr > 0) printf "record_read_x %.1f\n", mr / r
+      }' "$dir/record.json" >>"$out"
+  fi
+
   echo "measure: $name: one hour of headless play" >&2
   cp -r "$WORK/zoo" "$dir/hour"
   local times
@@ -222,7 +248,7 @@ measure() {
 
 figure() { awk -v k="$2" '$1 == k { print $2 }' "$WORK/$1.figures"; }
 
-# row LABEL KEY UNIT GOAL: one line of the table; GOAL is "<= N" or empty.
+# row LABEL KEY UNIT GOAL: one line of the table; GOAL is "<= N", ">= N" or empty.
 row() {
   local label="$1" key="$2" unit="$3" goal="$4"
   local after before=""
@@ -232,7 +258,11 @@ row() {
     function shown(v) { return v == "" ? "n/a" : v " " unit }
     BEGIN {
       verdict = ""
-      if (goal != "" && a != "") { split(goal, g, " "); verdict = (a + 0 <= g[2] + 0) ? "meets" : "MISSES" }
+      if (goal != "" && a != "") {
+        split(goal, g, " ")
+        met = (g[1] == ">=") ? (a + 0 >= g[2] + 0) : (a + 0 <= g[2] + 0)
+        verdict = met ? "meets" : "MISSES"
+      }
       line = sprintf("%-46s %12s   %-12s %-7s", label, shown(a), goal == "" ? "" : goal " " unit, verdict)
       if (compare != "") {
         ratio = (a != "" && b != "" && b + 0 > 0) ? sprintf("%.2f", a / b) : "n/a"
@@ -263,6 +293,10 @@ report() {
   row "one hour headless: CPU time" hour_cpu "s" ""
   row "one hour headless: wall / CPU" hour_ratio "x" "<= 1.5"
   row "launch to the first frame (median of 3)" first_frame_ms "ms" "<= 300"
+  row "save record: written in (median)" record_write_us "us" ""
+  row "  times faster than the .NET formatter" record_write_x "x" ">= 20"
+  row "save record: read in (median)" record_read_us "us" ""
+  row "  times faster than the .NET formatter" record_read_x "x" ">= 20"
 }
 
 build "$ROOT" "$AFTER_BUILD"
