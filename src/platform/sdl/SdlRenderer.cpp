@@ -62,6 +62,12 @@ SDL_Rect TurnedBounds(const SDL_FRect& r, float degrees) {
     return SDL_Rect{out.x - margin, out.y - margin, out.w + 2 * margin, out.h + 2 * margin};
 }
 
+// Whether `inner` lies wholly inside `outer`.
+bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect out{};
     SDL_UnionRect(&a, &b, &out);
@@ -89,9 +95,13 @@ SdlRenderer::~SdlRenderer() {
     if (emojiFont_) TTF_CloseFont(emojiFont_);
 }
 
-bool SdlRenderer::Init() {
+bool SdlRenderer::IsSoftware(SDL_Renderer* renderer) {
     SDL_RendererInfo info{};
-    presized_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+bool SdlRenderer::Init() {
+    presized_ = IsSoftware(renderer_);
     if (!TTF_WasInit() && TTF_Init() != 0) {
         Log::Warning(std::string("text rendering unavailable: ") + TTF_GetError());
         fontMissing_ = true;
@@ -183,14 +193,10 @@ void SdlRenderer::HideCovered() {
     for (std::size_t i = items_.size(); i-- > 0;) {
         Item& item = items_[i];
         if (item.bounds.w <= 0 || item.bounds.h <= 0) continue;
-        for (const SDL_Rect& c : covers) {
-            if (item.bounds.x >= c.x && item.bounds.y >= c.y && item.bounds.x + item.bounds.w <= c.x + c.w &&
-                item.bounds.y + item.bounds.h <= c.y + c.h) {
-                item.bounds = SDL_Rect{};
-                break;
-            }
+        if (std::any_of(covers.begin(), covers.end(), [&](const SDL_Rect& c) { return Contains(c, item.bounds); })) {
+            item.bounds = SDL_Rect{};
+            continue;
         }
-        if (item.bounds.w <= 0) continue;
         // A picture loads when it first shows.
         if (item.image && !item.sprite.empty()) {
             const CachedTexture* t = SpriteTexture(item.sprite);
@@ -279,7 +285,6 @@ std::vector<PixelRect> SdlRenderer::PaintRegions(bool fresh) const {
     return regions;
 }
 
-
 void SdlRenderer::Paint(const SDL_Rect& region) {
     // The region is drawn again from the bottom up: black, then every object that reaches into it,
     // from the topmost box that hides all of it (then the black is hidden as well). Walking down
@@ -292,14 +297,12 @@ void SdlRenderer::Paint(const SDL_Rect& region) {
         const Item& item = items_[i];
         SDL_Rect part{};
         if (!SDL_IntersectRect(&item.bounds, &region, &part)) continue;
-        const bool hidden = std::any_of(covers.begin(), covers.end(), [&](const SDL_Rect& c) {
-            return part.x >= c.x && part.y >= c.y && part.x + part.w <= c.x + c.w && part.y + part.h <= c.y + c.h;
-        });
-        if (hidden) continue;
+        if (std::any_of(covers.begin(), covers.end(), [&](const SDL_Rect& c) { return Contains(c, part); })) continue;
         shownHere_.push_back(i);
-        SDL_Rect cover = Cover(item), inside{};
+        const SDL_Rect cover = Cover(item);
+        SDL_Rect inside{};
         if (!SDL_IntersectRect(&cover, &region, &inside)) continue;
-        if (inside.x == region.x && inside.y == region.y && inside.w == region.w && inside.h == region.h) {
+        if (Contains(inside, region)) {
             filled = true;
             break;
         }

@@ -50,6 +50,8 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
+    // Whether the renderer is SDL's software renderer (which draws on a surface in memory).
+    static bool IsSoftware(SDL_Renderer* renderer);
     // Opens the fonts; false (with a logged warning) when the text font is missing.
     bool Init();
     // Draws the tree on the output (does not present); false when no pixel of it changed (what

@@ -10,6 +10,21 @@
 
 namespace platform::sdl {
 
+namespace {
+
+// As the software renderer scales: the whole picture stretched smoothly to w x h, without
+// blending. Null when it cannot be made; the caller frees it.
+SDL_Surface* Stretched(SDL_Surface& pixels, int w, int h) {
+    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (scaled && SDL_SoftStretchLinear(&pixels, nullptr, scaled, nullptr) != 0) {
+        SDL_FreeSurface(scaled);
+        scaled = nullptr;
+    }
+    return scaled;
+}
+
+}  // namespace
+
 SDL_Texture* SdlRenderer::SizedCopy(Picture& picture, const SDL_FRect& dst) {
     if (!presized_ || !picture.pixels) return nullptr;
     // The software renderer draws a picture at the size its rectangle truncates to.
@@ -19,13 +34,10 @@ SDL_Texture* SdlRenderer::SizedCopy(Picture& picture, const SDL_FRect& dst) {
     SizedTexture& copy = it->second;
     copy.lastUsed = frame_;
     if (!added) return copy.texture;
-    SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* scaled = Stretched(*picture.pixels, w, h);
     if (!scaled) return nullptr;
-    // As the renderer scales: the whole picture stretched smoothly, without blending.
-    if (SDL_SoftStretchLinear(picture.pixels, nullptr, scaled, nullptr) == 0) {
-        copy.texture = SDL_CreateTextureFromSurface(renderer_, scaled);
-        if (copy.texture) SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
-    }
+    copy.texture = SDL_CreateTextureFromSurface(renderer_, scaled);
+    if (copy.texture) SDL_SetTextureBlendMode(copy.texture, SDL_BLENDMODE_BLEND);
     SDL_FreeSurface(scaled);
     return copy.texture;
 }
@@ -39,15 +51,15 @@ const std::uint32_t* SdlRenderer::PremultipliedPixels(Picture& picture, const SD
         if (picture.premultiplied.empty()) picture.premultiplied = Premultiply(*picture.pixels);
         return picture.premultiplied.data();
     }
+    // Kept with the scaled copy of that size (SizedCopy makes it first), scaled as it is.
     auto it = picture.sized.find({w, h});
     if (it == picture.sized.end()) return nullptr;
     std::vector<std::uint32_t>& out = it->second.premultiplied;
     if (out.empty()) {
-        // Scaled as the copy the renderer draws unturned.
-        SDL_Surface* scaled = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-        if (!scaled) return nullptr;
-        if (SDL_SoftStretchLinear(picture.pixels, nullptr, scaled, nullptr) == 0) out = Premultiply(*scaled);
-        SDL_FreeSurface(scaled);
+        if (SDL_Surface* scaled = Stretched(*picture.pixels, w, h)) {
+            out = Premultiply(*scaled);
+            SDL_FreeSurface(scaled);
+        }
     }
     return out.empty() ? nullptr : out.data();
 }

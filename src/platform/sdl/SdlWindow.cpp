@@ -52,10 +52,9 @@ bool SdlWindow::Open(const std::string& title, int width, int height, const std:
         return false;
     }
     audio_ = std::make_unique<SdlAudio>(std::vector<std::string>{soundDir, assetDir + "/sounds"});
-    SDL_RendererInfo info{};
     // The software renderer draws straight on the window's surface, which keeps the picture
     // between frames: only the regions drawn again are sent to the screen.
-    surfaceKept_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    surfaceKept_ = SdlRenderer::IsSoftware(renderer_);
     std::function<SDL_Surface*()> target;
     if (surfaceKept_) target = [window = window_] { return SDL_GetWindowSurface(window); };
     drawer_ = std::make_unique<SdlRenderer>(renderer_, assetDir, std::move(target));
